@@ -1,0 +1,395 @@
+// Ore rocks, training dummies and the treasure chest with their crack stages, their shadow and
+// their explosion colours. Frames are 48 x 48 pixels, x6.
+#include "game/art/breakables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/art/art_registry.h"
+#include "game/art/art_sets.h"
+#include "game/art/icon_grid.h"
+#include "game/art/pixel_sprite.h"
+#include "game/art/raster.h"
+
+namespace gleam {
+namespace {
+
+constexpr int kFrame = 48;
+constexpr int kTargetScale = 6;
+constexpr int kTiers = 5;
+constexpr int kRewardIcons = 7;
+
+int clamp_tier(int tier) {
+    return std::clamp(tier, 1, kTiers);
+}
+
+struct RockLook {
+    pal::Ramp stone;
+    pal::Ramp crystal;
+    int crystals;
+    bool glows;
+};
+
+RockLook rock_look(int tier) {
+    switch (clamp_tier(tier)) {
+        case 1:
+            return {pal::STONE_RAMP, pal::ORE_RAMP, 3, false};
+        case 2:
+            return {{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP}, pal::PURPLE_RAMP, 4, false};
+        case 3:
+            return {pal::WOOD_RAMP, pal::GOLD_RAMP, 5, true};
+        case 4:
+            return {{pal::STONE_DARK, pal::CAVE_DEEP, pal::OUTLINE}, pal::RED_RAMP, 5, true};
+        default:
+            return {{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK},
+                    {pal::WHITE, pal::ORE_LIGHT, pal::ORE},
+                    6,
+                    true};
+    }
+}
+
+// One crystal: a pointed prism from (bx, by) along `angle` (radians, 0 = up), lit on its left.
+void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
+                  const pal::Ramp& ramp) {
+    double ax = std::sin(angle), ay = -std::cos(angle);  // along the axis
+    double px = -ay, py = ax;                            // across, toward the right side
+    int reach = static_cast<int>(length + width) + 1;
+    for (int y = static_cast<int>(by) - reach; y <= static_cast<int>(by) + reach; ++y) {
+        for (int x = static_cast<int>(bx) - reach; x <= static_cast<int>(bx) + reach; ++x) {
+            double rx = x + 0.5 - bx, ry = y + 0.5 - by;
+            double u = rx * ax + ry * ay;
+            double v = rx * px + ry * py;
+            if (u < 0.0 || u > length) {
+                continue;
+            }
+            double half = width * 0.5 * std::min(1.0, (length - u) / (width * 0.9));
+            if (std::abs(v) > half) {
+                continue;
+            }
+            Color c = v < -half * 0.35 ? ramp.light : v < half * 0.45 ? ramp.mid : ramp.dark;
+            if (std::abs(v + half * 0.35) < 0.5 && u > length * 0.55) {
+                c = pal::WHITE;
+            }
+            raster::blend_pixel(image, x, y, c);
+        }
+    }
+}
+
+// Cracks drawn only over the target's own pixels: a dark groove with a lit lower lip.
+void add_cracks(Image& image, int stage, uint32_t seed, const pal::Ramp& lit) {
+    if (stage <= 0) {
+        return;
+    }
+    Image body = image;
+    auto inside = [&](int x, int y) {
+        if (x < 1 || y < 1 || x >= body.width - 1 || y >= body.height - 1) {
+            return false;
+        }
+        for (auto [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            Color c = body.pixel(x + ox, y + oy);
+            if (c.a < 0.99f || c == pal::OUTLINE) {
+                return false;
+            }
+        }
+        return true;
+    };
+    raster::ArtRandom rng(seed);
+    int cracks = stage == 1 ? 3 : 7;
+    for (int i = 0; i < cracks; ++i) {
+        double x = 14 + rng.unit() * 20, y = 18 + rng.unit() * 18;
+        double dir = rng.unit() * 6.2832;
+        int steps = stage == 1 ? 9 + rng.range(0, 4) : 13 + rng.range(0, 6);
+        for (int s = 0; s < steps; ++s) {
+            int ix = static_cast<int>(x), iy = static_cast<int>(y);
+            if (inside(ix, iy)) {
+                image.set_pixel(ix, iy, pal::OUTLINE);
+                if (stage == 2 && s < steps / 2 && inside(ix + 1, iy)) {
+                    image.set_pixel(ix + 1, iy, pal::OUTLINE);  // the older cracks have widened
+                }
+                if (inside(ix + 1, iy + 1) && image.pixel(ix + 1, iy + 1) != pal::OUTLINE) {
+                    image.set_pixel(ix + 1, iy + 1, lit.light);
+                }
+            }
+            dir += (rng.unit() - 0.5) * 1.2;
+            x += std::cos(dir);
+            y += std::sin(dir);
+        }
+    }
+}
+
+Image rock_frame(int tier, int stage) {
+    RockLook look = rock_look(tier);
+    raster::ArtRandom rng(static_cast<uint32_t>(tier) * 97u);
+    Image img(kFrame, kFrame);
+    raster::shaded_ellipse(img, 24, 30, 19, 14, look.stone);
+    raster::shaded_ellipse(img, 19 + rng.range(-1, 1), 23, 11, 10, look.stone);
+    raster::shaded_ellipse(img, 31, 26, 10 + rng.range(0, 2), 9, look.stone);
+    // Flat underside so the rock sits on the ground.
+    for (int y = 43; y < kFrame; ++y) {
+        for (int x = 0; x < kFrame; ++x) {
+            img.set_pixel(x, y, pal::TRANSPARENT);
+        }
+    }
+    for (int x = 6; x < 42; ++x) {
+        if (img.pixel(x, 42).a > 0.0f) {
+            img.set_pixel(x, 42, look.stone.dark);
+        }
+    }
+    // Speckles give the stone grain.
+    for (int i = 0; i < 40; ++i) {
+        int x = rng.range(8, 40), y = rng.range(14, 40);
+        if (img.pixel(x, y).a > 0.0f && img.pixel(x, y) == look.stone.mid) {
+            img.set_pixel(x, y, rng.unit() < 0.5 ? look.stone.dark : look.stone.light);
+        }
+    }
+    static constexpr std::array<std::array<double, 5>, 6> crystals{{
+        {22, 24, -0.25, 14, 6},
+        {30, 26, 0.45, 11, 5},
+        {15, 30, -0.9, 9, 5},
+        {34, 32, 1.0, 8, 4},
+        {26, 34, 0.1, 7, 4},
+        {12, 38, -1.2, 6, 4},
+    }};
+    for (int i = 0; i < look.crystals; ++i) {
+        const auto& c = crystals[static_cast<size_t>(i)];
+        double grow = 1.0 + 0.08 * (tier - 1);
+        draw_crystal(img, c[0], c[1], c[2], c[3] * grow, c[4], look.crystal);
+    }
+    img = outlined(img);
+    add_cracks(img, stage, static_cast<uint32_t>(tier * 13 + 5), look.stone);
+    if (look.glows) {
+        raster::add_glow(img, look.crystal.light, tier >= 5 ? 3 : 2);
+    }
+    return img;
+}
+
+struct DummyLook {
+    pal::Ramp armour;
+    bool helmet;
+    bool plate;
+    bool glows;
+};
+
+DummyLook dummy_look(int tier) {
+    switch (clamp_tier(tier)) {
+        case 1:
+            return {pal::GOLD_RAMP, false, false, false};
+        case 2:
+            return {pal::WOOD_RAMP, true, false, false};
+        case 3:
+            return {pal::METAL_RAMP, true, true, false};
+        case 4:
+            return {pal::GOLD_RAMP, true, true, false};
+        default:
+            return {pal::ORE_RAMP, true, true, true};
+    }
+}
+
+constexpr pal::Ramp kStraw{pal::GOLD_LIGHT, Color::rgb8(222, 176, 86), pal::GOLD_DARK};
+
+Image dummy_frame(int tier, int stage) {
+    DummyLook look = dummy_look(tier);
+    raster::ArtRandom rng(static_cast<uint32_t>(tier) * 31u + 7u);
+    Image img(kFrame, kFrame);
+    // Post, feet and cross-arm.
+    raster::shaded_rect(img, 22, 28, 5, 16, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 14, 42, 21, 4, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 7, 20, 35, 4, pal::WOOD_RAMP);
+    // Straw body and head.
+    raster::shaded_ellipse(img, 24.5, 28, 10, 11, kStraw);
+    raster::shaded_ellipse(img, 24.5, 11, 7, 7, kStraw);
+    for (int i = 0; i < 26; ++i) {
+        int x = rng.range(16, 32), y = rng.range(18, 36);
+        if (img.pixel(x, y) == kStraw.mid && img.pixel(x, y + 1) == kStraw.mid) {
+            img.set_pixel(x, y, kStraw.dark);
+            img.set_pixel(x, y + 1, kStraw.dark);
+        }
+    }
+    // Rope at the neck and waist.
+    raster::fill_rect(img, 20, 17, 10, 2, pal::WOOD_DARK);
+    raster::fill_rect(img, 16, 33, 17, 1, pal::WOOD_DARK);
+    // Stitched eyes.
+    for (int ex : {21, 27}) {
+        img.set_pixel(ex, 9, pal::OUTLINE);
+        img.set_pixel(ex + 1, 10, pal::OUTLINE);
+        img.set_pixel(ex + 1, 9, pal::OUTLINE);
+        img.set_pixel(ex, 10, pal::OUTLINE);
+    }
+    if (look.plate) {
+        raster::shaded_ellipse(img, 24.5, 26, 8, 7, look.armour);
+        raster::fill_rect(img, 24, 20, 1, 12, look.armour.dark);
+    } else if (tier >= 2) {
+        raster::shaded_ellipse(img, 24.5, 26, 8, 7, pal::WOOD_RAMP);
+    }
+    if (look.plate) {
+        // Shoulder guards.
+        raster::shaded_ellipse(img, 15.5, 20.5, 4, 3, look.armour);
+        raster::shaded_ellipse(img, 33.5, 20.5, 4, 3, look.armour);
+    }
+    if (look.helmet) {
+        if (tier == 4) {
+            raster::shaded_ellipse(img, 24.5, 3, 2.5, 3, pal::RED_RAMP);  // a plume
+        }
+        raster::shaded_ellipse(img, 24.5, 8, 8, 5, look.armour);
+        raster::fill_rect(img, 16, 9, 18, 2, look.armour.dark);
+        raster::fill_rect(img, 17, 9, 16, 1, look.armour.mid);
+    }
+    // The bullseye every dummy wears.
+    raster::fill_ellipse(img, 24.5, 27, 4.5, 4.5, pal::RED);
+    raster::fill_ellipse(img, 24.5, 27, 3, 3, pal::WHITE);
+    raster::fill_ellipse(img, 24.5, 27, 1.6, 1.6, pal::RED);
+    if (tier >= 5) {
+        draw_crystal(img, 17, 22, -0.6, 7, 4, pal::ORE_RAMP);
+        draw_crystal(img, 32, 22, 0.6, 7, 4, pal::ORE_RAMP);
+        draw_crystal(img, 24.5, 4, 0.0, 6, 4, pal::ORE_RAMP);
+    }
+    img = outlined(img);
+    add_cracks(img, stage, static_cast<uint32_t>(tier * 7 + 101), kStraw);
+    if (look.glows) {
+        raster::add_glow(img, pal::ORE_LIGHT, 3);
+    }
+    return img;
+}
+
+Image chest_frame(int stage) {
+    Image img(kFrame, kFrame);
+    raster::shaded_ellipse(img, 24, 22, 16, 9, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 8, 22, 32, 20, pal::WOOD_RAMP);
+    for (int x : {12, 23, 34}) {
+        raster::shaded_rect(img, x, 14, 3, 28, pal::GOLD_RAMP);
+    }
+    raster::shaded_rect(img, 8, 22, 32, 3, pal::GOLD_RAMP);
+    raster::shaded_rect(img, 20, 24, 9, 9, pal::GOLD_RAMP);
+    raster::fill_rect(img, 24, 27, 1, 3, pal::OUTLINE);
+    // The lid's curve is drawn over the straps so the top reads as round.
+    for (int y = 0; y < 22; ++y) {
+        for (int x = 0; x < kFrame; ++x) {
+            double dx = (x + 0.5 - 24) / 16, dy = (y + 0.5 - 22) / 9;
+            if (dx * dx + dy * dy > 1.0) {
+                img.set_pixel(x, y, pal::TRANSPARENT);
+            }
+        }
+    }
+    img = outlined(img);
+    add_cracks(img, stage, 777u, pal::WOOD_RAMP);
+    raster::add_glow(img, pal::GOLD_LIGHT, 2);
+    return img;
+}
+
+Image shadow() {
+    Image img(kFrame, 12);
+    raster::fill_ellipse(img, 24, 6, 21, 5, pal::with_alpha(pal::OUTLINE, 0.22f));
+    raster::fill_ellipse(img, 24, 6, 15, 3.5, pal::with_alpha(pal::OUTLINE, 0.25f));
+    return img;
+}
+
+// clang-format off
+constexpr std::string_view kShardIcon[] = {
+    "................",
+    "................",
+    "........L.......",
+    ".......LwM......",
+    "......LwMMD.....",
+    "......LwMMD.....",
+    ".....LwMMMDD....",
+    ".....LwMMMMD....",
+    "..L..LwMMMMD....",
+    ".LwD.LwMMMMD.L..",
+    ".LMD.LLMMMMDLMD.",
+    ".LMDD.LMMMD.LMD.",
+    "..DD..DDDDD.DD..",
+    "................",
+    "................",
+    "................",
+};
+// clang-format on
+
+// clang-format off
+constexpr std::string_view kDummyHead[] = {
+    "................",
+    "................",
+    ".....LLLLMM.....",
+    "....LLMMMMMD....",
+    "...LMMMMMMMMD...",
+    "...DDDDDDDDDD...",
+    "....yYYYYYYo....",
+    "....yYkYYkYo....",
+    "....yYYYYYYo....",
+    "....yYYRRYYo....",
+    ".....oYYYYo.....",
+    "......mmmm......",
+    "...nNNNNNNNNm...",
+    "...mmmmmmmmmm...",
+    "................",
+    "................",
+};
+// clang-format on
+
+// Extra sparkles for reward tiers past the last target look.
+void add_sparkles(Image& icon, int count) {
+    static constexpr std::array<std::pair<int, int>, 2> spots{{{2, 2}, {13, 12}}};
+    for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
+        auto [x, y] = spots[static_cast<size_t>(i)];
+        icon.set_pixel(x, y, pal::WHITE);
+        for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            icon.set_pixel(x + ox, y + oy, pal::GOLD_LIGHT);
+        }
+    }
+}
+
+Image reward_icon(std::span<const std::string_view> grid, const pal::Ramp& ramp, int n) {
+    Image icon = icon_from_grid(grid, {ramp_light(ramp), ramp_mid(ramp), ramp_dark(ramp)});
+    add_sparkles(icon, n - kTiers);
+    return icon;
+}
+
+template <typename FrameFn>
+void add_target(ArtRegistry& art, const std::string& name, FrameFn frame) {
+    for (int stage = 0; stage < 3; ++stage) {
+        art.add(name + "_CRACK_" + std::to_string(stage), kTargetScale,
+                [frame, stage] { return frame(stage); });
+    }
+    art.add(name, kTargetScale, [frame] {
+        std::vector<Image> frames{frame(0), frame(1), frame(2)};
+        return raster::horizontal_strip(frames);
+    });
+}
+
+}  // namespace
+
+pal::Ramp gleamore_tier_ramp(int tier) {
+    return rock_look(tier).crystal;
+}
+
+Color breakable_explosion_color(bool is_ore, int tier) {
+    if (is_ore) {
+        return gleamore_tier_ramp(tier).mid;
+    }
+    static constexpr std::array<Color, kTiers> dummy_colors{
+        pal::GOLD_LIGHT, pal::WOOD_LIGHT, pal::METAL_LIGHT, pal::GOLD, pal::ORE_LIGHT};
+    return dummy_colors[static_cast<size_t>(clamp_tier(tier) - 1)];
+}
+
+void add_breakables(ArtRegistry& art) {
+    for (int tier = 1; tier <= kTiers; ++tier) {
+        add_target(art, "GLEAMORE_ROCK_" + std::to_string(tier),
+                   [tier](int stage) { return rock_frame(tier, stage); });
+        add_target(art, "DUMMY_" + std::to_string(tier),
+                   [tier](int stage) { return dummy_frame(tier, stage); });
+    }
+    add_target(art, "TREASURE_CHEST", [](int stage) { return chest_frame(stage); });
+    art.add("BREAKABLE_SHADOW", kTargetScale, shadow);
+    for (int n = 1; n <= kRewardIcons; ++n) {
+        int tier = clamp_tier(n);
+        art.add("GLEAMORE_SHARD_ICON_" + std::to_string(n), kIconScale,
+                [tier, n] { return reward_icon(kShardIcon, gleamore_tier_ramp(tier), n); });
+        pal::Ramp helm = tier == 1 ? kStraw : dummy_look(tier).armour;
+        art.add("DUMMY_ICON_" + std::to_string(n), kIconScale,
+                [helm, n] { return reward_icon(kDummyHead, helm, n); });
+    }
+}
+
+}  // namespace gleam
