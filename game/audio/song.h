@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/audio_clip.h"
+#include "game/audio/echo.h"
+#include "game/audio/instrument.h"
+#include "game/audio/pattern.h"
+#include "game/audio/percussion.h"
+
+namespace gleam::synth {
+
+// A melodic part. Its pattern repeats until the song's end; notes hold for their length in
+// steps, less a small gap so that repeated notes are heard as separate.
+struct Voice {
+    Instrument instrument;
+    Pattern notes;
+    double echo_send = 0.0;
+    double gap_steps = 0.1;
+};
+
+struct PercussionVoice {
+    Percussion kind;
+    Pattern hits;
+    double gain = 0.3;
+    double pan = 0.0;
+    double echo_send = 0.0;
+};
+
+// A looping piece: everything that sounds past `length_steps` wraps round to the start.
+struct Song {
+    double bpm = 120.0;
+    int steps_per_beat = 4;
+    int64_t length_steps = 0;
+    std::vector<Voice> voices;
+    std::vector<PercussionVoice> percussion;
+    EchoSettings echo;
+    double peak_dbfs = -1.5;
+    uint32_t noise_seed = 1;
+};
+
+// Renders the song as one seamless loop, levelled so that its loudest sample is at `peak_dbfs`.
+AudioClip render_song(const Song& song, int sample_rate = 44100);
+
+}  // namespace gleam::synth
