@@ -1,0 +1,111 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
+
+namespace {
+
+using namespace gleam;
+
+constexpr int64_t kExpeditionMinutes = 120;
+
+// A late-game record: one of every catalogue item and a two-hour expedition with a battle every
+// sixth minute.
+PlayerData late_game_record() {
+    PlayerData record;
+    for (const auto& [key, entry] : BuildingMaterial::material_data()) {
+        record.inventory.insert_or_assign(entry.name, BuildingMaterial{entry.name, 40, entry.type});
+    }
+    for (const auto& [key, entry] : Gleamore::gleamore_data()) {
+        record.inventory.insert_or_assign(entry.name,
+                                          Gleamore{entry.name, entry.size, 12, entry.type});
+    }
+    for (const auto& [key, entry] : PotionIngredient::ingredient_data()) {
+        record.inventory.insert_or_assign(entry.name, PotionIngredient{entry.name, 30, entry.type});
+    }
+    for (const auto& [key, entry] : Potion::potions_data()) {
+        record.inventory.insert_or_assign(entry.name,
+                                          Potion{entry.name, entry.effect_power, 9, entry.type});
+        record.expected_items.insert_or_assign(
+            key, Potion{entry.name, entry.effect_power, 1, entry.type});
+    }
+    for (const auto& [key, entry] : KeyItem::key_item_data()) {
+        record.inventory.insert_or_assign(entry.name, KeyItem{entry.name, 1, entry.type});
+    }
+    for (int64_t minute = 1; minute <= kExpeditionMinutes; ++minute) {
+        if (minute % 6 == 0) {
+            record.expedition_log.insert_or_assign(minute,
+                                                   std::string("Powerful Monster defeated!"));
+            record.battle_log.insert_or_assign(
+                minute / 6,
+                std::vector<std::string>{"Powerful Monster:", "A heavy blow landed.",
+                                         "(Health left: 41)", "It never stood a chance."});
+        } else if (minute % 2 == 0) {
+            record.expedition_log.insert_or_assign(minute,
+                                                   std::to_string(minute * 17) + " gold found!");
+        } else {
+            record.expedition_log.insert_or_assign(
+                minute, std::vector<ItemFind>{{"health potion", 2}, {"bamboo", 3}});
+        }
+    }
+    return record;
+}
+
+std::filesystem::path bench_folder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "gleamore-bench-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
+}
+
+void BM_EncodePlayerData(benchmark::State& state) {
+    const PlayerData record = late_game_record();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(encode_player_data(record));
+    }
+}
+BENCHMARK(BM_EncodePlayerData)->Unit(benchmark::kMicrosecond);
+
+void BM_DecodePlayerData(benchmark::State& state) {
+    const std::string text = encode_player_data(late_game_record());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decode_player_data(text));
+    }
+}
+BENCHMARK(BM_DecodePlayerData)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeAndWriteAtomically(benchmark::State& state) {
+    const PlayerData record = late_game_record();
+    const std::filesystem::path folder = bench_folder();
+    const std::filesystem::path file = folder / kSaveFileName;
+    for (auto _ : state) {
+        if (!write_file_atomically(file, encode_player_data(record)).ok) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_EncodeAndWriteAtomically)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAndDecode(benchmark::State& state) {
+    const std::filesystem::path folder = bench_folder();
+    const std::filesystem::path file = folder / kSaveFileName;
+    write_file_atomically(file, encode_player_data(late_game_record()));
+    for (auto _ : state) {
+        const LoadResult loaded = load_player_data_file(file);
+        if (loaded.status != LoadStatus::Loaded) {
+            state.SkipWithError("load failed");
+            break;
+        }
+        benchmark::DoNotOptimize(loaded);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadAndDecode)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/data/player_data.h"
+
+namespace gleam {
+
+// Reads the values of a save document into record fields, forgiving what it can: a value it
+// cannot use leaves the field as it was, and every such decision is noted in `repairs`.
+// Container reads keep the entries they can use and drop the rest.
+class SaveValueReader {
+  public:
+    using Json = nlohmann::ordered_json;
+
+    // Beyond this magnitude a number is not one the game can produce, and arithmetic on it
+    // could overflow; it is also the largest whole number every JSON tool reads exactly.
+    static constexpr int64_t kMaxMagnitude = int64_t{1} << 53;
+
+    std::vector<std::string> repairs;
+
+    void note(const std::string& path, const std::string& what);
+
+    // Overwrites `field` with `object[name]` when present and usable.
+    template <class T>
+    void read_field(const Json& object, const std::string& name, T& field,
+                    const std::string& parent) {
+        const auto it = object.find(name);
+        if (it == object.end()) {
+            return;
+        }
+        const std::string path = parent.empty() ? name : parent + "/" + name;
+        T candidate = field;
+        if (read(*it, candidate, path)) {
+            field = std::move(candidate);
+        } else {
+            note(path, "wrong type or absurd value; default kept");
+        }
+    }
+
+    // Each returns false when the value has the wrong type for the field.
+    bool read(const Json& value, int64_t& out, const std::string& path);
+    bool read(const Json& value, double& out, const std::string& path);
+    bool read(const Json& value, bool& out, const std::string& path);
+    bool read(const Json& value, std::string& out, const std::string& path);
+    bool read(const Json& value, ExpeditionHeadlines& out, const std::string& path);
+    bool read(const Json& value, ItemStorage& out, const std::string& path);
+    bool read(const Json& value, ExpeditionLog& out, const std::string& path);
+    bool read(const Json& value, BattleLog& out, const std::string& path);
+    bool read(const Json& value, std::optional<ExpeditionSummary>& out, const std::string& path);
+    bool read(const Json& value, ExpeditionSummary& out, const std::string& path);
+    // The stock and the achievement table overlay the file's values on the defaults they
+    // already hold, so the merchant and the trophy panel always find every entry they expect.
+    bool read(const Json& value, GleamoreStock& out, const std::string& path);
+    bool read(const Json& value, AchievementTable& out, const std::string& path);
+    bool read(const Json& value, AchievementEntry& out, const std::string& path);
+    bool read(const Json& value, AchievementReward& out, const std::string& path);
+
+  private:
+    template <class Record>
+    bool read_fields(const Json& value, Record& record, const std::string& path);
+
+    std::optional<ItemRecord> read_item(const Json& value, const std::string& path);
+    std::vector<ItemFind> read_item_finds(const Json& value, const std::string& path);
+};
+
+}  // namespace gleam
