@@ -4,6 +4,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/audio/silent_audio.h"
+#include "engine/text/fixed_metrics_fonts.h"
+
 namespace gleam {
 
 double SystemClock::unix_time() const {
@@ -47,8 +50,24 @@ int64_t Random::randi_range(int64_t from, int64_t to) {
     return std::uniform_int_distribution<int64_t>(from, to)(engine_);
 }
 
-World::World() : clock_(std::make_unique<ManualClock>()), os_(std::make_unique<RecordingOs>()) {}
+World::World()
+    : clock_(std::make_unique<ManualClock>()),
+      os_(std::make_unique<RecordingOs>()),
+      default_audio_(std::make_unique<SilentAudio>()),
+      default_fonts_(std::make_unique<FixedMetricsFonts>()),
+      audio_(default_audio_.get()),
+      fonts_(default_fonts_.get()) {}
 
 World::~World() = default;
+
+void World::set_data_dir(std::string dir) {
+    if (dir.empty()) {
+        dir = "./";
+    }
+    if (dir.back() != '/') {
+        dir += '/';
+    }
+    data_dir_ = std::move(dir);
+}
 
 }  // namespace gleam

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/app_event.h"
+#include "engine/audio/audio_service.h"
+#include "engine/image.h"
+#include "engine/signal.h"
+#include "engine/text/font_service.h"
 
 namespace gleam {
 
@@ -122,10 +129,36 @@ class World {
     OsServices& os() { return *os_; }
     void set_os(std::unique_ptr<OsServices> os) { os_ = std::move(os); }
 
+    // Sound and fonts belong to the platform, which outlives the world; until one is given the
+    // world plays silently and measures text without a font.
+    AudioService& audio() { return *audio_; }
+    void set_audio(AudioService& audio) { audio_ = &audio; }
+    FontService& fonts() { return *fonts_; }
+    void set_fonts(FontService& fonts) { fonts_ = &fonts; }
+
+    // Named pictures (the game's art registry); an unknown name gives null.
+    ImageRef image(std::string_view name) const { return images_ ? images_(name) : nullptr; }
+    void set_image_provider(std::function<ImageRef(std::string_view)> provider) {
+        images_ = std::move(provider);
+    }
+
+    // The per-user folder the game keeps its files in, with a trailing slash.
+    const std::string& data_dir() const { return data_dir_; }
+    void set_data_dir(std::string dir);
+
+    // Focus, pause, resume and close, as the platform reports them.
+    Signal<AppEvent> app_events;
+
   private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<OsServices> os_;
     Random random_;
+    std::unique_ptr<AudioService> default_audio_;
+    std::unique_ptr<FontService> default_fonts_;
+    AudioService* audio_;
+    FontService* fonts_;
+    std::function<ImageRef(std::string_view)> images_;
+    std::string data_dir_ = "./";
 };
 
 }  // namespace gleam

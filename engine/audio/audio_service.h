@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio_clip.h"
+
+namespace gleam {
+
+// One music stream and any number of short effects mixed over it.
+class AudioService {
+  public:
+    virtual ~AudioService() = default;
+
+    // Starts `clip` at `from_seconds`. A looping stream starts again at 0 when it ends.
+    virtual void play_music(const AudioClipRef& clip, double from_seconds, bool loop) = 0;
+    virtual void stop_music() = 0;
+    virtual bool music_playing() const = 0;
+    // Playback position within the current clip, in seconds (0 when stopped).
+    virtual double music_position() const = 0;
+    // How many times the stream has reached its end since it was started; the main loop reads
+    // this to send end-of-stream notifications on its own thread.
+    virtual uint64_t music_end_count() const = 0;
+
+    virtual void play_effect(const AudioClipRef& clip) = 0;
+    // Advances streams that are not driven by a sound device (silent backends).
+    virtual void advance(double /*seconds*/) {}
+};
+
+}  // namespace gleam

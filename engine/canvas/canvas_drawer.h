@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/canvas_collector.h"
+#include "engine/text/text_cache.h"
+
+namespace gleam {
+
+class SceneTree;
+
+// Paints the whole tree through a renderer. Containers lay out their children first.
+class CanvasDrawer {
+  public:
+    CanvasDrawer(Renderer& renderer, FontService& fonts) : renderer_(renderer), text_(fonts) {}
+
+    void draw(SceneTree& tree, RenderTarget target, double time);
+    TextCache& text() { return text_; }
+    size_t last_item_count() const { return entries_.size(); }
+
+  private:
+    Renderer& renderer_;
+    TextCache text_;
+    std::vector<CanvasEntry> entries_;
+};
+
+}  // namespace gleam

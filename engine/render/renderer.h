@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/math.h"
+
+namespace gleam {
+
+// The logical canvas every position in the game refers to.
+inline constexpr double kCanvasWidth = 1080.0;
+inline constexpr double kCanvasHeight = 1920.0;
+
+enum class RenderTarget {
+    Window,  // the visible window, scaled with letterboxing
+    Canvas,  // an off-screen 1080 x 1920 picture, for screenshots
+};
+
+enum class Filter { Nearest, Linear };
+
+// What the engine asks of a drawing backend. Coordinates are logical canvas units; transforms
+// map an item's local space onto the canvas. Images are uploaded once and cached by Image::id.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    virtual void begin_frame(RenderTarget target, Color clear) = 0;
+    virtual void end_frame() = 0;
+
+    // Draws the `src` region of `image` (image pixels) stretched over the local rectangle
+    // `dst`, mapped through `xform`, tinted by `modulate` (alpha included).
+    virtual void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
+                            Color modulate, Filter filter) = 0;
+    virtual void fill_rect(Rect2 rect, const Transform2D& xform, Color color) = 0;
+    // A quad with one colour per corner (top-left, top-right, bottom-right, bottom-left).
+    virtual void fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) = 0;
+    // Points already in canvas units.
+    virtual void draw_polyline(const std::vector<Vec2>& points, double width, Color color) = 0;
+
+    // Canvas-space clip rectangles nest; drawing outside the innermost is dropped.
+    virtual void push_clip(Rect2 canvas_rect) = 0;
+    virtual void pop_clip() = 0;
+
+    // The pixels of the finished Canvas target (empty for the window).
+    virtual Image read_canvas() = 0;
+
+    // Counters for tests and benchmarks.
+    virtual size_t draw_calls() const = 0;
+};
+
+}  // namespace gleam

@@ -1,0 +1,41 @@
+#include "engine/text/text_cache.h"
+
+namespace gleam {
+
+TextCache::Entry& TextCache::entry(std::string_view text, const FontStyle& style) {
+    std::string key = std::to_string(style.size) + (style.italic ? "i" : "-") +
+                      (style.bold ? "b" : "-") + "|" + std::string(text);
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+        ages_.splice(ages_.begin(), ages_, it->second.age);
+        return it->second;
+    }
+    if (entries_.size() >= capacity_) {
+        entries_.erase(ages_.back());
+        ages_.pop_back();
+    }
+    ages_.push_front(key);
+    Entry& e = entries_[key];
+    e.age = ages_.begin();
+    return e;
+}
+
+ImageRef TextCache::line(std::string_view text, const FontStyle& style) {
+    Entry& e = entry(text, style);
+    if (!e.image) {
+        e.image = fonts_.rasterize(text, style);
+        ++rasterized_;
+    }
+    return e.image;
+}
+
+Vec2 TextCache::measure(std::string_view text, const FontStyle& style) {
+    Entry& e = entry(text, style);
+    if (!e.has_size) {
+        e.size = fonts_.measure(text, style);
+        e.has_size = true;
+    }
+    return e.size;
+}
+
+}  // namespace gleam

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "engine/text/font_service.h"
+
+namespace gleam {
+
+// Rasterised lines and measurements, kept until they have not been used for a while, so a label
+// that shows the same text frame after frame never asks the font again.
+class TextCache {
+  public:
+    explicit TextCache(FontService& fonts, size_t capacity = 1024)
+        : fonts_(fonts), capacity_(capacity) {}
+
+    ImageRef line(std::string_view text, const FontStyle& style);
+    Vec2 measure(std::string_view text, const FontStyle& style);
+    double line_height(const FontStyle& style) { return fonts_.line_height(style); }
+    FontService& fonts() { return fonts_; }
+    size_t size() const { return entries_.size(); }
+    size_t rasterized() const { return rasterized_; }
+
+  private:
+    struct Entry {
+        ImageRef image;
+        Vec2 size;
+        bool has_size = false;
+        std::list<std::string>::iterator age;
+    };
+    Entry& entry(std::string_view text, const FontStyle& style);
+
+    FontService& fonts_;
+    size_t capacity_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> ages_;  // most recent first
+    size_t rasterized_ = 0;
+};
+
+}  // namespace gleam

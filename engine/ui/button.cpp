@@ -1,0 +1,54 @@
+#include "engine/ui/button.h"
+
+#include "engine/text/text_cache.h"
+
+namespace gleam {
+
+Vec2 Button::content_minimum_size(TextCache& text) {
+    Vec2 t = text.measure(text_, font_);
+    double icon_w = icon_ ? t.y + 12.0 : 0.0;
+    return {t.x + icon_w + 48.0, t.y + 32.0};
+}
+
+void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
+    BoxStyle s = style_;
+    Vec2 sink{};
+    if (is_disabled()) {
+        s.fill = lerp(s.fill, Color{0.3f, 0.3f, 0.3f, s.fill.a}, 0.7);
+    } else if (looks_pressed()) {
+        s.fill = s.fill * Color{0.8f, 0.8f, 0.8f, 1.0f};
+        s.shadow = 2.0;
+        sink = {0.0, 4.0};
+    }
+    draw_box(ctx.renderer, {sink, size()}, xform, s, tint);
+    Color tc = text_color_ * tint;
+    if (is_disabled()) {
+        tc.a *= 0.5f;
+    }
+    double x = 0.0;
+    double content_w = 0.0;
+    ImageRef img;
+    if (!text_.empty()) {
+        img = ctx.text.line(text_, font_);
+        content_w = img->width;
+    }
+    double icon_size = ctx.text.line_height(font_);
+    if (icon_) {
+        content_w += icon_size + (img ? 12.0 : 0.0);
+    }
+    x = (size().x - content_w) / 2.0;
+    if (icon_) {
+        Rect2 src{{}, {static_cast<double>(icon_->width), static_cast<double>(icon_->height)}};
+        ctx.renderer.draw_image(
+            icon_, src, {{x, sink.y + (size().y - icon_size) / 2.0}, {icon_size, icon_size}}, xform,
+            tint, Filter::Nearest);
+        x += icon_size + 12.0;
+    }
+    if (img) {
+        Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
+        ctx.renderer.draw_image(img, src, {{x, sink.y + (size().y - img->height) / 2.0}, src.size},
+                                xform, tc, Filter::Linear);
+    }
+}
+
+}  // namespace gleam

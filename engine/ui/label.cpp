@@ -1,0 +1,52 @@
+#include "engine/ui/label.h"
+
+#include <algorithm>
+
+#include "engine/text/text_cache.h"
+
+namespace gleam {
+
+Label::Label(std::string name, std::string text)
+    : Control(std::move(name)), text_(std::move(text)) {
+    set_mouse_filter(MouseFilter::Ignore);
+}
+
+std::vector<std::string> Label::lines(TextCache& text) {
+    return wrap_text(text_, font_, autowrap_ ? size().x : 0.0, text);
+}
+
+Vec2 Label::content_minimum_size(TextCache& text) {
+    auto ls = lines(text);
+    double w = 0.0;
+    for (const auto& l : ls) {
+        w = std::max(w, text.measure(l, font_).x);
+    }
+    return {autowrap_ ? 0.0 : w, text.line_height(font_) * static_cast<double>(ls.size())};
+}
+
+void Label::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
+    if (text_.empty()) {
+        return;
+    }
+    auto ls = lines(ctx.text);
+    double lh = ctx.text.line_height(font_);
+    double y = align_offset(v_align_, lh * static_cast<double>(ls.size()), size().y);
+    Color c = color_ * tint;
+    Color shade{0.0f, 0.0f, 0.0f, 0.55f * c.a};
+    double drop = std::max(2.0, font_.size / 16.0);
+    for (const auto& line : ls) {
+        if (!line.empty()) {
+            ImageRef img = ctx.text.line(line, font_);
+            double x = align_offset(h_align_, img->width, size().x);
+            Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
+            if (shadow_) {
+                ctx.renderer.draw_image(img, src, {{x + drop, y + drop}, src.size}, xform, shade,
+                                        Filter::Linear);
+            }
+            ctx.renderer.draw_image(img, src, {{x, y}, src.size}, xform, c, Filter::Linear);
+        }
+        y += lh;
+    }
+}
+
+}  // namespace gleam

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/bbcode.h"
+#include "engine/ui/control.h"
+
+namespace gleam {
+
+// Text with the small tag set of parse_bbcode: colours, italics, sizes, alignment, inline
+// pictures by name and a wave. Words wrap at the control's width.
+class RichTextLabel : public Control {
+  public:
+    explicit RichTextLabel(std::string name = "RichTextLabel");
+    std::string_view type_name() const override { return "RichTextLabel"; }
+
+    void set_text(std::string bbcode);
+    const std::string& text() const { return source_; }
+    void set_font_size(int size);
+    void set_color(Color c);
+    // The control's height follows its content.
+    void set_fit_content(bool on) { fit_content_ = on; }
+    void set_vertical_center(bool on) { v_center_ = on; }
+    const std::vector<RichSpan>& spans() const { return spans_; }
+
+    std::string visible_text() const override { return bbcode_plain_text(spans_); }
+    void layout(TextCache& text) override;
+    void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
+
+  protected:
+    Vec2 content_minimum_size(TextCache& text) override;
+
+  private:
+    struct Placed {
+        const RichSpan* span;
+        std::string text;  // the words placed here (text spans)
+        double x;
+        Vec2 size;
+    };
+    struct Line {
+        std::vector<Placed> items;
+        double width = 0.0;
+        double height = 0.0;
+        HAlign align = HAlign::Left;
+    };
+    void reflow(TextCache& text, double width);
+
+    std::string source_;
+    FontStyle font_;
+    Color color_{};
+    std::vector<RichSpan> spans_;
+    std::vector<Line> lines_;
+    double flowed_width_ = -1.0;
+    double content_height_ = 0.0;
+    bool fit_content_ = false;
+    bool v_center_ = true;
+    World* world_for_images_ = nullptr;
+};
+
+}  // namespace gleam

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/control.h"
+
+namespace gleam {
+
+// A black cover over the whole canvas whose extent follows `position`: everything is covered at
+// -1.5 or below, nothing at 1.0 or above, with a soft diagonal edge sweeping between.
+class SweepCover : public Control {
+  public:
+    explicit SweepCover(std::string name = "blackness");
+    std::string_view type_name() const override { return "SweepCover"; }
+
+    void set_sweep_position(double p) { position_ = p; }
+    double sweep_position() const { return position_; }
+    // Fraction of the canvas height covered, 0 to 1.
+    double covered_fraction() const;
+
+    void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
+
+  private:
+    double position_ = 1.0;
+};
+
+}  // namespace gleam

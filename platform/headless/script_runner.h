@@ -1,0 +1,38 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "engine/app_event.h"
+#include "engine/scene_tree.h"
+
+namespace gleam {
+
+// What a script drives: the running game, in a window or headless.
+class ScriptHost {
+  public:
+    virtual ~ScriptHost() = default;
+    virtual SceneTree& tree() = 0;
+    // One 60 Hz frame, input queued before it included.
+    virtual void run_frame() = 0;
+    virtual void send_app_event(AppEvent event) = 0;
+    // Moves the wall clock without running frames.
+    virtual void advance_clock(double seconds) = 0;
+    virtual bool screenshot(const std::string& path, std::string& error) = 0;
+    // The game asked to end (after a close, say).
+    virtual bool quit_requested() = 0;
+};
+
+struct ScriptOutcome {
+    enum Code { Done = 0, ScriptError = 2, ExpectationFailed = 3 };
+    int exit_code = Done;
+    std::string message;  // names the script line on failure
+    bool closed = false;  // the script sent `close`
+};
+
+// Runs the script line by line (blank lines and # comments skipped) and stops at the first
+// error. Commands: wait S, frames N, tap X Y, press PATH, hold PATH S, wheel X Y, focus-out,
+// focus-in, pause, resume, close, clock +S, screenshot FILE, dump FILE, expect-text PATH TEXT.
+ScriptOutcome run_script(std::istream& script, const std::string& script_name, ScriptHost& host);
+
+}  // namespace gleam

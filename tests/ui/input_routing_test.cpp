@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/text_cache.h"
+#include "engine/ui/box_container.h"
+#include "engine/ui/button.h"
+#include "engine/ui/gui_router.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/scroll_container.h"
+#include "platform/headless/harness.h"
+
+namespace gleam {
+namespace {
+
+// A tree with the GUI router installed, and a node that counts unhandled presses like the camp.
+struct GuiFixture {
+    struct Tapper : Node {
+        Tapper() : Node("Tapper") { set_process_unhandled_input(true); }
+        void _unhandled_input(const InputEvent& e) override {
+            if (e.is_press()) {
+                ++taps;
+            }
+        }
+        int taps = 0;
+    };
+
+    GuiFixture() : text(h.world().fonts()), router(text) {
+        h.tree().set_input_router(&router);
+        tapper = h.root().make_child<Tapper>();
+        layer = h.root().make_child<CanvasLayer>("Layer", 1);
+    }
+    void click(Vec2 at) {
+        h.tree().push_input(InputEvent::mouse_button(at, true));
+        h.tree().push_input(InputEvent::mouse_button(at, false));
+        h.step();
+    }
+    Button* button(Node* parent, const std::string& name, Rect2 r, int* presses) {
+        auto* b = parent->make_child<Button>(name, name);
+        b->set_rect(r);
+        b->pressed.connect(b, [presses] { ++*presses; });
+        return b;
+    }
+
+    Harness h;
+    TextCache text;
+    GuiRouter router;
+    Tapper* tapper;
+    CanvasLayer* layer;
+};
+
+TEST(InputRoutingTest, TopmostControlConsumesAndMissesReachTheTapper) {
+    GuiFixture f;
+    int below = 0, above = 0;
+    f.button(f.layer, "Below", {{0, 0}, {200, 200}}, &below);
+    f.button(f.layer, "Above", {{100, 100}, {200, 200}}, &above);
+    f.click({150, 150});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    f.click({50, 50});
+    EXPECT_EQ(below, 1);
+    f.click({900, 900});
+    EXPECT_EQ(f.tapper->taps, 1);
+    EXPECT_EQ(above + below, 2);
+}
+
+TEST(InputRoutingTest, HigherLayersWinOverTreeOrder) {
+    GuiFixture f;
+    auto* top = f.h.root().make_child<CanvasLayer>("Top", 5);
+    f.layer->set_layer(10);
+    int in_top = 0, in_layer = 0;
+    f.button(top, "TopButton", {{0, 0}, {100, 100}}, &in_top);
+    f.button(f.layer, "LayerButton", {{0, 0}, {100, 100}}, &in_layer);
+    f.click({50, 50});
+    EXPECT_EQ(in_layer, 1) << "layer 10 draws above layer 5";
+    EXPECT_EQ(in_top, 0);
+}
+
+TEST(InputRoutingTest, DisabledAndHiddenControlsLetThePressThrough) {
+    GuiFixture f;
+    int under = 0, disabled = 0, hidden = 0;
+    f.button(f.layer, "Under", {{0, 0}, {300, 300}}, &under);
+    f.button(f.layer, "Disabled", {{0, 0}, {100, 100}}, &disabled)->set_disabled(true);
+    f.button(f.layer, "Hidden", {{200, 0}, {100, 100}}, &hidden)->hide();
+    f.click({50, 50});
+    f.click({250, 50});
+    EXPECT_EQ(under, 2);
+    EXPECT_EQ(disabled + hidden, 0);
+
+    auto* hidden_parent = f.layer->make_child<Control>("HiddenParent");
+    hidden_parent->hide();
+    int child = 0;
+    f.button(hidden_parent, "Child", {{500, 500}, {100, 100}}, &child);
+    f.click({550, 550});
+    EXPECT_EQ(child, 0);
+    EXPECT_EQ(f.tapper->taps, 1);
+}
+
+TEST(InputRoutingTest, FiltersDecideWhetherThePressGoesOnOrStops) {
+    GuiFixture f;
+    auto* stop_panel = f.layer->make_child<Panel>("StopPanel");
+    stop_panel->set_rect({{0, 0}, {400, 400}});
+    f.click({10, 10});
+    EXPECT_EQ(f.tapper->taps, 0) << "a panel stops presses even though it does nothing";
+
+    stop_panel->set_mouse_filter(MouseFilter::Ignore);
+    f.click({10, 10});
+    EXPECT_EQ(f.tapper->taps, 1);
+
+    auto* pass = f.layer->make_child<Control>("PassBox");
+    pass->set_rect({{500, 500}, {200, 200}});
+    pass->set_mouse_filter(MouseFilter::Pass);
+    f.click({600, 600});
+    EXPECT_EQ(f.tapper->taps, 2) << "passing with no control above it leaves it unhandled";
+}
+
+TEST(InputRoutingTest, ReleaseOutsideTheButtonDoesNotPressIt) {
+    GuiFixture f;
+    int presses = 0, downs = 0, ups = 0;
+    auto* b = f.button(f.layer, "Hold", {{0, 0}, {100, 100}}, &presses);
+    b->button_down.connect(b, [&] { ++downs; });
+    b->button_up.connect(b, [&] { ++ups; });
+    f.h.tree().push_input(InputEvent::mouse_button({50, 50}, true));
+    f.h.tree().push_input(InputEvent::mouse_button({500, 500}, false));
+    f.h.step();
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(f.tapper->taps, 0) << "the release belongs to the button that took the press";
+}
+
+TEST(InputRoutingTest, WheelStepsCountAsTapsOutsideControlsAndScrollLists) {
+    GuiFixture f;
+    f.h.tree().push_input(InputEvent::wheel({900, 1800}, 1));
+    f.h.tree().push_input(InputEvent::wheel({900, 1800}, -1));
+    f.h.step();
+    EXPECT_EQ(f.tapper->taps, 2);
+
+    auto* scroll = f.layer->make_child<ScrollContainer>("Scroll");
+    scroll->set_rect({{0, 0}, {400, 300}});
+    auto* list = scroll->make_child<VBoxContainer>("List");
+    int presses = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto* b = f.button(list, "Row" + std::to_string(i), {}, &presses);
+        b->set_custom_minimum_size({0, 100});
+    }
+    f.h.step();
+    f.h.tree().push_input(InputEvent::wheel({200, 150}, -1));
+    f.h.step();
+    EXPECT_GT(scroll->scroll(), 0.0) << "a wheel over a button inside a list scrolls the list";
+    EXPECT_EQ(f.tapper->taps, 2);
+    EXPECT_EQ(presses, 0);
+}
+
+TEST(InputRoutingTest, DraggingFromAPassThroughRowOrAButtonScrollsTheList) {
+    GuiFixture f;
+    auto* scroll = f.layer->make_child<ScrollContainer>("Scroll");
+    scroll->set_rect({{0, 0}, {400, 300}});
+    auto* list = scroll->make_child<VBoxContainer>("List");
+    list->set_separation(0);
+    int presses = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = list->make_child<Control>("Row" + std::to_string(i));
+        row->set_mouse_filter(MouseFilter::Pass);
+        row->set_custom_minimum_size({0, 100});
+        auto* b = f.button(row, "Go", {{300, 0}, {100, 100}}, &presses);
+        (void)b;
+    }
+    f.h.step();
+    auto drag = [&](Vec2 from, double dy) {
+        f.h.tree().push_input(InputEvent::mouse_button(from, true));
+        for (int i = 1; i <= 5; ++i) {
+            f.h.tree().push_input(InputEvent::motion(from + Vec2{0, dy * i / 5}, true));
+        }
+        f.h.tree().push_input(InputEvent::mouse_button(from + Vec2{0, dy}, false));
+        f.h.step();
+    };
+    drag({100, 250}, -150);
+    EXPECT_NEAR(scroll->scroll(), 150.0, 1e-6) << "the row passes the drag to the list";
+    drag({350, 250}, -100);
+    EXPECT_NEAR(scroll->scroll(), 250.0, 1e-6) << "a drag that starts on a button scrolls too";
+    EXPECT_EQ(presses, 0) << "and does not press the button";
+    f.click({350, 50});
+    EXPECT_EQ(presses, 1) << "a plain tap still presses it";
+}
+
+}  // namespace
+}  // namespace gleam
