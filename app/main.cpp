@@ -1,1 +1,17 @@
-int main() { return 0; }
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/options.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = gleam::parse_options(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "gleamore: %s\n%s", error->c_str(), gleam::usage_text());
+        return 2;
+    }
+    gleam::GameApp app(std::get<gleam::Options>(std::move(parsed)));
+    return app.run();
+}

@@ -1,0 +1,220 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/scene_factory.h"
+#include "engine/png.h"
+
+namespace gleam {
+
+GameApp::GameApp(Options options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    // The tree's nodes may still talk to the platform's sound while they leave.
+    tree_.reset();
+}
+
+bool GameApp::start(std::string& error) {
+    SdlOptions sdl;
+    sdl.headless = options_.headless;
+    platform_ = SdlPlatform::create(sdl, error);
+    if (!platform_) {
+        return false;
+    }
+    if (options_.headless) {
+        world_.set_clock(std::make_unique<ManualClock>(options_.clock ? *options_.clock
+                                                                      : SystemClock().unix_time()));
+    } else {
+        world_.set_clock(std::make_unique<SystemClock>());
+    }
+    world_.set_os(platform_->make_os(options_.platform));
+    world_.set_audio(platform_->audio());
+    world_.set_fonts(platform_->fonts());
+    world_.set_image_provider([this](std::string_view name) { return art_.get(name); });
+    world_.set_data_dir(options_.data_dir ? *options_.data_dir : platform_->pref_path());
+    if (options_.seed) {
+        world_.random().fix_seed(*options_.seed);
+    } else {
+        world_.random().randomize(world_.now());
+    }
+    tree_ = std::make_unique<SceneTree>(world_);
+    drawer_ = std::make_unique<CanvasDrawer>(platform_->renderer(), platform_->fonts());
+    router_ = std::make_unique<GuiRouter>(drawer_->text());
+    tree_->set_input_router(router_.get());
+    build_root_scene(tree_->root(), options_, art_);
+    return true;
+}
+
+void GameApp::step_logic() {
+    if (auto* manual = world_.manual_clock()) {
+        manual->advance(kStep);
+    }
+    tree_->frame(kStep);
+    world_.audio().advance(kStep);
+    elapsed_ += kStep;
+}
+
+void GameApp::send_app_event(AppEvent event) {
+    if (event == AppEvent::CloseRequested) {
+        close_sent_ = true;
+    }
+    world_.app_events.emit(event);
+    // Nothing in charge of closing (a tool screen): close at once.
+    if (event == AppEvent::CloseRequested && world_.app_events.connection_count() == 0) {
+        world_.os().quit();
+    }
+}
+
+void GameApp::advance_clock(double seconds) {
+    if (auto* manual = world_.manual_clock()) {
+        manual->advance(seconds);
+    }
+}
+
+bool GameApp::screenshot(const std::string& path, std::string& error) {
+    drawer_->draw(*tree_, RenderTarget::Canvas, elapsed_);
+    Image picture = platform_->renderer().read_canvas();
+    if (picture.width == 0 || !write_png(path, picture)) {
+        error = "could not write '" + path + "'";
+        return false;
+    }
+    return true;
+}
+
+void GameApp::pump_events() {
+    std::vector<PlatformEvent> events;
+    platform_->poll(events);
+    for (const PlatformEvent& e : events) {
+        switch (e.kind) {
+            case PlatformEvent::Kind::Input:
+                tree_->push_input(e.input);
+                break;
+            case PlatformEvent::Kind::FocusIn:
+                send_app_event(AppEvent::FocusIn);
+                break;
+            case PlatformEvent::Kind::FocusOut:
+                send_app_event(AppEvent::FocusOut);
+                break;
+            case PlatformEvent::Kind::Paused:
+                send_app_event(AppEvent::Paused);
+                break;
+            case PlatformEvent::Kind::Resumed:
+                send_app_event(AppEvent::Resumed);
+                break;
+            case PlatformEvent::Kind::CloseRequested:
+                send_app_event(AppEvent::CloseRequested);
+                break;
+            case PlatformEvent::Kind::Minimized:
+            case PlatformEvent::Kind::Restored:
+                break;  // drawing stops and resumes through should_draw()
+        }
+    }
+}
+
+void GameApp::draw_window() {
+    if (platform_->should_draw()) {
+        drawer_->draw(*tree_, RenderTarget::Window, elapsed_);
+        platform_->present();
+    }
+}
+
+void GameApp::run_frame() {
+    if (options_.headless) {
+        step_logic();
+        return;
+    }
+    // A script in a real window runs at the real pace, so a person can watch it.
+    pump_events();
+    step_logic();
+    draw_window();
+    next_frame_ += kStep;
+    double now = platform_->monotonic_seconds();
+    next_frame_ = std::max(next_frame_, now - kStep);
+    platform_->wait_until(next_frame_);
+}
+
+int GameApp::run_script_file() {
+    std::ifstream in(*options_.script);
+    if (!in) {
+        std::fprintf(stderr, "gleamore: cannot read script '%s'\n", options_.script->c_str());
+        return ScriptOutcome::ScriptError;
+    }
+    ScriptOutcome outcome = run_script(in, *options_.script, *this);
+    if (outcome.exit_code != ScriptOutcome::Done) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+    }
+    return outcome.exit_code;
+}
+
+int GameApp::run_headless() {
+    int code = ScriptOutcome::Done;
+    if (options_.script) {
+        code = run_script_file();
+    } else {
+        for (long i = 0; i < options_.frames && !quit_requested(); ++i) {
+            run_frame();
+        }
+    }
+    if (code != ScriptOutcome::Done) {
+        return code;
+    }
+    if (!close_sent_) {
+        send_app_event(AppEvent::CloseRequested);
+    }
+    if (options_.screenshot) {
+        std::string error;
+        if (!screenshot(*options_.screenshot, error)) {
+            std::fprintf(stderr, "gleamore: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int GameApp::run_window() {
+    next_frame_ = platform_->monotonic_seconds();
+    if (options_.script) {
+        int code = run_script_file();
+        if (code != ScriptOutcome::Done) {
+            return code;
+        }
+    }
+    double last = platform_->monotonic_seconds();
+    double backlog = 0.0;
+    while (!quit_requested()) {
+        pump_events();
+        double now = platform_->monotonic_seconds();
+        // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
+        backlog = std::min(backlog + (now - last), 4 * kStep);
+        last = now;
+        while (backlog >= kStep && !quit_requested()) {
+            step_logic();
+            backlog -= kStep;
+        }
+        draw_window();
+        if (!platform_->should_draw()) {
+            platform_->wait_until(now + 0.05);
+            continue;
+        }
+        next_frame_ = std::max(next_frame_ + kStep, now);
+        platform_->wait_until(next_frame_);
+    }
+    return 0;
+}
+
+int GameApp::run() {
+    if (options_.help) {
+        std::fputs(usage_text(), stdout);
+        return 0;
+    }
+    std::string error;
+    if (!start(error)) {
+        std::fprintf(stderr, "gleamore: %s\n", error.c_str());
+        return 1;
+    }
+    return options_.headless ? run_headless() : run_window();
+}
+
+}  // namespace gleam

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "app/options.h"
+#include "engine/canvas/canvas_drawer.h"
+#include "engine/ui/gui_router.h"
+#include "engine/world.h"
+#include "game/art/art_registry.h"
+#include "platform/headless/script_runner.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace gleam {
+
+// One run of the game: the platform, the world, the tree and the loop that drives them, in a
+// window or headless.
+class GameApp final : public ScriptHost {
+  public:
+    explicit GameApp(Options options);
+    ~GameApp() override;
+
+    // The process exit code.
+    int run();
+
+    SceneTree& tree() override { return *tree_; }
+    void run_frame() override;
+    void send_app_event(AppEvent event) override;
+    void advance_clock(double seconds) override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool quit_requested() override { return world_.os().quit_requested(); }
+
+  private:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    bool start(std::string& error);
+    void step_logic();
+    void draw_window();
+    void pump_events();
+    int run_window();
+    int run_headless();
+    int run_script_file();
+
+    Options options_;
+    std::unique_ptr<SdlPlatform> platform_;
+    World world_;
+    ArtRegistry art_;
+    std::unique_ptr<SceneTree> tree_;
+    std::unique_ptr<CanvasDrawer> drawer_;
+    std::unique_ptr<GuiRouter> router_;
+    double elapsed_ = 0.0;
+    double next_frame_ = 0.0;
+    bool close_sent_ = false;
+};
+
+}  // namespace gleam

@@ -1,0 +1,103 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace gleam {
+
+namespace {
+
+bool parse_whole(const std::string& s, long long& out) {
+    if (s.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || errno != 0) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool parse_real(const std::string& s, double& out) {
+    if (s.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* usage_text() {
+    return "usage: gleamore [--headless] [--data-dir DIR] [--seed N] [--clock UNIX] [--frames N]\n"
+           "                [--script FILE] [--screenshot PATH] [--platform NAME]\n"
+           "                [--gallery] [--controls-demo]\n";
+}
+
+std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) {
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--gallery") {
+            o.gallery = true;
+        } else if (a == "--controls-demo") {
+            o.controls_demo = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" ||
+                   a == "--platform") {
+            if (!value(v) || v.empty()) {
+                return a + " needs a value";
+            }
+            if (a == "--data-dir") {
+                o.data_dir = v;
+            } else if (a == "--script") {
+                o.script = v;
+            } else if (a == "--screenshot") {
+                o.screenshot = v;
+            } else {
+                o.platform = v;
+            }
+        } else if (a == "--seed" || a == "--frames") {
+            long long n = 0;
+            if (!value(v) || !parse_whole(v, n) || n < 0) {
+                return a + " needs a whole number of 0 or more";
+            }
+            if (a == "--seed") {
+                o.seed = static_cast<uint64_t>(n);
+            } else {
+                o.frames = static_cast<long>(n);
+            }
+        } else if (a == "--clock") {
+            double t = 0.0;
+            if (!value(v) || !parse_real(v, t) || t < 0.0) {
+                return "--clock needs Unix seconds";
+            }
+            o.clock = t;
+        } else {
+            return "unknown option '" + a + "'";
+        }
+    }
+    return o;
+}
+
+}  // namespace gleam

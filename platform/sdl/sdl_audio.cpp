@@ -1,0 +1,139 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <iostream>
+
+namespace gleam {
+
+// Holds the device lock for a scope, so the callback never sees a half-changed stream.
+class SdlAudio::Lock {
+  public:
+    explicit Lock(const SdlAudio& audio) : device_(audio.device_) {
+        if (device_ != 0) {
+            SDL_LockAudioDevice(device_);
+        }
+    }
+    ~Lock() {
+        if (device_ != 0) {
+            SDL_UnlockAudioDevice(device_);
+        }
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+  private:
+    uint32_t device_;
+};
+
+std::unique_ptr<SdlAudio> SdlAudio::silent() {
+    return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open(bool headless) {
+    auto audio = silent();
+    if (headless) {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    std::string error;
+    bool started = audio->start_device(error);
+    if (!started) {
+        std::cerr << "Sound: " << error << "; trying the dummy driver\n";
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        started = audio->start_device(error);
+        if (!started) {
+            std::cerr << "Sound: " << error << "; playing silently\n";
+        }
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return audio;
+}
+
+bool SdlAudio::start_device(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = std::string("audio could not start: ") + SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudio::fill;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (device == 0) {
+        error = std::string("no sound device: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    subsystem_ = true;
+    device_ = device;
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "unknown";
+    mixer_.set_output_rate(have.freq);
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (subsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::fill(void* self, uint8_t* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    auto frames = static_cast<size_t>(bytes) / (2 * sizeof(float));
+    audio->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlAudio::play_music(const AudioClipRef& clip, double from_seconds, bool loop) {
+    Lock lock(*this);
+    mixer_.play_music(clip, from_seconds, loop);
+}
+
+void SdlAudio::stop_music() {
+    Lock lock(*this);
+    mixer_.stop_music();
+}
+
+bool SdlAudio::music_playing() const {
+    Lock lock(*this);
+    return mixer_.music_playing();
+}
+
+double SdlAudio::music_position() const {
+    Lock lock(*this);
+    return mixer_.music_position();
+}
+
+uint64_t SdlAudio::music_end_count() const {
+    Lock lock(*this);
+    return mixer_.music_end_count();
+}
+
+void SdlAudio::play_effect(const AudioClipRef& clip) {
+    Lock lock(*this);
+    mixer_.play_effect(clip);
+}
+
+void SdlAudio::advance(double seconds) {
+    if (device_ != 0 || !(seconds > 0.0)) {
+        return;
+    }
+    // Whole frames only, carrying the remainder, so many short steps add up exactly.
+    pending_frames_ += seconds * mixer_.output_rate();
+    double whole = std::floor(pending_frames_);
+    pending_frames_ -= whole;
+    mixer_.skip(static_cast<size_t>(whole));
+}
+
+}  // namespace gleam

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_service.h"
+#include "platform/sdl/audio_mixer.h"
+
+namespace gleam {
+
+// Plays through an SDL audio device whose callback runs the mixer. Without a device it keeps the
+// same mixer moving through advance(), so music positions and ends stay right in silence.
+class SdlAudio final : public AudioService {
+  public:
+    static constexpr int kRate = 44100;
+
+    // Tries the configured driver (dummy when headless, unless SDL_AUDIODRIVER says otherwise),
+    // then the dummy driver, then falls back to silence. Never fails.
+    static std::unique_ptr<SdlAudio> open(bool headless);
+    static std::unique_ptr<SdlAudio> silent();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play_music(const AudioClipRef& clip, double from_seconds, bool loop) override;
+    void stop_music() override;
+    bool music_playing() const override;
+    double music_position() const override;
+    uint64_t music_end_count() const override;
+    void play_effect(const AudioClipRef& clip) override;
+    // Only moves the streams when no device drives them.
+    void advance(double seconds) override;
+
+    bool has_device() const { return device_ != 0; }
+    // "dummy", "pulseaudio", … or "none" when silent.
+    const std::string& driver() const { return driver_; }
+
+  private:
+    SdlAudio() = default;
+    bool start_device(std::string& error);
+    static void fill(void* self, uint8_t* stream, int bytes);
+
+    class Lock;
+    uint32_t device_ = 0;
+    bool subsystem_ = false;
+    std::string driver_ = "none";
+    double pending_frames_ = 0.0;
+    AudioMixer mixer_{kRate};
+};
+
+}  // namespace gleam

@@ -1,0 +1,257 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_fonts.h"
+#include "platform/sdl/sdl_os.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace gleam {
+
+namespace {
+
+constexpr Uint32 kVideoSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+
+void report(std::vector<PlatformEvent>& out, PlatformEvent::Kind kind) {
+    PlatformEvent e;
+    e.kind = kind;
+    out.push_back(e);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std::string& error) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (options.headless && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    // Touch and mouse each report once: no mouse events made up as touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bool started = SDL_InitSubSystem(kVideoSystems) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        error = std::string("SDL video could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    platform->video_ = true;
+
+    std::string font_error;
+    std::string font = locate_font(options.font_path, font_error);
+    if (font.empty()) {
+        error = font_error;
+        return nullptr;
+    }
+    platform->fonts_ = SdlFonts::open(font, font_error);
+    if (!platform->fonts_) {
+        error = font_error;
+        return nullptr;
+    }
+    if (!platform->open_window(options, error) ||
+        !platform->open_renderer(options.headless, error)) {
+        return nullptr;
+    }
+    platform->audio_ = SdlAudio::open(options.headless);
+    return platform;
+}
+
+bool SdlPlatform::open_window(const SdlOptions& options, std::string& error) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                   (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options.window_width, options.window_height, flags);
+    if (!window_) {
+        error = std::string("The window could not be created: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 135, 240);
+    return true;
+}
+
+bool SdlPlatform::open_renderer(bool headless, std::string& error) {
+    constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (!headless) {
+        sdl_renderer_ = SDL_CreateRenderer(window_, -1, kAccelerated | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl_renderer_) {
+            sdl_renderer_ = SDL_CreateRenderer(window_, -1, kAccelerated);
+        }
+    }
+    if (!sdl_renderer_) {
+        // Without this the window surface itself may be backed by an accelerated renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdl_renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!sdl_renderer_) {
+        error = std::string("No renderer could be created: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer_, &info);
+    renderer_name_ = info.name ? info.name : "unknown";
+    std::string renderer_error;
+    renderer_ = SdlRenderer::create(sdl_renderer_, renderer_error);
+    if (!renderer_) {
+        error = "The " + renderer_name_ + " renderer cannot draw the canvas: " + renderer_error;
+        return false;
+    }
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    renderer_.reset();
+    if (sdl_renderer_) {
+        SDL_DestroyRenderer(sdl_renderer_);
+    }
+    if (window_) {
+        SDL_DestroyWindow(window_);
+    }
+    fonts_.reset();
+    if (video_) {
+        SDL_QuitSubSystem(kVideoSystems);
+    }
+}
+
+Renderer& SdlPlatform::renderer() {
+    return *renderer_;
+}
+
+FontService& SdlPlatform::fonts() {
+    return *fonts_;
+}
+
+AudioService& SdlPlatform::audio() {
+    return *audio_;
+}
+
+const std::string& SdlPlatform::audio_driver() const {
+    return audio_->driver();
+}
+
+std::unique_ptr<OsServices> SdlPlatform::make_os(const std::string& platform_override) {
+    return std::make_unique<SdlOs>(platform_override.empty() ? SDL_GetPlatform()
+                                                             : platform_override);
+}
+
+std::string SdlPlatform::pref_path() {
+    char* path = SDL_GetPrefPath("Gleamore", "Gleamore");
+    if (!path) {
+        return {};
+    }
+    std::string result(path);
+    SDL_free(path);
+    if (!result.empty() && result.back() != '/' && result.back() != '\\') {
+        result += '/';
+    }
+    return result;
+}
+
+void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
+    SDL_Event event;
+    bool close_reported = false;
+    while (SDL_PollEvent(&event)) {
+        if (input_.translate(event, window_, out)) {
+            continue;
+        }
+        switch (event.type) {
+            case SDL_QUIT:
+                // Closing the last window sends both a window close and a quit: report once.
+                if (!close_reported) {
+                    report(out, PlatformEvent::Kind::CloseRequested);
+                    close_reported = true;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    if (!close_reported) {
+                        report(out, PlatformEvent::Kind::CloseRequested);
+                        close_reported = true;
+                    }
+                } else {
+                    window_event(event, out);
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                report(out, PlatformEvent::Kind::Paused);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                report(out, PlatformEvent::Kind::Resumed);
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+                    toggle_fullscreen();
+                }
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                renderer_->forget_textures();
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlPlatform::window_event(const SDL_Event& event, std::vector<PlatformEvent>& out) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            report(out, PlatformEvent::Kind::FocusIn);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            report(out, PlatformEvent::Kind::FocusOut);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            set_drawable(false, out);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            set_drawable(true, out);
+            break;
+        default:
+            break;
+    }
+}
+
+// Minimise and hide often come together (and restore and show): each change is reported once.
+void SdlPlatform::set_drawable(bool drawable, std::vector<PlatformEvent>& out) {
+    if (drawable == drawable_) {
+        return;
+    }
+    drawable_ = drawable;
+    report(out, drawable ? PlatformEvent::Kind::Restored : PlatformEvent::Kind::Minimized);
+}
+
+void SdlPlatform::present() {
+    SDL_RenderPresent(sdl_renderer_);
+}
+
+void SdlPlatform::toggle_fullscreen() {
+    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::cerr << "Fullscreen could not be changed: " << SDL_GetError() << '\n';
+    }
+}
+
+double SdlPlatform::monotonic_seconds() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlPlatform::wait_until(double monotonic_deadline) {
+    double remaining = monotonic_deadline - monotonic_seconds();
+    if (remaining > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    }
+}
+
+}  // namespace gleam

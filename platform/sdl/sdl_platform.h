@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_service.h"
+#include "engine/render/renderer.h"
+#include "engine/text/font_service.h"
+#include "engine/world.h"
+#include "platform/sdl/input_translator.h"
+#include "platform/sdl/platform_event.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace gleam {
+
+class SdlAudio;
+class SdlFonts;
+class SdlRenderer;
+
+struct SdlOptions {
+    bool headless = false;  // dummy video driver, software renderer, hidden, dummy audio
+    int window_width = 540;
+    int window_height = 960;
+    std::string title = "Gleamore";
+    std::string font_path;  // empty: beside the executable, the system copy, then fontconfig
+};
+
+// The window, its renderer, text, sound and the OS, all from SDL. One at a time per process:
+// SDL itself is process-wide.
+class SdlPlatform {
+  public:
+    // Null with a readable `error` when SDL, the window, the renderer or the font cannot start.
+    // Sound never stops the game from starting: it falls back to silence.
+    static std::unique_ptr<SdlPlatform> create(const SdlOptions& options, std::string& error);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Renderer& renderer();
+    FontService& fonts();
+    AudioService& audio();
+    // Platform name from SDL ("Linux", "Windows", "Android", …) unless `platform_override` is set.
+    std::unique_ptr<OsServices> make_os(const std::string& platform_override);
+    // The per-user data folder with a trailing '/', or empty when SDL cannot provide one.
+    std::string pref_path();
+
+    // Appends the events that arrived since the last call. Closing the window only reports
+    // CloseRequested: the game decides when to stop.
+    void poll(std::vector<PlatformEvent>& out);
+    // False while the window is minimised or hidden by the system. A headless window is hidden
+    // on purpose and still draws.
+    bool should_draw() const { return drawable_; }
+    void present();
+    void toggle_fullscreen();  // desktop fullscreen; F11 does this inside poll()
+
+    double monotonic_seconds() const;
+    // Sleeps (never spins) until `monotonic_deadline`; returns at once when it has passed.
+    void wait_until(double monotonic_deadline);
+
+    const std::string& renderer_name() const { return renderer_name_; }
+    const std::string& audio_driver() const;
+
+  private:
+    SdlPlatform() = default;
+    bool open_window(const SdlOptions& options, std::string& error);
+    bool open_renderer(bool headless, std::string& error);
+    void window_event(const union SDL_Event& event, std::vector<PlatformEvent>& out);
+    void set_drawable(bool drawable, std::vector<PlatformEvent>& out);
+
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlAudio> audio_;
+    InputTranslator input_;
+    std::string renderer_name_;
+    bool drawable_ = true;
+};
+
+}  // namespace gleam

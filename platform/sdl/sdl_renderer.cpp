@@ -1,0 +1,298 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+namespace gleam {
+
+namespace {
+
+Uint8 to_byte(float v) {
+    return static_cast<Uint8>(v <= 0.0f ? 0 : v >= 1.0f ? 255 : std::lround(v * 255.0f));
+}
+
+SDL_Color to_sdl(Color c) {
+    return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+}
+
+// A tint above 1 brightens: the part above 1 is added in a second, additive pass.
+Color excess(Color c) {
+    return {std::max(0.0f, c.r - 1.0f), std::max(0.0f, c.g - 1.0f), std::max(0.0f, c.b - 1.0f),
+            c.a};
+}
+
+bool brightens(Color c) {
+    return c.r > 1.0f || c.g > 1.0f || c.b > 1.0f;
+}
+
+double monotonic_now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+Rect2 intersect(Rect2 a, Rect2 b) {
+    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
+    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
+    return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
+}
+
+SDL_FRect to_frect(Rect2 r) {
+    return {static_cast<float>(r.position.x), static_cast<float>(r.position.y),
+            static_cast<float>(r.size.x), static_cast<float>(r.size.y)};
+}
+
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+constexpr Rect2 kWholeCanvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kJoinSides = 8;
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, std::string& error) {
+    SDL_Texture* canvas =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                          static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    if (!canvas) {
+        error = std::string("could not create the 1080x1920 canvas texture: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, canvas));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas)
+    : renderer_(renderer), canvas_(canvas), textures_(renderer, is_software(renderer)) {}
+
+SdlRenderer::~SdlRenderer() {
+    textures_.clear();
+    SDL_DestroyTexture(canvas_);
+}
+
+void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
+    textures_.sweep(monotonic_now());
+    target_ = target;
+    draw_calls_ = 0;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Color c = to_sdl(clear);
+    if (target == RenderTarget::Canvas) {
+        SDL_SetRenderTarget(renderer_, canvas_);
+        mapping_ = Letterbox{1.0, {}};
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        mapping_ = Letterbox::fit(w, h);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_FRect area = to_frect(mapping_.viewport());
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &area);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+}
+
+void SdlRenderer::end_frame() {
+    canvas_drawn_ = target_ == RenderTarget::Canvas;
+    if (!canvas_drawn_) {
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_FRect area = to_frect(Letterbox::fit(w, h).viewport());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopyF(renderer_, canvas_, nullptr, &area);
+}
+
+Image SdlRenderer::read_canvas() {
+    if (!canvas_drawn_) {
+        return {};
+    }
+    Image image(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_);
+    int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                      image.width * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (failed != 0) {
+        return {};
+    }
+    return image;
+}
+
+void SdlRenderer::push_clip(Rect2 canvas_rect) {
+    clips_.push_back(intersect(clips_.empty() ? kWholeCanvas : clips_.back(), canvas_rect));
+    apply_clip();
+}
+
+void SdlRenderer::pop_clip() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+        apply_clip();
+    }
+}
+
+// The window is always clipped to the canvas area, so nothing spills into the bars.
+void SdlRenderer::apply_clip() {
+    if (clips_.empty() && target_ == RenderTarget::Canvas) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    Rect2 r = clips_.empty() ? kWholeCanvas : clips_.back();
+    Vec2 lo = mapping_.to_output(r.position);
+    Vec2 hi = mapping_.to_output(r.end());
+    auto x0 = static_cast<int>(std::lround(lo.x));
+    auto y0 = static_cast<int>(std::lround(lo.y));
+    SDL_Rect pixels{x0, y0, std::max(0, static_cast<int>(std::lround(hi.x)) - x0),
+                    std::max(0, static_cast<int>(std::lround(hi.y)) - y0)};
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+bool SdlRenderer::clipped_away() const {
+    return !clips_.empty() && (clips_.back().size.x <= 0.0 || clips_.back().size.y <= 0.0);
+}
+
+void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
+                       const int* indices, int index_count) {
+    SDL_RenderGeometry(renderer_, texture, vertices, vertex_count, indices, index_count);
+    ++draw_calls_;
+}
+
+void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
+                             Color modulate, Filter filter) {
+    if (clipped_away()) {
+        return;
+    }
+    if (src.size.x <= 0.0 || src.size.y <= 0.0 || modulate.a <= 0.0f) {
+        return;
+    }
+    SDL_Texture* texture = textures_.texture_for(image, filter);
+    if (!texture) {
+        return;
+    }
+    double iw = image->width;
+    double ih = image->height;
+    const Vec2 local[4] = {
+        dst.position, {dst.end().x, dst.position.y}, dst.end(), {dst.position.x, dst.end().y}};
+    const Vec2 uv[4] = {
+        src.position, {src.end().x, src.position.y}, src.end(), {src.position.x, src.end().y}};
+    SDL_Vertex v[4];
+    SDL_Color base = to_sdl(modulate);
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        v[i].position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        v[i].color = base;
+        v[i].tex_coord = {static_cast<float>(uv[i].x / iw), static_cast<float>(uv[i].y / ih)};
+    }
+    emit(texture, v, 4, kQuadIndices, 6);
+    if (brightens(modulate)) {
+        SDL_Color extra = to_sdl(excess(modulate));
+        for (SDL_Vertex& vertex : v) {
+            vertex.color = extra;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+}
+
+void SdlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
+    if (clipped_away()) {
+        return;
+    }
+    const Vec2 local[4] = {rect.position,
+                           {rect.end().x, rect.position.y},
+                           rect.end(),
+                           {rect.position.x, rect.end().y}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        v[i].position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+        v[i].color = to_sdl(corners[i]);
+        v[i].tex_coord = {0.0f, 0.0f};
+    }
+    emit(nullptr, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
+    if (color.a <= 0.0f) {
+        return;
+    }
+    const Color corners[4] = {color, color, color, color};
+    draw_quad(rect, xform, corners);
+}
+
+void SdlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
+    draw_quad(rect, xform, corners);
+}
+
+// One quad per segment and a small octagon on every inner point, all in one geometry call.
+void SdlRenderer::draw_polyline(const std::vector<Vec2>& points, double width, Color color) {
+    if (points.size() < 2 || width <= 0.0 || color.a <= 0.0f) {
+        return;
+    }
+    if (clipped_away()) {
+        return;
+    }
+    vertices_.clear();
+    indices_.clear();
+    SDL_Color c = to_sdl(color);
+    auto add_vertex = [&](Vec2 canvas_point) {
+        Vec2 p = mapping_.to_output(canvas_point);
+        vertices_.push_back({{static_cast<float>(p.x), static_cast<float>(p.y)}, c, {0.0f, 0.0f}});
+        return static_cast<int>(vertices_.size()) - 1;
+    };
+    double half = width * 0.5;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 a = points[i];
+        Vec2 b = points[i + 1];
+        Vec2 dir = (b - a).normalized();
+        if (dir == Vec2{}) {
+            continue;
+        }
+        Vec2 n{-dir.y * half, dir.x * half};
+        int first = add_vertex(a + n);
+        add_vertex(b + n);
+        add_vertex(b - n);
+        add_vertex(a - n);
+        for (int k : kQuadIndices) {
+            indices_.push_back(first + k);
+        }
+    }
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        int centre = add_vertex(points[i]);
+        for (int s = 0; s < kJoinSides; ++s) {
+            double angle = 2.0 * std::numbers::pi * s / kJoinSides;
+            add_vertex(points[i] + Vec2{std::cos(angle), std::sin(angle)} * half);
+        }
+        for (int s = 0; s < kJoinSides; ++s) {
+            indices_.push_back(centre);
+            indices_.push_back(centre + 1 + s);
+            indices_.push_back(centre + 1 + (s + 1) % kJoinSides);
+        }
+    }
+    if (!indices_.empty()) {
+        emit(nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+             static_cast<int>(indices_.size()));
+    }
+}
+
+}  // namespace gleam

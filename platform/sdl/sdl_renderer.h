@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/texture_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace gleam {
+
+// Draws through SDL_RenderGeometry, so every item may carry any affine transform and per-corner
+// colours. The Canvas target is a 1080 x 1920 render texture that is shown letterboxed in the
+// window when the frame ends and can be read back; the Window target draws straight into the
+// window, mapped through the letterbox.
+class SdlRenderer final : public Renderer {
+  public:
+    // Null (with `error`) when the canvas texture cannot be made. Does not own `renderer`.
+    static std::unique_ptr<SdlRenderer> create(SDL_Renderer* renderer, std::string& error);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void begin_frame(RenderTarget target, Color clear) override;
+    void end_frame() override;
+    void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
+                    Color modulate, Filter filter) override;
+    void fill_rect(Rect2 rect, const Transform2D& xform, Color color) override;
+    void fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) override;
+    void draw_polyline(const std::vector<Vec2>& points, double width, Color color) override;
+    void push_clip(Rect2 canvas_rect) override;
+    void pop_clip() override;
+    Image read_canvas() override;
+    size_t draw_calls() const override { return draw_calls_; }
+
+    // begin_frame sweeps with the monotonic clock; tests call it with a time of their own.
+    void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }
+    size_t cached_textures() const { return textures_.size(); }
+    size_t texture_uploads() const { return textures_.uploads(); }
+    // After the graphics device lost its textures.
+    void forget_textures() { textures_.clear(); }
+
+  private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas);
+    void apply_clip();
+    bool clipped_away() const;
+    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
+    void emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
+              const int* indices, int index_count);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* canvas_;
+    TextureCache textures_;
+    RenderTarget target_ = RenderTarget::Canvas;
+    bool canvas_drawn_ = false;
+    Letterbox mapping_;
+    std::vector<Rect2> clips_;  // each already cut by the one below it
+    size_t draw_calls_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace gleam

@@ -1,0 +1,129 @@
+#include "platform/sdl/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+namespace gleam {
+
+namespace {
+
+constexpr int kSharpSide = 64;
+constexpr int kLargestEnlargedSide = 1024;
+
+std::vector<uint8_t> enlarged(const Image& image, int factor) {
+    size_t w = static_cast<size_t>(image.width) * factor;
+    std::vector<uint8_t> out(w * image.height * factor * 4);
+    for (size_t y = 0; y < static_cast<size_t>(image.height) * factor; ++y) {
+        const uint8_t* src = &image.rgba[(y / factor) * image.width * 4];
+        uint8_t* dst = &out[y * w * 4];
+        for (size_t x = 0; x < w; ++x) {
+            std::memcpy(dst + x * 4, src + (x / factor) * 4, 4);
+        }
+    }
+    return out;
+}
+
+bool same_owner(const std::weak_ptr<const Image>& a, const ImageRef& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    clear();
+}
+
+void TextureCache::clear() {
+    for (auto& [id, entry] : entries_) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    entries_.clear();
+}
+
+void TextureCache::use_filter(Entry& entry, Filter filter) {
+    if (entry.filter == filter) {
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(entry.texture,
+                            filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.filter = filter;
+}
+
+SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < static_cast<size_t>(image->width) * image->height * 4) {
+        return nullptr;
+    }
+    auto it = entries_.find(image->id);
+    if (it != entries_.end()) {
+        // A copied image keeps its id; only the very same shared picture may reuse the texture.
+        if (same_owner(it->second.owner, image)) {
+            use_filter(it->second, filter);
+            return it->second.texture;
+        }
+        SDL_DestroyTexture(it->second.texture);
+        entries_.erase(it);
+    }
+    SDL_Texture* texture = upload(*image);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture,
+                            filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entries_.emplace(image->id, Entry{image, texture, filter});
+    return texture;
+}
+
+int TextureCache::enlargement(const Image& image) const {
+    int shortest = std::min(image.width, image.height);
+    int longest = std::max(image.width, image.height);
+    if (!software_ || shortest >= kSharpSide) {
+        return 1;
+    }
+    int wanted = (kSharpSide + shortest - 1) / shortest;
+    return std::max(1, std::min(wanted, kLargestEnlargedSide / longest));
+}
+
+SDL_Texture* TextureCache::upload(const Image& image) {
+    int factor = enlargement(image);
+    int w = image.width * factor;
+    int h = image.height * factor;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        std::cerr << "Could not create a " << w << "x" << h << " texture: " << SDL_GetError()
+                  << '\n';
+        return nullptr;
+    }
+    if (factor == 1) {
+        SDL_UpdateTexture(texture, nullptr, image.rgba.data(), w * 4);
+    } else {
+        SDL_UpdateTexture(texture, nullptr, enlarged(image, factor).data(), w * 4);
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++uploads_;
+    return texture;
+}
+
+void TextureCache::sweep(double now_seconds) {
+    if (swept_once_ && now_seconds - last_sweep_ < 1.0) {
+        return;
+    }
+    swept_once_ = true;
+    last_sweep_ = now_seconds;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.owner.expired()) {
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace gleam

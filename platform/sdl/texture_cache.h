@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/image.h"
+#include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gleam {
+
+// One texture per live image, uploaded on first use. An entry only watches its image (weak
+// pointer), so the cache never keeps a picture alive; textures of freed images are dropped by
+// sweep(), which does real work at most once per second.
+class TextureCache {
+  public:
+    // `software`: the renderer is SDL's software one, whose triangle filler rounds texture
+    // coordinates to whole texels; small pictures are then uploaded enlarged (each texel a block
+    // of texels) so that rotated sprites still sample the right texel.
+    TextureCache(SDL_Renderer* renderer, bool software)
+        : renderer_(renderer), software_(software) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null for an empty image or when the upload fails. SDL applies a texture's filter when its
+    // queued draws run, not when they are queued, so switching the filter of a texture first
+    // flushes the draws queued so far.
+    SDL_Texture* texture_for(const ImageRef& image, Filter filter);
+    void sweep(double now_seconds);
+    void clear();
+
+    size_t size() const { return entries_.size(); }
+    size_t uploads() const { return uploads_; }
+
+  private:
+    struct Entry {
+        std::weak_ptr<const Image> owner;
+        SDL_Texture* texture = nullptr;
+        Filter filter = Filter::Nearest;
+    };
+    void use_filter(Entry& entry, Filter filter);
+    SDL_Texture* upload(const Image& image);
+    int enlargement(const Image& image) const;
+
+    SDL_Renderer* renderer_;
+    bool software_;
+    std::unordered_map<uint64_t, Entry> entries_;
+    size_t uploads_ = 0;
+    double last_sweep_ = 0.0;
+    bool swept_once_ = false;
+};
+
+}  // namespace gleam

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the game in a real X window (under Xvfb), clicks a button with xdotool and lets the
+# game's own script check that the click arrived.
+set -u
+game="$1"
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+  echo "SKIP: Xvfb or xdotool is not installed (apt-get install xvfb xdotool)"
+  exit 77
+fi
+unset SDL_VIDEODRIVER
+work=$(mktemp -d)
+trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
+
+display=":$((100 + RANDOM % 800))"
+Xvfb "$display" -screen 0 800x1100x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+cat >"$work/check.txt" <<'SCRIPT'
+# The click comes from outside; give it time, then read the label it changes.
+wait 4
+expect-text PressCountLabel Pressed 1 times
+close
+SCRIPT
+
+SDL_FRAMEBUFFER_ACCELERATION=0 "$game" --controls-demo --data-dir "$work" --script "$work/check.txt" &
+game_pid=$!
+
+window=""
+for _ in $(seq 50); do
+  window=$(xdotool search --name '^Gleamore$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "FAIL: the game window did not appear"
+  kill "$game_pid" 2>/dev/null
+  exit 1
+fi
+sleep 0.8
+# "A button" sits at (300, 430) on the 1080 x 1920 canvas, shown at half size in the window.
+xdotool mousemove --window "$window" 150 215 click 1
+wait "$game_pid"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "FAIL: the game did not see the click (exit $status)"
+  exit 1
+fi
+echo "PASS: the click reached the game"
