@@ -1,0 +1,45 @@
+#include "game/core/audio_players.h"
+
+#include "engine/world.h"
+
+namespace gleam {
+
+void MusicStreamPlayer::play(double from_seconds) {
+    if (!stream_) {
+        return;
+    }
+    AudioService& audio = world().audio();
+    audio.play_music(stream_, from_seconds, true);
+    ends_seen_ = audio.music_end_count();
+    playing_ = true;
+    // Watching for the end of the stream is the only per-frame work, and only while it plays.
+    set_process(true);
+}
+
+void MusicStreamPlayer::stop() {
+    if (playing_ && is_inside_tree()) {
+        world().audio().stop_music();
+    }
+    playing_ = false;
+    set_process(false);
+}
+
+double MusicStreamPlayer::get_playback_position() const {
+    return playing_ ? world().audio().music_position() : 0.0;
+}
+
+void MusicStreamPlayer::_process(double) {
+    uint64_t ends = world().audio().music_end_count();
+    if (ends != ends_seen_) {
+        ends_seen_ = ends;
+        finished.emit();
+    }
+}
+
+void EffectPlayer::play() {
+    if (stream_) {
+        world().audio().play_effect(stream_);
+    }
+}
+
+}  // namespace gleam

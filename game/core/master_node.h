@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/app_event.h"
+#include "engine/canvas/canvas_item.h"
+#include "engine/ui/label.h"
+#include "game/core/time_away.h"
+#include "game/data/player_data.h"
+
+namespace gleam {
+
+class ParallaxBackground;
+class Screen;
+
+// The root of the game scene for the whole run: it owns the one player record, is the only
+// object that reads or writes the save files, shows exactly one screen at a time in its middle
+// layer, and turns the platform's focus, pause, resume and close events into saves.
+class MasterNode : public Node2D {
+  public:
+    MasterNode();
+    ~MasterNode() override;
+    std::string_view type_name() const override { return "MasterNode"; }
+
+    // The live record; replaced by loading and by a data reset.
+    PlayerData player_data;
+    // The copy most recently written to the backup file.
+    PlayerData backup_player_data;
+
+    CanvasLayer* UI_MIDDLE_LAYER = nullptr;
+    CanvasLayer* UI_TOP_LAYER = nullptr;
+
+    std::filesystem::path save_data_path;    // <data dir>/save/
+    std::filesystem::path backup_data_path;  // <data dir>/save/backup/
+    std::string save_data_name = "PlayerData.json";
+
+    double latest_timestamp_player_focused_in = 0.0;
+    double latest_timestamp_player_focused_out = 0.0;
+    TimeAway total_time_gone;
+    bool expedition_completed_while_offline = false;
+
+    // The running expedition clock, when an expedition runs.
+    Node* MASTER_TIMER = nullptr;
+    Label* debug_actual_timer_label = nullptr;
+    Label* debug_pretend_timer_label = nullptr;
+    ParallaxBackground* cave_bg = nullptr;
+    ParallaxBackground* camp_bg = nullptr;
+    ParallaxBackground* boss_bg = nullptr;
+    // The current screen, or null.
+    Screen* instancedMenu = nullptr;
+    Node* time_away_panel_ref = nullptr;
+
+    // An away panel was shown: wallets reread the record.
+    Signal<> time_away_update;
+    // The expedition clock ended an expedition.
+    Signal<> expedition_completed_signal;
+
+    void instantiateMainMenu();
+    void instantiateTapperMenu();
+    void instantiateExpeditionMenu();
+
+    void save_game();
+    void save_backup_game();
+    void load_game();
+    void backup_game();
+    void reset_data();
+    bool verify_save_directory(const std::filesystem::path& folder);
+
+    TimeAway get_time_gone();
+    void spawn_to_top_ui_layer(std::unique_ptr<Node> node);
+    template <class T>
+    T* spawn_to_top_ui_layer_as(std::unique_ptr<T> node) {
+        T* raw = node.get();
+        spawn_to_top_ui_layer(std::move(node));
+        return raw;
+    }
+
+    void on_start_settings();
+    void toggleParallax(bool on);
+    void toggle_cave_and_camp_bg(bool is_cave_on = true);
+    void toggle_boss_background(bool is_on = true, bool in_cave = true);
+
+    void update_debug_actual_timer_label(int64_t seconds_left);
+    void update_debug_pretend_timer_label(int64_t seconds_left);
+    void expedition_completed_callable();
+
+    std::filesystem::path main_save_file() const { return save_data_path / save_data_name; }
+    std::filesystem::path backup_save_file() const { return backup_data_path / save_data_name; }
+
+  protected:
+    void _enter_tree() override;
+
+  private:
+    void adopt_record(PlayerData record);
+    bool load_file_into_record(const std::filesystem::path& file);
+    void keep_unusable_file(const std::filesystem::path& file);
+    bool write_record(const PlayerData& record, const std::filesystem::path& folder);
+    void on_app_event(AppEvent event);
+    void focus_out(bool closing);
+    void focus_in();
+    template <class S>
+    void build_screen();
+    void start_up();
+};
+
+// The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).
+std::string debug_timer_text(const char* prefix, int64_t t);
+
+}  // namespace gleam

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/ui/control.h"
+
+namespace gleam {
+
+class MasterNode;
+
+// One of the three screens that live, one at a time, in the root's middle layer. The root hands
+// itself over with setUp before the screen enters the tree.
+class Screen : public Control {
+  public:
+    explicit Screen(std::string name) : Control(std::move(name)) {
+        set_size({kCanvasWidth, kCanvasHeight});
+        set_mouse_filter(MouseFilter::Ignore);
+    }
+    std::string_view type_name() const override { return "Screen"; }
+
+    virtual void setUp(MasterNode* master) { master_ = master; }
+    MasterNode* master() const { return master_; }
+
+    // The Main Menu and the Camp mark their expedition button when an expedition ends elsewhere.
+    virtual bool offers_expedition_complete_attention() const { return false; }
+    virtual void expedition_complete_attention() {}
+
+  protected:
+    MasterNode* master_ = nullptr;
+};
+
+}  // namespace gleam

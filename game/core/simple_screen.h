@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/screen.h"
+
+namespace gleam {
+
+class Button;
+
+// A screen with a title and buttons to the other two screens: what a screen shows before its
+// own panels are built.
+class SimpleScreen : public Screen {
+  public:
+    enum class Place { MainMenu, Camp, Expedition };
+
+    SimpleScreen(std::string node_name, std::string title, Place place);
+
+  protected:
+    void _ready() override;
+
+  private:
+    Button* add_nav_button(const std::string& name, const std::string& text, double y, Place to);
+
+    std::string title_;
+    Place place_;
+};
+
+}  // namespace gleam

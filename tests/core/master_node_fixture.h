@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
+#include "platform/headless/harness.h"
+
+namespace gleam::testing {
+
+// A fresh data folder per test, the shared services, and a way to start the game root in it.
+class MasterNodeFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("gleamore-root-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        h_.world().set_data_dir(dir_.string());
+        install_services(h_.root());
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path main_file() const { return dir_ / "save" / "PlayerData.json"; }
+    std::filesystem::path backup_file() const {
+        return dir_ / "save" / "backup" / "PlayerData.json";
+    }
+
+    void write_record(const std::filesystem::path& file, const PlayerData& record) {
+        write_text(file, encode_player_data(record));
+    }
+    void write_text(const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    PlayerData read_record(const std::filesystem::path& file) {
+        LoadResult r = load_player_data_file(file);
+        EXPECT_EQ(r.status, LoadStatus::Loaded) << file;
+        return r.player_data.value_or(PlayerData{});
+    }
+    int corrupt_files_in(const std::filesystem::path& folder) {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            n += e.path().filename().string().rfind("PlayerData.corrupt-", 0) == 0 ? 1 : 0;
+        }
+        return n;
+    }
+
+    MasterNode* start() {
+        root_ = h_.add(std::make_unique<MasterNode>());
+        return root_;
+    }
+
+    Harness h_;
+    std::filesystem::path dir_;
+    MasterNode* root_ = nullptr;
+};
+
+}  // namespace gleam::testing

@@ -1,0 +1,217 @@
+#include "game/core/master_node.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/screen.h"
+#include "game/core/utils.h"
+#include "tests/core/master_node_fixture.h"
+
+namespace gleam {
+namespace {
+
+using testing::MasterNodeFixture;
+using RootStartTest = MasterNodeFixture;
+
+std::string screen_type(MasterNode* root) {
+    return root->instancedMenu ? std::string(root->instancedMenu->type_name()) : "none";
+}
+
+TEST_F(RootStartTest, FirstStartWritesAFreshRecordAndOpensTheMainMenu) {
+    MasterNode* root = start();
+    EXPECT_EQ(root->instancedMenu, nullptr) << "the screen is built at the end of the frame";
+    h_.step();
+    EXPECT_EQ(screen_type(root), "MainMenu");
+    EXPECT_FALSE(root->player_data.first_time_opened);
+    EXPECT_TRUE(read_record(main_file()).first_time_opened)
+        << "only the backup hears of the first opening until the next main save";
+    EXPECT_FALSE(read_record(backup_file()).first_time_opened);
+}
+
+TEST_F(RootStartTest, DefaultScreenChoosesTheFirstScreen) {
+    const std::pair<int64_t, const char*> cases[] = {{-1, "TapperMenu"},
+                                                     {0, "MainMenu"},
+                                                     {1, "ExpeditionMenu"},
+                                                     {2, "MainMenu"},
+                                                     {-5, "MainMenu"}};
+    for (const auto& [value, expected] : cases) {
+        PlayerData record;
+        record.default_screen = value;
+        record.first_time_opened = false;
+        write_record(main_file(), record);
+        MasterNode* root = start();
+        h_.step();
+        EXPECT_EQ(screen_type(root), expected) << "default_screen " << value;
+        root->queue_free();
+        h_.step();
+    }
+}
+
+struct Fallback {
+    const char* name;
+    const char* main;    // "good", "corrupt" or "missing"
+    const char* backup;  // the same
+    int64_t expected_gold;
+    const char* console;  // a line the loader must print, or ""
+    int corrupt_kept_main;
+    int corrupt_kept_backup;
+};
+
+TEST_F(RootStartTest, StartUpFallsBackFromMainToBackupToFresh) {
+    const Fallback cases[] = {
+        {"main loads", "good", "good", 100, "", 0, 0},
+        {"missing main, good backup", "missing", "good", 50, "Restored from backup.", 0, 0},
+        {"missing main, no backup", "missing", "missing", 0, "", 0, 0},
+        {"missing main, corrupt backup", "missing", "corrupt", 0, "", 0, 0},
+        {"corrupt main, good backup", "corrupt", "good", 50, "Restored from backup.", 1, 0},
+        {"corrupt main and backup", "corrupt", "corrupt", 0,
+         "Backup file exists but couldn't be loaded. TRYING AGAIN", 1, 1},
+        {"corrupt main, no backup", "corrupt", "missing", 0,
+         "No save or backup found. Creating new player data.", 1, 0},
+    };
+    for (const Fallback& c : cases) {
+        std::filesystem::remove_all(dir_ / "save");
+        PlayerData main_record, backup_record;
+        main_record.gold = 100;
+        backup_record.gold = 50;
+        auto place = [&](const char* state, const std::filesystem::path& file,
+                         const PlayerData& r) {
+            if (std::string(state) == "good") {
+                write_record(file, r);
+            } else if (std::string(state) == "corrupt") {
+                write_text(file, "{\"gold\": 12, truncated");
+            }
+        };
+        place(c.main, main_file(), main_record);
+        place(c.backup, backup_file(), backup_record);
+
+        ::testing::internal::CaptureStdout();
+        MasterNode* root = start();
+        std::string console = ::testing::internal::GetCapturedStdout();
+
+        EXPECT_DOUBLE_EQ(root->player_data.gold, static_cast<double>(c.expected_gold)) << c.name;
+        EXPECT_NE(console.find(c.console), std::string::npos) << c.name << "\n" << console;
+        EXPECT_DOUBLE_EQ(read_record(main_file()).gold, static_cast<double>(c.expected_gold))
+            << c.name << ": the main file holds the record the game now plays";
+        EXPECT_EQ(corrupt_files_in(dir_ / "save"), c.corrupt_kept_main) << c.name;
+        if (std::filesystem::exists(dir_ / "save" / "backup")) {
+            EXPECT_EQ(corrupt_files_in(dir_ / "save" / "backup"), c.corrupt_kept_backup) << c.name;
+        }
+        root->queue_free();
+        h_.step();
+    }
+}
+
+TEST_F(RootStartTest, AFailedSaveKeepsTheOldFileSaysSoAndTheNextSaveTriesAgain) {
+    MasterNode* root = start();
+    h_.step();
+    root->player_data.gold = 7;
+    root->save_game();
+    // A save file that would have to live inside a file cannot be written, even by root.
+    root->save_data_name = "PlayerData.json/inner";
+    ::testing::internal::CaptureStdout();
+    root->player_data.gold = 8;
+    root->save_game();
+    std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("Save failed: "), std::string::npos) << console;
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 7.0);
+    root->save_data_name = "PlayerData.json";
+    root->save_game();
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 8.0);
+}
+
+struct EventCase {
+    const char* platform;
+    AppEvent event;
+    bool focus_out;
+    bool focus_in;
+};
+
+TEST_F(RootStartTest, PlatformEventsMeanFocusByPlatform) {
+    const EventCase cases[] = {
+        {"Linux", AppEvent::FocusIn, false, true},
+        {"Linux", AppEvent::Resumed, false, false},
+        {"Linux", AppEvent::FocusOut, true, false},
+        {"Linux", AppEvent::Paused, false, false},
+        {"iOS", AppEvent::FocusIn, false, true},
+        {"iOS", AppEvent::Paused, false, false},
+        {"iOS", AppEvent::FocusOut, true, false},
+        {"Android", AppEvent::FocusIn, false, false},
+        {"Android", AppEvent::Resumed, false, true},
+        {"Android", AppEvent::FocusOut, false, false},
+        {"Android", AppEvent::Paused, true, false},
+        {"Windows", AppEvent::CloseRequested, true, false},
+        {"Android", AppEvent::CloseRequested, true, false},
+    };
+    for (const EventCase& c : cases) {
+        h_.world().set_os(std::make_unique<RecordingOs>(c.platform));
+        MasterNode* root = start();
+        h_.step();
+        root->player_data.last_seen = "5";
+        double focused_in = root->latest_timestamp_player_focused_in;
+        h_.run_for(10.0);
+        h_.world().app_events.emit(c.event);
+        EXPECT_EQ(root->player_data.last_seen != "5", c.focus_out)
+            << c.platform << " " << app_event_name(c.event);
+        EXPECT_EQ(root->latest_timestamp_player_focused_in != focused_in, c.focus_in)
+            << c.platform << " " << app_event_name(c.event);
+        EXPECT_EQ(h_.world().os().quit_requested(), c.event == AppEvent::CloseRequested);
+        root->queue_free();
+        h_.step();
+    }
+}
+
+TEST_F(RootStartTest, CloseAddsPlayedTimeAndWithTheDebugFlagLeavesLastSeen) {
+    for (bool debug : {false, true}) {
+        h_.world().set_os(std::make_unique<RecordingOs>("Linux"));
+        MasterNode* root = start();
+        h_.step();
+        root->player_data.time_debug_flag = debug;
+        root->player_data.last_seen = "1000";
+        int64_t played = root->player_data.total_time_played;
+        h_.run_for(12.5);
+        h_.world().app_events.emit(AppEvent::CloseRequested);
+        PlayerData saved = read_record(main_file());
+        EXPECT_EQ(saved.total_time_played, played + 12) << "debug " << debug;
+        EXPECT_EQ(saved.last_seen == "1000", debug) << "debug " << debug;
+        if (!debug) {
+            EXPECT_EQ(saved.last_seen,
+                      std::to_string(static_cast<int64_t>(std::ceil(h_.world().now()))));
+        }
+        EXPECT_TRUE(h_.world().os().quit_requested());
+        root->queue_free();
+        h_.step();
+    }
+}
+
+TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
+    struct Case {
+        double end_offset;  // end time minus now, seconds
+        bool ended;
+    };
+    // The clock stands at a whole second here, so "now rounded up" is now itself.
+    for (Case c : {Case{-30.0, true}, Case{0.0, true}, Case{45.0, false}}) {
+        PlayerData record;
+        record.first_time_opened = false;
+        record.active_expedition = true;
+        double now = h_.world().now();
+        record.actual_start_timestamp = std::to_string(static_cast<int64_t>(now + c.end_offset));
+        record.start_timestamp = record.actual_start_timestamp;
+        write_record(main_file(), record);
+        MasterNode* root = start();
+        EXPECT_EQ(root->expedition_completed_while_offline, c.ended) << c.end_offset;
+        EXPECT_EQ(root->player_data.active_expedition, !c.ended) << c.end_offset;
+        EXPECT_EQ(root->player_data.expedition_completed, c.ended) << c.end_offset;
+        EXPECT_FALSE(read_record(main_file()).expedition_completed) << "nothing is saved here";
+        root->queue_free();
+        h_.step();
+    }
+}
+
+TEST(DebugTimerTextTest, MinutesAndSecondsOfTheValueBeforeTheTick) {
+    EXPECT_EQ(debug_timer_text("DEBUG ACTUAL TIMER: ", 61), "DEBUG ACTUAL TIMER: 01M:00S");
+    EXPECT_EQ(debug_timer_text("DEBUG ACTUAL TIMER: ", 1), "DEBUG ACTUAL TIMER: 00M:00S");
+    EXPECT_EQ(debug_timer_text("DEBUG PRETEND TIMER: ", 3600), "DEBUG PRETEND TIMER: 59M:59S");
+}
+
+}  // namespace
+}  // namespace gleam

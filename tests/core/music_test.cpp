@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/silent_audio.h"
+#include "game/core/audio_players.h"
+#include "game/core/music_manager.h"
+#include "game/core/sound_clips.h"
+#include "tests/core/utils_fixture.h"
+
+namespace gleam {
+namespace {
+
+class Music : public testing::UtilsFixture {
+  protected:
+    void SetUp() override {
+        UtilsFixture::SetUp();
+        music_ = &music_of(h_.root());
+    }
+    SilentAudio& audio() { return dynamic_cast<SilentAudio&>(h_.world().audio()); }
+    bool playing(std::string_view track) {
+        return audio().music_playing() && audio().current_music() == music_track_clip(track);
+    }
+
+    MusicManager* music_ = nullptr;
+};
+
+TEST_F(Music, StartsTheCavesOnceAndIgnoresLaterInitialisation) {
+    music_->initialize(&record());
+    EXPECT_TRUE(playing("caves"));
+    EXPECT_DOUBLE_EQ(audio().music_position(), 0.0);
+    EXPECT_EQ(music_->music_tracks.size(), 3u);
+    EXPECT_EQ(music_->find("MusicPlayer"), music_->music_player);
+
+    music_->play_music("fields");
+    PlayerData other;
+    music_->initialize(&other);
+    EXPECT_TRUE(playing("fields")) << "a second initialize restarts nothing";
+    EXPECT_EQ(music_->player_data, &record());
+}
+
+TEST_F(Music, CavesAndFieldsShareTheirTimeOffsetAndBattleStartsFromZero) {
+    music_->initialize(&record());
+    audio().advance(10.0);
+    music_->play_music("fields");
+    EXPECT_TRUE(playing("fields"));
+    EXPECT_NEAR(audio().music_position(), 10.0, 1e-9);
+    EXPECT_NEAR(music_->song_position, 10.0, 1e-9);
+
+    audio().advance(2.0);
+    music_->play_music("battle");
+    EXPECT_TRUE(playing("battle"));
+    EXPECT_DOUBLE_EQ(audio().music_position(), 0.0);
+
+    audio().advance(3.0);
+    music_->play_music("caves");
+    EXPECT_TRUE(playing("caves"));
+    EXPECT_NEAR(audio().music_position(), 3.0, 1e-9) << "leaving battle keeps battle's offset";
+}
+
+TEST_F(Music, AnOffsetPastTheNextTracksEndWrapsAroundIt) {
+    music_->initialize(&record());
+    music_->play_music("battle");
+    AudioClipRef longer = music_track_clip("battle");
+    AudioClipRef shorter = music_track_clip("caves");
+    if (longer->duration() < shorter->duration()) {
+        GTEST_SKIP() << "battle is not the longer loop";
+    }
+    double offset = shorter->duration() + 1.5;
+    if (offset >= longer->duration()) {
+        GTEST_SKIP() << "the loops are too close in length";
+    }
+    audio().advance(offset);
+    music_->play_music("caves");
+    EXPECT_NEAR(audio().music_position(), 1.5, 1e-6);
+}
+
+TEST_F(Music, StartingMutedPlaysNothingUntilUnmutedThenTheLastRequest) {
+    record().is_muted = true;
+    music_->initialize(&record());
+    EXPECT_FALSE(audio().music_playing());
+    music_->play_music("fields");
+    EXPECT_FALSE(audio().music_playing());
+    EXPECT_EQ(music_->current_song_name, "fields");
+
+    music_->toggle_mute();
+    EXPECT_FALSE(record().is_muted);
+    EXPECT_TRUE(playing("fields"));
+    EXPECT_DOUBLE_EQ(audio().music_position(), 0.0);
+}
+
+TEST_F(Music, MutingStopsAndForgetsThePosition) {
+    music_->initialize(&record());
+    audio().advance(8.0);
+    music_->save_position();
+    EXPECT_NEAR(music_->song_position, 8.0, 1e-9);
+    music_->toggle_mute();
+    EXPECT_TRUE(record().is_muted);
+    EXPECT_FALSE(audio().music_playing());
+    EXPECT_DOUBLE_EQ(music_->song_position, 0.0);
+    music_->toggle_mute();
+    EXPECT_TRUE(playing("caves"));
+    EXPECT_DOUBLE_EQ(audio().music_position(), 0.0) << "the stopped player was at its start";
+}
+
+TEST_F(Music, AnUnknownNameKeepsTheTrackButIsWhatUnmutingAsksFor) {
+    music_->initialize(&record());
+    music_->play_music("jazz");
+    EXPECT_TRUE(playing("caves"));
+    EXPECT_EQ(music_->current_song_name, "jazz");
+    music_->toggle_mute();
+    music_->toggle_mute();
+    EXPECT_FALSE(audio().music_playing());
+}
+
+TEST_F(Music, TheLoopRestartsAndClearsTheSavedPosition) {
+    music_->initialize(&record());
+    music_->save_position();
+    audio().advance(5.0);
+    music_->save_position();
+    ASSERT_GT(music_->song_position, 0.0);
+    audio().advance(music_track_clip("caves")->duration());
+    h_.step();
+    EXPECT_TRUE(playing("caves")) << "the track loops";
+    EXPECT_DOUBLE_EQ(music_->song_position, 0.0);
+    EXPECT_NEAR(audio().music_position(), 5.0, 1e-6);
+}
+
+TEST_F(Music, FollowsTheRootsRecordRatherThanAStaleOne) {
+    PlayerData stale;
+    stale.is_muted = true;
+    music_->initialize(&stale);
+    EXPECT_TRUE(playing("caves")) << "the root's record is unmuted";
+
+    music_->play_music("battle");
+    audio().advance(4.0);
+    record() = PlayerData{};  // a data reset
+    music_->restart_current_song();
+    EXPECT_TRUE(playing("battle"));
+    EXPECT_DOUBLE_EQ(audio().music_position(), 0.0);
+
+    music_->toggle_mute();
+    EXPECT_TRUE(record().is_muted);
+    EXPECT_TRUE(stale.is_muted) << "untouched";
+    music_->restart_current_song();
+    EXPECT_FALSE(audio().music_playing()) << "a restart respects the mute";
+}
+
+}  // namespace
+}  // namespace gleam
