@@ -374,15 +374,17 @@ struct PlayerData {
     // Steps health 1000 up or down, past the usual level limits.
     void equip_slime_crown(bool equip);
 
-    // Storage helpers that no screen uses.
+    // Storage helpers that no screen uses. check_not_full knows the record's own two maps only;
+    // check_is_empty, despite its name, is true when the name is present.
     bool check_not_full(const ItemStorage& storage) const;
     bool check_is_empty(const ItemStorage& storage, const std::string& name) const;
     void add_item_to_inventory(const std::string& name);
     void add_item_to_backpack(const std::string& name);
 
-    // Achievements (player_achievements.cpp). Each check unlocks, dated `today`, every entry of
-    // its category whose goal is reached and reports whether it unlocked any; the caller then
-    // calls notify_achievement_unlocked.
+    // Achievements (player_achievements.cpp). Each check unlocks, dated `today` (the text of
+    // get_date_and_format, MM/DD/YYYY), every locked entry of its category whose goal is reached
+    // and reports whether it unlocked any; on true the caller calls notify_achievement_unlocked,
+    // once however many unlocked.
     bool check_camp_achievements(const std::string& today);
     bool check_expedition_achievements(const std::string& today);
     bool check_main_menu_achievements(const std::string& today);
