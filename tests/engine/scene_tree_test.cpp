@@ -12,8 +12,8 @@ using testing::RecorderNode;
 using Log = std::vector<std::string>;
 
 TEST(SceneTreeTest, EnterIsTopDownReadyIsBottomUpExitIsChildrenFirst) {
+    Log log;  // outlives the tree, whose nodes log as they leave
     Harness h;
-    Log log;
     auto parent = std::make_unique<RecorderNode>("P", &log);
     parent->make_child<RecorderNode>("C", &log);
     RecorderNode* p = h.add(std::move(parent));
@@ -25,8 +25,8 @@ TEST(SceneTreeTest, EnterIsTopDownReadyIsBottomUpExitIsChildrenFirst) {
 }
 
 TEST(SceneTreeTest, DeferredCallsRunAfterProcessingInQueueOrder) {
+    Log log;  // outlives the tree, whose nodes log as they leave
     Harness h;
-    Log log;
     auto* a = h.add(std::make_unique<RecorderNode>("A", &log));
     auto* b = h.add(std::make_unique<RecorderNode>("B", &log));
     log.clear();
@@ -43,8 +43,8 @@ TEST(SceneTreeTest, DeferredCallsRunAfterProcessingInQueueOrder) {
 }
 
 TEST(SceneTreeTest, QueueFreeRemovesAtEndOfFrameAndNothingReachesTheNodeAfterwards) {
+    Log log;  // outlives the tree, whose nodes log as they leave
     Harness h;
-    Log log;
     auto* node = h.add(std::make_unique<RecorderNode>("N", &log));
     node->set_process(true);
     Signal<> ping;
@@ -68,8 +68,8 @@ TEST(SceneTreeTest, QueueFreeRemovesAtEndOfFrameAndNothingReachesTheNodeAfterwar
 }
 
 TEST(SceneTreeTest, DeferredCallOfANodeFreedBeforeTheFlushIsDropped) {
+    Log log;  // outlives the tree, whose nodes log as they leave
     Harness h;
-    Log log;
     auto* doomed = h.add(std::make_unique<RecorderNode>("D", &log));
     Signal<int> value;
     int seen = 0;
@@ -82,8 +82,8 @@ TEST(SceneTreeTest, DeferredCallOfANodeFreedBeforeTheFlushIsDropped) {
 }
 
 TEST(SceneTreeTest, FreeingAParentAndItsChildInOneFrameFreesBothOnce) {
+    Log log;  // outlives the tree, whose nodes log as they leave
     Harness h;
-    Log log;
     auto parent = std::make_unique<RecorderNode>("P", &log);
     auto* child = parent->make_child<RecorderNode>("C", &log);
     auto* p = h.add(std::move(parent));
