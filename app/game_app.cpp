@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,11 @@
 #include "engine/png.h"
 
 namespace gleam {
+
+std::chrono::steady_clock::time_point process_start() {
+    static const auto start = std::chrono::steady_clock::now();
+    return start;
+}
 
 GameApp::GameApp(Options options) : options_(std::move(options)) {}
 
@@ -114,10 +120,18 @@ void GameApp::pump_events() {
 }
 
 void GameApp::draw_window() {
-    if (platform_->should_draw()) {
-        drawer_->draw(*tree_, RenderTarget::Window, elapsed_);
-        platform_->present();
+    if (!platform_->should_draw()) {
+        return;
     }
+    drawer_->draw(*tree_, RenderTarget::Window, elapsed_);
+    platform_->present();
+    if (!first_frame_shown_ && options_.report_startup) {
+        std::printf("first frame presented %.1f ms after start\n",
+                    1000.0 * std::chrono::duration<double>(std::chrono::steady_clock::now() -
+                                                           process_start())
+                                 .count());
+    }
+    first_frame_shown_ = true;
 }
 
 void GameApp::run_frame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "app/options.h"
@@ -11,6 +12,9 @@
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
+
+// The moment main() began, for the start-up report.
+std::chrono::steady_clock::time_point process_start();
 
 // One run of the game: the platform, the world, the tree and the loop that drives them, in a
 // window or headless.
@@ -50,6 +54,7 @@ class GameApp final : public ScriptHost {
     double elapsed_ = 0.0;
     double next_frame_ = 0.0;
     bool close_sent_ = false;
+    bool first_frame_shown_ = false;
 };
 
 }  // namespace gleam

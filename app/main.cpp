@@ -6,6 +6,7 @@
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+    gleam::process_start();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = gleam::parse_options(args);
     if (auto* error = std::get_if<std::string>(&parsed)) {

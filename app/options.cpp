@@ -40,7 +40,7 @@ bool parse_real(const std::string& s, double& out) {
 const char* usage_text() {
     return "usage: gleamore [--headless] [--data-dir DIR] [--seed N] [--clock UNIX] [--frames N]\n"
            "                [--script FILE] [--screenshot PATH] [--platform NAME]\n"
-           "                [--gallery] [--controls-demo]\n";
+           "                [--gallery] [--controls-demo] [--report-startup]\n";
 }
 
 std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
@@ -61,6 +61,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.gallery = true;
         } else if (a == "--controls-demo") {
             o.controls_demo = true;
+        } else if (a == "--report-startup") {
+            o.report_startup = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" ||

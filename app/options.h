@@ -21,6 +21,7 @@ struct Options {
     bool gallery = false;
     bool controls_demo = false;
     bool help = false;
+    bool report_startup = false;  // print how long the first frame took to reach the screen
 };
 
 // The options, or a message saying what is wrong with the command line.

@@ -1,9 +1,10 @@
 #include "game/core/music_manager.h"
 
 #include <cmath>
+#include <stdexcept>
 
+#include "game/audio/tracks.h"
 #include "game/core/audio_players.h"
-#include "game/core/sound_clips.h"
 #include "game/core/utils.h"
 #include "game/data/player_data.h"
 
@@ -26,11 +27,18 @@ void MusicManager::initialize(PlayerData* record_to_follow) {
     if (is_initialized()) {
         return;
     }
+    if (!is_inside_tree()) {
+        throw std::logic_error("MusicManager::initialize: install the service in the tree first");
+    }
     player_data = record_to_follow;
     auto player = std::make_unique<MusicStreamPlayer>("MusicPlayer");
     player->finished.connect(this, [this] { song_position = 0.0; });
-    for (const char* name : {"caves", "fields", "battle"}) {
-        music_tracks.emplace(name, music_track_clip(name));
+    bool in_background = !track_renderer_ || render_in_background_;
+    MusicLibrary::Renderer render =
+        track_renderer_ ? track_renderer_ : [](std::string_view name) { return make_track(name); };
+    library_ = std::make_unique<MusicLibrary>(std::move(render), in_background);
+    for (std::string_view name : MusicLibrary::kTrackNames) {
+        music_tracks.emplace(std::string(name), library_->ready(name));
     }
     music_player = add_child(std::move(player));
     if (!muted()) {
@@ -43,26 +51,49 @@ void MusicManager::play_music(std::string_view name) {
     if (muted() || !is_initialized()) {
         return;
     }
-    auto track = music_tracks.find(name);
-    if (track == music_tracks.end() || !track->second) {
+    if (!MusicLibrary::is_track(name)) {
         return;
     }
     double from = 0.0;
     if (name != "battle") {
         from = music_player->get_playback_position();
         song_position = from;
-        // The tracks differ in length: an offset past the new track's end wraps around it.
-        double length = track->second->duration();
-        if (length > 0.0) {
-            from = std::fmod(from, length);
-        }
     }
-    start(track->second, from);
+    start(name, library_->ready(name), from);
 }
 
-void MusicManager::start(const AudioClipRef& track, double from_seconds) {
-    music_player->set_stream(track);
+void MusicManager::start(std::string_view name, const AudioClipRef& clip, double from_seconds) {
+    if (!clip) {
+        pending_ = PendingStart{std::string(name), from_seconds};
+        set_process(true);
+        return;
+    }
+    pending_.reset();
+    music_tracks.insert_or_assign(std::string(name), clip);
+    // The tracks differ in length: an offset past the new track's end wraps around it.
+    double length = clip->duration();
+    if (length > 0.0) {
+        from_seconds = std::fmod(from_seconds, length);
+    }
+    music_player->set_stream(clip);
     music_player->play(from_seconds);
+}
+
+void MusicManager::_process(double) {
+    if (!pending_ || muted()) {
+        pending_.reset();
+        set_process(false);
+        return;
+    }
+    if (AudioClipRef clip = library_->ready(pending_->name)) {
+        PendingStart p = *pending_;
+        start(p.name, clip, p.from_seconds);
+        set_process(false);
+    }
+}
+
+AudioClipRef MusicManager::track(std::string_view name) {
+    return library_ ? library_->wait(name) : nullptr;
 }
 
 void MusicManager::toggle_mute() {
@@ -73,6 +104,7 @@ void MusicManager::toggle_mute() {
     data->is_muted = !data->is_muted;
     if (data->is_muted) {
         song_position = 0.0;
+        pending_.reset();
         if (music_player) {
             music_player->stop();
         }
@@ -91,10 +123,9 @@ void MusicManager::restart_current_song() {
     if (muted() || !is_initialized()) {
         return;
     }
-    auto track = music_tracks.find(current_song_name);
-    if (track != music_tracks.end() && track->second) {
+    if (MusicLibrary::is_track(current_song_name)) {
         song_position = 0.0;
-        start(track->second, 0.0);
+        start(current_song_name, library_->ready(current_song_name), 0.0);
     }
 }
 

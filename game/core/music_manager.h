@@ -5,8 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+#include <optional>
+
 #include "engine/audio_clip.h"
 #include "engine/node.h"
+#include "game/core/music_library.h"
 
 namespace gleam {
 
@@ -24,6 +28,14 @@ class MusicManager : public Node {
     // Only the first call counts. `record` rules the mute until the game root is known to Utils;
     // from then on the root's current record does, so a data reset is followed.
     void initialize(PlayerData* record);
+    // Before initialize: make the tracks with `render` instead of the synthesiser, at once unless
+    // `in_background` (tests use short tones instead of the real songs).
+    void use_track_renderer(MusicLibrary::Renderer render, bool in_background = false) {
+        track_renderer_ = std::move(render);
+        render_in_background_ = in_background;
+    }
+    // The track called `name`, waiting for it to be synthesised; null for other names.
+    AudioClipRef track(std::string_view name);
     bool is_initialized() const { return music_player != nullptr; }
 
     void play_music(std::string_view name);
@@ -37,10 +49,23 @@ class MusicManager : public Node {
     double song_position = 0.0;
     std::string current_song_name = "caves";
 
+  protected:
+    void _process(double delta) override;
+
   private:
+    struct PendingStart {
+        std::string name;
+        double from_seconds = 0.0;
+    };
     PlayerData* record() const;
     bool muted() const;
-    void start(const AudioClipRef& track, double from_seconds);
+    void start(std::string_view name, const AudioClipRef& track, double from_seconds);
+
+    MusicLibrary::Renderer track_renderer_;
+    bool render_in_background_ = true;
+    std::unique_ptr<MusicLibrary> library_;
+    // A track asked for before it was ready starts as soon as it is.
+    std::optional<PendingStart> pending_;
 };
 
 }  // namespace gleam

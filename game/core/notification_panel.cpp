@@ -11,7 +11,7 @@ namespace gleam {
 namespace {
 
 constexpr const char* kMargin = "     ";
-constexpr int kFontSize = 40;
+constexpr int kFontSize = 32;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ NotificationPanel::NotificationPanel() : Panel("NotificationPanel") {
     set_size({0.0, kHeight});
     style().fill = Color{0.12f, 0.10f, 0.16f, 0.92f};
     style().border = Color{0.83f, 0.69f, 0.33f, 1.0f};
-    style().border_width = 4.0;
+    style().border_width = 3.0;
+    style().shadow = 4.0;
     label_ = make_child<Label>("Label");
     label_->set_mouse_filter(MouseFilter::Ignore);
     label_->set_font_size(kFontSize);
@@ -79,8 +80,10 @@ void NotificationPanel::slide_down() {
     target_y_ += kSlideStep;
     create_tween()
         ->tween_property<double>([this] { return position().y; },
-                                 [this](double y) { set_position({position().x, y}); }, target_y_,
-                                 0.2)
+                                 [this](double y) {
+                                     set_position({position().x, y});
+                                 },
+                                 target_y_, 0.2)
         .set_trans(Trans::Sine)
         .set_ease(Ease::Out);
 }

@@ -18,7 +18,8 @@ class NotificationPanel : public Panel {
     // Where a toast starts, before its first step down.
     static constexpr double kStartY = 90.0;
     static constexpr double kSlideStep = 50.0;
-    static constexpr double kHeight = 76.0;
+    // Just under one step, so stacked toasts never overlap.
+    static constexpr double kHeight = 46.0;
 
     NotificationPanel();
     std::string_view type_name() const override { return "NotificationPanel"; }

@@ -14,8 +14,8 @@ namespace {
 
 template <class T>
 T& service(const Node& from, std::string_view name) {
-    Node* found = from.is_inside_tree() ? from.find(std::string("/root/") + std::string(name))
-                                        : nullptr;
+    Node* found =
+        from.is_inside_tree() ? from.find(std::string("/root/") + std::string(name)) : nullptr;
     auto* typed = dynamic_cast<T*>(found);
     if (!typed) {
         throw std::logic_error("The service /root/" + std::string(name) + " is missing for '" +

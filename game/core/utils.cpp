@@ -71,8 +71,9 @@ void Utils::spawn_notification(std::string _name, int64_t quantity) {
 }
 
 void Utils::spawn_achievement_notification() {
+    PlayerData& data = record();
     queue_notification({kAchievementToast, 0});
-    record().has_rewards_to_collect = true;
+    data.has_rewards_to_collect = true;
 }
 
 void Utils::notification(const std::string& name, int64_t qty) {

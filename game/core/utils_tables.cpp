@@ -44,9 +44,9 @@ std::vector<ChallengeLoot> materials(int64_t each) {
 
 const FormulaTable& tool_formula_table() {
     static const FormulaTable table{
-        {"0", recipe(3)},         {"1", recipe(5)},         {"2", recipe(8, 2)},
-        {"3", recipe(10, 4)},     {"4", recipe(13, 10)},    {"5", recipe(13, 10, 1)},
-        {"6", recipe(15, 14, 3)}, {"7", recipe(16, 20, 8)}, {"8", recipe(25, 25, 15)},
+        {"0", recipe(3)},          {"1", recipe(5)},         {"2", recipe(8, 2)},
+        {"3", recipe(10, 4)},      {"4", recipe(13, 10)},    {"5", recipe(13, 10, 1)},
+        {"6", recipe(15, 14, 3)},  {"7", recipe(16, 20, 8)}, {"8", recipe(25, 25, 15)},
         {"9", recipe(35, 25, 20)},
     };
     return table;

@@ -1,6 +1,7 @@
 #include "game/core/wallet_panel.h"
 
 #include "engine/canvas/animation_player.h"
+#include "engine/text/text_cache.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/world.h"
 #include "game/art/ui_art.h"
@@ -15,7 +16,11 @@ constexpr const char* kExperienceIcon = "CURRENCY_XP_ICON";
 constexpr const char* kGoldIcon = "CURRENCY_GOLD_ICON";
 constexpr const char* kInsightIcon = "CURRENCY_INSIGHT_ICON";
 constexpr int kFontSize = 46;
-constexpr double kSlotWidth = WalletPanel::kBarRect.size.x / 3.0;
+// Long amounts ("1000.00K", "-5000.00") shrink their text to stay on one line; never below this.
+constexpr int kMinFontSize = 28;
+constexpr double kSideMargin = 18.0;
+constexpr double kSlotWidth = (WalletPanel::kBarRect.size.x - 2.0 * kSideMargin) / 3.0;
+constexpr double kSlotPadding = 8.0;
 
 std::string currency_text(const char* icon, double amount) {
     return std::string("[center][img=150]") + icon + "[/img] : " + numberize(amount);
@@ -48,7 +53,7 @@ WalletPanel::WalletPanel() : Panel("WalletPanel") {
 
 RichTextLabel* WalletPanel::add_slot_label(const char* name, int slot, bool shown) {
     auto* label = make_child<RichTextLabel>(name);
-    label->set_rect({{kSlotWidth * slot, 0.0}, {kSlotWidth, kBarRect.size.y}});
+    label->set_rect({{kSideMargin + kSlotWidth * slot, 0.0}, {kSlotWidth, kBarRect.size.y}});
     label->set_font_size(kFontSize);
     label->set_visible(shown);
     return label;
@@ -60,8 +65,11 @@ void WalletPanel::add_mid_pulse() {
     Animation pulse;
     pulse.name = "MidPulse";
     pulse.length = 0.5;
-    pulse.track([label](double s) { label->set_scale({s, s}); },
-                {{0.0, 1.0}, {0.15, 1.3}, {0.5, 1.0}});
+    pulse.track(
+        [label](double s) {
+            label->set_scale({s, s});
+        },
+        {{0.0, 1.0}, {0.15, 1.3}, {0.5, 1.0}});
     pulse.track(
         [label](double v) {
             auto f = static_cast<float>(v);
@@ -74,6 +82,37 @@ void WalletPanel::add_mid_pulse() {
 void WalletPanel::_enter_tree() {
     if (ImageRef frame = world().image("PANEL")) {
         set_texture(std::move(frame), kPanelSliceBorder);
+    }
+}
+
+void WalletPanel::layout(TextCache& text) {
+    for (RichTextLabel* label : {LeftLabel, MidLabel, RightLabel, RightLabel_C2, LeftLabel_CM,
+                                 MidLabel_CM, RightLabel_CM}) {
+        if (label->is_visible()) {
+            fit_to_slot(*label, text);
+        }
+    }
+}
+
+void WalletPanel::fit_to_slot(RichTextLabel& label, TextCache& text) {
+    std::string& fitted = fitted_[&label];
+    if (fitted == label.text()) {
+        return;
+    }
+    fitted = label.text();
+    auto width_at = [&](int size) {
+        label.set_font_size(size);
+        double width = 0.0;
+        for (const RichSpan& span : label.spans()) {
+            width += span.kind == RichSpan::Kind::Image ? span.image_size.x
+                                                        : text.measure(span.text, span.font).x;
+        }
+        return width;
+    };
+    const double room = kSlotWidth - kSlotPadding;
+    int size = kFontSize;
+    while (size > kMinFontSize && width_at(size) > room) {
+        --size;
     }
 }
 
@@ -95,9 +134,9 @@ void WalletPanel::update_gold(double amount) {
 void WalletPanel::update_auto_exp_range(const AutoRange& range, bool is_gold) {
     RightLabel->hide();
     RightLabel_C2->show();
-    RightLabel_C2->set_text(centred(real_to_display_text(range.low) + "-" + real_to_display_text(range.high) +
-                                    "[img=90]" + (is_gold ? kGoldIcon : kExperienceIcon) +
-                                    "[/img]/S"));
+    RightLabel_C2->set_text(centred(real_to_display_text(range.low) + "-" +
+                                    real_to_display_text(range.high) + "[img=90]" +
+                                    (is_gold ? kGoldIcon : kExperienceIcon) + "[/img]/S"));
 }
 
 void WalletPanel::change_gold_color(Color color) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/ui/panel.h"
 
@@ -51,12 +52,18 @@ class WalletPanel : public Panel {
     RichTextLabel* RightLabel_CM = nullptr;
     AnimationPlayer* animation_player = nullptr;
 
+    void layout(TextCache& text) override;
+
   protected:
     void _enter_tree() override;
 
   private:
     RichTextLabel* add_slot_label(const char* name, int slot, bool shown);
     void add_mid_pulse();
+    void fit_to_slot(RichTextLabel& label, TextCache& text);
+
+    // The text each label was last fitted for: fitting measures only when a text changes.
+    std::unordered_map<const RichTextLabel*, std::string> fitted_;
 };
 
 }  // namespace gleam

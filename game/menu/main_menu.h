@@ -1,14 +1,106 @@
 #pragma once
 
-#include "game/core/simple_screen.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/core/screen.h"
+#include "game/data/stat.h"
+#include "game/menu/main_buttons.h"
 
 namespace gleam {
 
-// The Main Menu screen.
-class MainMenu : public SimpleScreen {
+class AttributesAndTraitsNode;
+class InventoryNode;
+class Panel;
+class PotionAndBackpackNode;
+class TextureButton;
+class WalletPanel;
+struct PlayerData;
+
+// The Main Menu: the hero's attributes and traits, the potions packed for the next expedition,
+// and the row of main buttons whose panels open one at a time.
+class MainMenu : public Screen {
   public:
-    MainMenu() : SimpleScreen("MainMenu", "Gleamore", Place::MainMenu) {}
+    static constexpr int64_t max_level = 60;
+    static constexpr int64_t max_value_for_progress_bars = 600;
+
+    MainMenu();
     std::string_view type_name() const override { return "MainMenu"; }
+
+    void setUp(MasterNode* master) override;
+
+    bool offers_expedition_complete_attention() const override { return true; }
+    void expedition_complete_attention() override;
+
+    void update_wallet_labels();
+    // Every main button but the one whose key is `except`; an unknown key leaves all eight.
+    void enable_all_buttons(std::string_view except);
+    void disable_all_buttons(std::string_view except);
+    // The notification face when rewards wait in the trophy list, or when `adjust_now`.
+    void adjust_settings_btn_texture(bool adjust_now = false);
+
+    void update_game_menu_panel_attributes();
+    void update_game_menu_panel_traits();
+    void update_storage();
+
+    // The price buttons of every stat.
+    void on_experience_price_button_pressed(Stat stat);
+    void on_insight_price_button_pressed(Stat stat);
+
+    void _on_send_to_backpack_button_pressed(const std::string& item_name);
+    void _on_send_to_inventory_button_pressed(const std::string& item_name);
+
+    // A press on a main button, by its key ("help", "backpack" ...).
+    void on_main_button_pressed(std::string_view key);
+    bool is_panel_open(std::string_view key) const;
+
+    WalletPanel* wallet = nullptr;
+    bool help_panel_visible = false;
+    bool support_us_panel_visible = false;
+    bool inventory_panel_visible = false;
+    bool player_stats_panel_visible = false;
+    bool discord_panel_visible = false;
+    bool debug_panel_visible = false;
+    std::string os_name;
+
+  protected:
+    void _ready() override;
+    void _exit_tree() override;
+
+  private:
+    enum class Destination { camp, expedition };
+
+    void build_status_bar();
+    void build_main_buttons();
+    void build_content_areas();
+    void build_panels();
+    TextureButton* add_face_button(Node& parent, std::string name, std::string_view face,
+                                   Vec2 position);
+    void leave_for(Destination destination, TextureButton* button);
+
+    void open_panel(const MainButtonSpec& spec, bool with_sound);
+    void close_panel(const MainButtonSpec& spec);
+    void set_all_main_buttons_disabled(std::string_view except, bool disabled);
+    void show_face(const MainButtonSpec& spec, bool close_face);
+    bool* flag_of(std::string_view key);
+    const bool* flag_of(std::string_view key) const;
+    TextureButton* button_of(std::string_view key) const;
+    Control* panel_of(std::string_view key) const;
+    Control* area_of(ContentArea area) const;
+    void refresh_after_purchase(Stat stat);
+
+    PlayerData& record() const;
+    std::string today() const;
+
+    TextureButton* tap_screen_button_ = nullptr;
+    TextureButton* expedition_screen_button_ = nullptr;
+    TextureButton* secret_menu_button_ = nullptr;
+    AttributesAndTraitsNode* attributes_ = nullptr;
+    PotionAndBackpackNode* potions_ = nullptr;
+    InventoryNode* inventory_ = nullptr;
+    std::weak_ptr<void> wallet_life_;
 };
 
 }  // namespace gleam

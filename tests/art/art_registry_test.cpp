@@ -194,12 +194,12 @@ TEST(ArtRegistry, TheRegistryEnlargesByTheEntryScale) {
     EXPECT_EQ(art.get("HEART_ICON")->width, 96);
 }
 
-TEST(ArtBackgrounds, EachTileFillsThePortraitCanvasAndRepeatsWithoutAVisibleSeam) {
+TEST(ArtBackgrounds, EachTileCoversThePortraitCanvasAndRepeatsWithoutAVisibleSeam) {
     ArtRegistry art;
     for (const char* name : {"CAVE_BG", "CAMP_BG", "BOSS_BG"}) {
         ImageRef tile = art.get(name);
-        EXPECT_EQ(tile->width, 1080) << name;
-        EXPECT_EQ(tile->height, 1920) << name;
+        EXPECT_EQ(tile->width * kBackgroundDisplayScale, 1080) << name;
+        EXPECT_EQ(tile->height * kBackgroundDisplayScale, 1920) << name;
         EXPECT_EQ(opaque_pixels(*tile), tile->width * tile->height) << name << " has holes";
         EXPECT_TRUE(seam_is_typical(*tile, kBackgroundScale)) << name;
     }

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "game/core/master_node.h"
+#include "game/core/music_manager.h"
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 #include "platform/headless/harness.h"
+#include "tests/core/short_tracks.h"
 
 namespace gleam::testing {
 
@@ -25,6 +27,7 @@ class MasterNodeFixture : public ::testing::Test {
         std::filesystem::create_directories(dir_);
         h_.world().set_data_dir(dir_.string());
         install_services(h_.root());
+        music_of(h_.root()).use_track_renderer(short_track);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 

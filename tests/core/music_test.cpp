@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
+
 #include "engine/audio/silent_audio.h"
 #include "game/core/audio_players.h"
 #include "game/core/music_manager.h"
-#include "game/core/sound_clips.h"
+#include "platform/headless/harness.h"
+#include "tests/core/short_tracks.h"
 #include "tests/core/utils_fixture.h"
 
 namespace gleam {
@@ -17,7 +21,7 @@ class Music : public testing::UtilsFixture {
     }
     SilentAudio& audio() { return dynamic_cast<SilentAudio&>(h_.world().audio()); }
     bool playing(std::string_view track) {
-        return audio().music_playing() && audio().current_music() == music_track_clip(track);
+        return audio().music_playing() && audio().current_music() == music_->track(track);
     }
 
     MusicManager* music_ = nullptr;
@@ -58,18 +62,19 @@ TEST_F(Music, CavesAndFieldsShareTheirTimeOffsetAndBattleStartsFromZero) {
 
 TEST_F(Music, AnOffsetPastTheNextTracksEndWrapsAroundIt) {
     music_->initialize(&record());
-    music_->play_music("battle");
-    AudioClipRef longer = music_track_clip("battle");
-    AudioClipRef shorter = music_track_clip("caves");
-    if (longer->duration() < shorter->duration()) {
-        GTEST_SKIP() << "battle is not the longer loop";
+    double caves = music_->track("caves")->duration();
+    double fields = music_->track("fields")->duration();
+    // The longer loop hands its offset to the shorter one.
+    const char* from = caves > fields ? "caves" : "fields";
+    const char* to = caves > fields ? "fields" : "caves";
+    double offset = std::min(caves, fields) + 1.5;
+    if (offset >= std::max(caves, fields)) {
+        GTEST_SKIP() << "the two loops are too close in length";
     }
-    double offset = shorter->duration() + 1.5;
-    if (offset >= longer->duration()) {
-        GTEST_SKIP() << "the loops are too close in length";
-    }
+    music_->play_music(from);
     audio().advance(offset);
-    music_->play_music("caves");
+    music_->play_music(to);
+    EXPECT_TRUE(playing(to));
     EXPECT_NEAR(audio().music_position(), 1.5, 1e-6);
 }
 
@@ -117,7 +122,7 @@ TEST_F(Music, TheLoopRestartsAndClearsTheSavedPosition) {
     audio().advance(5.0);
     music_->save_position();
     ASSERT_GT(music_->song_position, 0.0);
-    audio().advance(music_track_clip("caves")->duration());
+    audio().advance(music_->track("caves")->duration());
     h_.step();
     EXPECT_TRUE(playing("caves")) << "the track loops";
     EXPECT_DOUBLE_EQ(music_->song_position, 0.0);
@@ -142,6 +147,33 @@ TEST_F(Music, FollowsTheRootsRecordRatherThanAStaleOne) {
     EXPECT_TRUE(stale.is_muted) << "untouched";
     music_->restart_current_song();
     EXPECT_FALSE(audio().music_playing()) << "a restart respects the mute";
+}
+
+TEST(MusicInBackground, ATrackAskedForBeforeItIsReadyStartsWhenItIs) {
+    Harness h;
+    install_services(h.root());
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    MusicManager& music = music_of(h.root());
+    music.use_track_renderer(
+        [released](std::string_view name) {
+            released.wait();
+            return testing::short_track(name);
+        },
+        true);
+    PlayerData record;
+    music.initialize(&record);
+    auto& audio = dynamic_cast<SilentAudio&>(h.world().audio());
+    h.step(3);
+    EXPECT_FALSE(audio.music_playing()) << "nothing to play yet";
+    music.play_music("fields");
+    release.set_value();
+    for (const char* name : {"caves", "fields", "battle"}) {
+        music.track(name);
+    }
+    h.step();
+    EXPECT_TRUE(audio.music_playing());
+    EXPECT_EQ(audio.current_music(), music.track("fields")) << "the latest request wins";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace gleam {
 namespace {
 
-using Toasts = testing::UtilsFixture;
+using NotificationQueue = testing::UtilsFixture;
 
 struct LabelCase {
     int64_t qty;
@@ -35,7 +35,7 @@ TEST(NotificationPanelTest, QuantityDecidesBetweenObtainedTextAndTheBareName) {
     EXPECT_EQ(by_default.string, "Obtained: 1x Wood");
 }
 
-TEST_F(Toasts, ABurstLeavesTheQueueOnTheNextFrameThenEveryFifthOfASecond) {
+TEST_F(NotificationQueue, ABurstLeavesTheQueueOnTheNextFrameThenEveryFifthOfASecond) {
     utils_->spawn_notification("Wood", 3);
     utils_->spawn_notification("Stone", 2);
     utils_->spawn_notification("EXPEDITION COMPLETE!", 0);
@@ -64,7 +64,7 @@ TEST_F(Toasts, ABurstLeavesTheQueueOnTheNextFrameThenEveryFifthOfASecond) {
     EXPECT_FALSE(utils_->is_processing()) << "the drain switches itself off once empty";
 }
 
-TEST_F(Toasts, ANewEntryIsShownOnTheNextFrameEvenRightAfterAnotherToast) {
+TEST_F(NotificationQueue, ANewEntryIsShownOnTheNextFrameEvenRightAfterAnotherToast) {
     EXPECT_FALSE(utils_->is_processing());
     utils_->spawn_notification("Wood", 1);
     h_.step();
@@ -74,7 +74,7 @@ TEST_F(Toasts, ANewEntryIsShownOnTheNextFrameEvenRightAfterAnotherToast) {
     EXPECT_EQ(in_top_layer<NotificationPanel>().size(), 2u);
 }
 
-TEST_F(Toasts, NoArgumentsQueueAnEmptyNameWithQuantityOne) {
+TEST_F(NotificationQueue, NoArgumentsQueueAnEmptyNameWithQuantityOne) {
     utils_->spawn_notification();
     ASSERT_EQ(utils_->notifications.size(), 1u);
     EXPECT_EQ(utils_->notifications.front(), (NotificationEntry{"", 1}));
@@ -84,7 +84,7 @@ TEST_F(Toasts, NoArgumentsQueueAnEmptyNameWithQuantityOne) {
     EXPECT_EQ(toasts[0]->string, "Obtained: 1x ");
 }
 
-TEST_F(Toasts, AchievementMarksTheRewardAtOnceAndToastsTheBareText) {
+TEST_F(NotificationQueue, AchievementMarksTheRewardAtOnceAndToastsTheBareText) {
     utils_->spawn_achievement_notification();
     EXPECT_TRUE(record().has_rewards_to_collect) << "set before the toast shows";
     EXPECT_TRUE(in_top_layer<NotificationPanel>().empty());
@@ -94,7 +94,7 @@ TEST_F(Toasts, AchievementMarksTheRewardAtOnceAndToastsTheBareText) {
     EXPECT_EQ(toasts[0]->string, "Achievement unlocked!");
 }
 
-TEST_F(Toasts, TheRecordsNotificationsArriveAsToasts) {
+TEST_F(NotificationQueue, TheRecordsNotificationsArriveAsToasts) {
     RecordNotifier& notifier = *utils_;
     notifier.notification("Gleamore Shard", 2);
     notifier.achievement_unlocked();
@@ -102,7 +102,7 @@ TEST_F(Toasts, TheRecordsNotificationsArriveAsToasts) {
               (std::deque<NotificationEntry>{{"Gleamore Shard", 2}, {"Achievement unlocked!", 0}}));
 }
 
-TEST_F(Toasts, AToastIsAsWideAsItsLabelWithAFiveSpaceMargin) {
+TEST_F(NotificationQueue, AToastIsAsWideAsItsLabelWithAFiveSpaceMargin) {
     utils_->spawn_notification("Wood", 3);
     h_.step();
     auto toasts = in_top_layer<NotificationPanel>();
@@ -116,7 +116,7 @@ TEST_F(Toasts, AToastIsAsWideAsItsLabelWithAFiveSpaceMargin) {
         << "centred on the canvas";
 }
 
-TEST_F(Toasts, AToastFadesInStaysFadesOutAndFreesItself) {
+TEST_F(NotificationQueue, AToastFadesInStaysFadesOutAndFreesItself) {
     utils_->spawn_notification("Wood", 3);
     h_.step();
     auto toasts = in_top_layer<NotificationPanel>();
@@ -134,7 +134,7 @@ TEST_F(Toasts, AToastFadesInStaysFadesOutAndFreesItself) {
     EXPECT_TRUE(life.expired());
 }
 
-TEST_F(Toasts, ToastsNeedTheRootsLayers) {
+TEST_F(NotificationQueue, ToastsNeedTheRootsLayers) {
     Utils bare;
     EXPECT_THROW(bare.spawn_notification("Wood", 1), std::logic_error);
     EXPECT_THROW(bare.spawn_wallet_bar(), std::logic_error);

@@ -69,7 +69,7 @@ TEST(NumberizeTest, OneDecimalVariantForTheExpeditionSummary) {
 
 TEST(NumberizeTest, RealTextKeepsOneDecimalWhenWholeAndIsShortOtherwise) {
     const std::vector<Case> cases{
-        {4.0, "4.0"},   {1.0, "1.0"},     {0.0, "0.0"},   {1.2, "1.2"},
+        {4.0, "4.0"},   {1.0, "1.0"},       {0.0, "0.0"},   {1.2, "1.2"},
         {0.45, "0.45"}, {0.15 * 3, "0.45"}, {-2.0, "-2.0"}, {1e20, "1e+20"},
     };
     for (const Case& c : cases) {

@@ -82,12 +82,15 @@ TEST_F(Sfx, AFreedButtonIsNeverTouchedAndItsSuccessorGetsItsOwnRest) {
     EXPECT_NEAR(second->position().x, 500.0, 1e-9);
 }
 
-TEST_F(Sfx, TheClickFollowsTheRootsCurrentRecord) {
+TEST_F(Sfx, TheClickFollowsTheRootsCurrentRecordRatherThanAStaleOne) {
+    PlayerData stale;
+    stale.is_muted = true;
+    auto* own = h_.add(std::make_unique<SfxManager>());
+    own->initialize(&stale);
+    own->play_button_pressed(nullptr);
+    EXPECT_EQ(clicks(), 1u) << "the root's record is unmuted";
     record().is_muted = true;
-    sfx_->play_button_pressed(nullptr);
-    EXPECT_EQ(clicks(), 0u);
-    record() = PlayerData{};  // a data reset brings an unmuted record
-    sfx_->play_button_pressed(nullptr);
+    own->play_button_pressed(nullptr);
     EXPECT_EQ(clicks(), 1u);
 }
 

@@ -10,9 +10,9 @@
 namespace gleam {
 namespace {
 
-using Fades = testing::UtilsFixture;
+using TransitionFade = testing::UtilsFixture;
 
-TEST_F(Fades, ACoveringFadeCallsBackOnceAfterHalfASecondAndIsGoneByTheNextFrame) {
+TEST_F(TransitionFade, ACoveringFadeCallsBackOnceAfterHalfASecondAndIsGoneByTheNextFrame) {
     int calls = 0;
     Transition_Screen* fade = utils_->spawn_transition_screen(true, [&] { ++calls; });
     std::weak_ptr<void> life = fade->life();
@@ -29,7 +29,7 @@ TEST_F(Fades, ACoveringFadeCallsBackOnceAfterHalfASecondAndIsGoneByTheNextFrame)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Fades, AnUncoveringFadeSweepsBackAndFreesItselfWithoutACallback) {
+TEST_F(TransitionFade, AnUncoveringFadeSweepsBackAndFreesItselfWithoutACallback) {
     Transition_Screen* fade = utils_->spawn_transition_screen(false);
     std::weak_ptr<void> life = fade->life();
     EXPECT_DOUBLE_EQ(fade->blackness->covered_fraction(), 1.0) << "starts covered";
@@ -42,24 +42,23 @@ TEST_F(Fades, AnUncoveringFadeSweepsBackAndFreesItselfWithoutACallback) {
     EXPECT_TRUE(in_top_layer<Transition_Screen>().empty());
 }
 
-TEST_F(Fades, ACoveringFadeIsATransitionInProgressUntilItsCallbackRan) {
+TEST_F(TransitionFade, ACoveringFadeIsATransitionInProgressUntilItsCallbackRan) {
     EXPECT_FALSE(utils_->transition_in_progress());
     utils_->spawn_transition_screen(false);
     EXPECT_FALSE(utils_->transition_in_progress()) << "uncovering does not count";
 
     bool seen_during_callback = false;
-    utils_->spawn_transition_screen(true,
-                                    [&] { seen_during_callback = utils_->transition_in_progress(); });
+    utils_->spawn_transition_screen(
+        true, [&] { seen_during_callback = utils_->transition_in_progress(); });
     EXPECT_TRUE(utils_->transition_in_progress());
     h_.step(30);
     EXPECT_TRUE(seen_during_callback);
     EXPECT_FALSE(utils_->transition_in_progress());
 }
 
-TEST_F(Fades, AChainedFadeUncoversFromItsCallback) {
+TEST_F(TransitionFade, AChainedFadeUncoversFromItsCallback) {
     Transition_Screen* second = nullptr;
-    utils_->spawn_transition_screen(true,
-                                    [&] { second = utils_->spawn_transition_screen(false); });
+    utils_->spawn_transition_screen(true, [&] { second = utils_->spawn_transition_screen(false); });
     h_.step(30);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(in_top_layer<Transition_Screen>().size(), 1u);
@@ -68,7 +67,7 @@ TEST_F(Fades, AChainedFadeUncoversFromItsCallback) {
     EXPECT_TRUE(in_top_layer<Transition_Screen>().empty());
 }
 
-TEST_F(Fades, ACoveringFadeSwallowsPressesMeantForTheScreenBelow) {
+TEST_F(TransitionFade, ACoveringFadeSwallowsPressesMeantForTheScreenBelow) {
     TextCache text(h_.world().fonts());
     GuiRouter router(text);
     h_.tree().set_input_router(&router);

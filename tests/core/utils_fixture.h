@@ -7,9 +7,11 @@
 
 #include "engine/canvas/canvas_item.h"
 #include "game/core/master_node.h"
+#include "game/core/music_manager.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "platform/headless/harness.h"
+#include "tests/core/short_tracks.h"
 
 namespace gleam::testing {
 
@@ -19,6 +21,7 @@ class UtilsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         install_services(h_.root());
+        music_of(h_.root()).use_track_renderer(short_track);
         utils_ = &utils_of(h_.root());
         mid_ = h_.add(std::make_unique<CanvasLayer>("Mid", 1));
         top_ = h_.add(std::make_unique<CanvasLayer>("Top", 2));

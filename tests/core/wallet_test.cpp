@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/canvas/animation_player.h"
+#include "engine/text/text_cache.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/core/wallet_panel.h"
 #include "tests/core/utils_fixture.h"
@@ -66,6 +67,43 @@ TEST_F(Wallet, SingleCurrencyUpdatesAndTints) {
     EXPECT_EQ(w->LeftLabel->modulate(), (Color{1, 1, 1, 1}));
     w->change_exp_color();
     EXPECT_EQ(w->LeftLabel->modulate(), WalletPanel::kHighlight);
+}
+
+// The widest text span of a label and the room its pictures leave on its line.
+struct Fit {
+    int font_size = 0;
+    double width = 0.0;
+};
+Fit measure_line(RichTextLabel& l, TextCache& text) {
+    Fit fit;
+    for (const RichSpan& span : l.spans()) {
+        if (span.kind == RichSpan::Kind::Image) {
+            fit.width += span.image_size.x;
+        } else {
+            fit.width += text.measure(span.text, span.font).x;
+            fit.font_size = span.font.size;
+        }
+    }
+    return fit;
+}
+
+TEST_F(Wallet, LongAmountsShrinkToStayOnOneLineAndShortOnesGrowBack) {
+    WalletPanel* w = utils_->spawn_wallet_bar();
+    TextCache text(h_.world().fonts());
+    w->update_gold(0.0);
+    w->layout(text);
+    Fit normal = measure_line(*w->MidLabel, text);
+    EXPECT_LE(normal.width, w->MidLabel->size().x);
+
+    w->update_gold(999'999.0);
+    w->layout(text);
+    Fit long_amount = measure_line(*w->MidLabel, text);
+    EXPECT_LT(long_amount.font_size, normal.font_size);
+    EXPECT_LE(long_amount.width, w->MidLabel->size().x);
+
+    w->update_gold(5.0);
+    w->layout(text);
+    EXPECT_EQ(measure_line(*w->MidLabel, text).font_size, normal.font_size);
 }
 
 TEST_F(Wallet, ChallengeLayoutSwapsEachSlotToItsRunLabel) {

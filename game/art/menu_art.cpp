@@ -1,0 +1,108 @@
+// Main Menu pictures: the camp button face CAMP_BUTTON_DEFAULT / CAMP_BUTTON_PRESSED (22 x 24,
+// x6, matching the other button faces), the potion row button POTION_BUTTON_DEFAULT /
+// POTION_BUTTON_PRESSED (125 x 35, x4) and the faint all-items row frame STORAGE_FRAME_LONG
+// (125 x 40, x4).
+#include <array>
+#include <string_view>
+
+#include "game/art/art_registry.h"
+#include "game/art/icon_grid.h"
+#include "game/art/menu_art.h"
+#include "game/art/palette.h"
+#include "game/art/pixel_sprite.h"
+#include "game/art/raster.h"
+
+namespace gleam {
+namespace {
+
+constexpr int kFaceScale = 6;
+constexpr int kFaceWidth = 22;
+constexpr int kFaceHeight = 24;
+constexpr int kFaceLip = 3;
+
+constexpr int kRowScale = 4;
+constexpr int kRowWidth = 125;
+constexpr int kPotionRowHeight = 35;
+constexpr int kStorageRowHeight = 40;
+
+// A tent with a pennant: the camp.
+// clang-format off
+constexpr std::array<std::string_view, 16> kTent = {
+    "................",
+    ".......rR.......",
+    ".......rRR......",
+    ".......m........",
+    ".......m........",
+    "......nNm.......",
+    ".....nNNNm......",
+    "....nNNkNNm.....",
+    "....nNkkkNm.....",
+    "...nNNkkkNNm....",
+    "...nNkkkkkNm....",
+    "..nNNkkkkkNNm...",
+    "..nNNkkkkkNNm...",
+    ".hhhhhhhhhhhhhh.",
+    ".gGGGGGGGGGGGGh.",
+    "................",
+};
+// clang-format on
+
+// The same framed face the other main buttons wear, so the status bar reads as one set.
+Image camp_face(bool pressed) {
+    Image img(kFaceWidth, kFaceHeight);
+    int sink = pressed ? 2 : 0;
+    int body_h = kFaceHeight - kFaceLip - 2;
+    raster::fill_rect(img, 1, kFaceHeight - kFaceLip - 2, kFaceWidth - 2, kFaceLip + 1,
+                      pal::UI_PANEL_DARK);
+    pal::Ramp body = pressed ? pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE}
+                             : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
+    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, body_h, pal::GOLD_DARK);
+    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, 1, pressed ? pal::GOLD_DARK : pal::GOLD);
+    raster::shaded_rect(img, 2, 2 + sink, kFaceWidth - 4, body_h - 2, body);
+    Image tent = icon_from_grid(kTent);
+    raster::blit(img, tent, (kFaceWidth - tent.width) / 2,
+                 2 + sink + (body_h - 2 - tent.height) / 2);
+    img.set_pixel(1, 1 + sink, pal::TRANSPARENT);
+    img.set_pixel(kFaceWidth - 2, 1 + sink, pal::TRANSPARENT);
+    return outlined(img);
+}
+
+// A wide wooden slot with a gold rim, lit from the top left; pressed, it sinks onto its lip.
+Image potion_row(bool pressed) {
+    Image img(kRowWidth, kPotionRowHeight);
+    int sink = pressed ? 2 : 0;
+    int h = kPotionRowHeight - 2 - sink;
+    raster::fill_rect(img, 1, kPotionRowHeight - 5, kRowWidth - 2, 4, pal::WOOD_DARK);
+    raster::fill_rect(img, 1, 1 + sink, kRowWidth - 2, h - 2, pal::GOLD_DARK);
+    raster::fill_rect(img, 1, 1 + sink, kRowWidth - 2, 1, pressed ? pal::GOLD_DARK : pal::GOLD);
+    pal::Ramp inner = pressed ? pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE}
+                              : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
+    raster::shaded_rect(img, 3, 3 + sink, kRowWidth - 6, h - 6, inner);
+    img.set_pixel(1, 1 + sink, pal::TRANSPARENT);
+    img.set_pixel(kRowWidth - 2, 1 + sink, pal::TRANSPARENT);
+    return outlined(img);
+}
+
+// Barely there: a dark veil with a thin light edge, so long lists separate into rows without
+// competing with the item icons.
+Image storage_frame() {
+    Image img(kRowWidth, kStorageRowHeight);
+    raster::fill_rect(img, 1, 1, kRowWidth - 2, kStorageRowHeight - 2,
+                      pal::with_alpha(pal::UI_PANEL_DARK, 0.45f));
+    raster::fill_rect(img, 1, 1, kRowWidth - 2, 1, pal::with_alpha(pal::UI_PANEL_LIGHT, 0.6f));
+    raster::fill_rect(img, 1, kStorageRowHeight - 2, kRowWidth - 2, 1,
+                      pal::with_alpha(pal::OUTLINE, 0.6f));
+    return img;
+}
+
+}  // namespace
+
+void add_menu_art(ArtRegistry& art) {
+    art.add("CAMP_BUTTON_DEFAULT", kFaceScale, [] { return camp_face(false); });
+    art.add("CAMP_BUTTON_PRESSED", kFaceScale, [] { return camp_face(true); });
+    art.add("POTION_BUTTON_DEFAULT", kRowScale, [] { return potion_row(false); });
+    art.add("POTION_BUTTON_PRESSED", kRowScale, [] { return potion_row(true); });
+    art.add("STORAGE_FRAME_LONG", kRowScale, storage_frame);
+}
+
+}  // namespace gleam
