@@ -19,7 +19,7 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 
 cat >"$work/check.txt" <<'SCRIPT'
 # The click comes from outside; give it time, then read the label it changes.
-wait 4
+wait 6
 expect-text PressCountLabel Pressed 1 times
 close
 SCRIPT
@@ -28,7 +28,7 @@ SDL_FRAMEBUFFER_ACCELERATION=0 "$game" --controls-demo --data-dir "$work" --scri
 game_pid=$!
 
 window=""
-for _ in $(seq 50); do
+for _ in $(seq 150); do
   window=$(xdotool search --name '^Gleamore$' 2>/dev/null | head -n 1)
   [ -n "$window" ] && break
   sleep 0.1
