@@ -50,9 +50,43 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// Neither rotated nor mirrored: such draws can take the renderer's rectangle paths, which the
+// software renderer runs many times faster than its triangle rasteriser.
+bool is_upright(const Transform2D& xf) {
+    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
+}
+
+bool is_whole(double v) {
+    return v == std::floor(v);
+}
+
 constexpr Rect2 kWholeCanvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kJoinSides = 8;
+
+// Opaque pictures are copied without blending, unless this draw fades them.
+class FadeBlend {
+  public:
+    FadeBlend(SDL_Texture* texture, Uint8 alpha) : texture_(texture) {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        switched_ = mode == SDL_BLENDMODE_NONE && alpha < 255;
+        if (switched_) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    ~FadeBlend() {
+        if (switched_) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        }
+    }
+    FadeBlend(const FadeBlend&) = delete;
+    FadeBlend& operator=(const FadeBlend&) = delete;
+
+  private:
+    SDL_Texture* texture_;
+    bool switched_ = false;
+};
 
 }  // namespace
 
@@ -190,12 +224,18 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     }
     double iw = image->width;
     double ih = image->height;
+    if (is_upright(xform) && !brightens(modulate) && is_whole(src.position.x) &&
+        is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y)) {
+        copy_upright(texture, *image, src, dst, xform, modulate);
+        return;
+    }
     const Vec2 local[4] = {
         dst.position, {dst.end().x, dst.position.y}, dst.end(), {dst.position.x, dst.end().y}};
     const Vec2 uv[4] = {
         src.position, {src.end().x, src.position.y}, src.end(), {src.position.x, src.end().y}};
     SDL_Vertex v[4];
     SDL_Color base = to_sdl(modulate);
+    FadeBlend blend(texture, base.a);
     for (int i = 0; i < 4; ++i) {
         Vec2 p = mapping_.to_output(xform.apply(local[i]));
         v[i].position = {static_cast<float>(p.x), static_cast<float>(p.y)};
@@ -212,6 +252,30 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
         SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
+}
+
+void SdlRenderer::copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+                               const Transform2D& xform, Color modulate) {
+    // The cache may hold a small picture enlarged; source rectangles are in its texels.
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    double kx = static_cast<double>(tw) / image.width;
+    double ky = static_cast<double>(th) / image.height;
+    SDL_Rect from{static_cast<int>(src.position.x * kx), static_cast<int>(src.position.y * ky),
+                  static_cast<int>(src.size.x * kx), static_cast<int>(src.size.y * ky)};
+    Vec2 a = mapping_.to_output(xform.apply(dst.position));
+    Vec2 b = mapping_.to_output(xform.apply(dst.end()));
+    SDL_FRect to{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
+                 static_cast<float>(b.y - a.y)};
+    SDL_Color c = to_sdl(modulate);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    FadeBlend blend(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &from, &to);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++draw_calls_;
 }
 
 void SdlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
@@ -234,6 +298,17 @@ void SdlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color co
 
 void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
     if (color.a <= 0.0f) {
+        return;
+    }
+    if (is_upright(xform) && !clipped_away()) {
+        Vec2 a = mapping_.to_output(xform.apply(rect.position));
+        Vec2 b = mapping_.to_output(xform.apply(rect.end()));
+        SDL_FRect area{static_cast<float>(a.x), static_cast<float>(a.y),
+                       static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
+        SDL_Color c = to_sdl(color);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &area);
+        ++draw_calls_;
         return;
     }
     const Color corners[4] = {color, color, color, color};

@@ -49,6 +49,8 @@ class SdlRenderer final : public Renderer {
     SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas);
     void apply_clip();
     bool clipped_away() const;
+    void copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+                      const Transform2D& xform, Color modulate);
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
     void emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
               const int* indices, int index_count);

@@ -11,6 +11,15 @@ namespace gleam {
 
 namespace {
 
+bool is_opaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 constexpr int kSharpSide = 64;
 constexpr int kLargestEnlargedSide = 1024;
 
@@ -105,7 +114,8 @@ SDL_Texture* TextureCache::upload(const Image& image) {
     } else {
         SDL_UpdateTexture(texture, nullptr, enlarged(image, factor).data(), w * 4);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // A picture without transparency is copied, not blended: far cheaper for full-screen scenery.
+    SDL_SetTextureBlendMode(texture, is_opaque(image) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     ++uploads_;
     return texture;
 }
