@@ -123,7 +123,13 @@ void GameApp::draw_window() {
     if (!platform_->should_draw()) {
         return;
     }
-    drawer_->draw(*tree_, RenderTarget::Window, elapsed_);
+    drawer_->draw_into(frame_, *tree_, RenderTarget::Window, elapsed_);
+    // A frame exactly like the one on screen is not drawn again: idle screens cost little.
+    if (frame_.fingerprint() == shown_fingerprint_ && !platform_->take_redraw_request()) {
+        return;
+    }
+    shown_fingerprint_ = frame_.fingerprint();
+    frame_.replay(platform_->renderer());
     platform_->present();
     if (!first_frame_shown_ && options_.report_startup) {
         std::printf("first frame presented %.1f ms after start\n",

@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "engine/canvas/canvas_drawer.h"
+#include "engine/render/recording_renderer.h"
 #include "engine/ui/gui_router.h"
 #include "engine/world.h"
 #include "game/art/art_registry.h"
@@ -55,6 +56,8 @@ class GameApp final : public ScriptHost {
     double next_frame_ = 0.0;
     bool close_sent_ = false;
     bool first_frame_shown_ = false;
+    RecordingRenderer frame_;
+    uint64_t shown_fingerprint_ = 0;
 };
 
 }  // namespace gleam

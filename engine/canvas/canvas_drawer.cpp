@@ -5,19 +5,20 @@
 
 namespace gleam {
 
-void CanvasDrawer::draw(SceneTree& tree, RenderTarget target, double time) {
+void CanvasDrawer::draw_into(Renderer& renderer, SceneTree& tree, RenderTarget target,
+                             double time) {
     layout_tree(tree.root(), text_);
     collect_canvas(tree.root(), entries_);
-    renderer_.begin_frame(target, Color{0.0f, 0.0f, 0.0f, 1.0f});
-    DrawContext ctx{renderer_, text_, tree.world(), time};
+    renderer.begin_frame(target, Color{0.0f, 0.0f, 0.0f, 1.0f});
+    DrawContext ctx{renderer, text_, tree.world(), time};
     std::optional<Rect2> active_clip;
     for (const CanvasEntry& e : entries_) {
         if (e.clip != active_clip) {
             if (active_clip) {
-                renderer_.pop_clip();
+                renderer.pop_clip();
             }
             if (e.clip) {
-                renderer_.push_clip(*e.clip);
+                renderer.push_clip(*e.clip);
             }
             active_clip = e.clip;
         }
@@ -26,9 +27,9 @@ void CanvasDrawer::draw(SceneTree& tree, RenderTarget target, double time) {
         }
     }
     if (active_clip) {
-        renderer_.pop_clip();
+        renderer.pop_clip();
     }
-    renderer_.end_frame();
+    renderer.end_frame();
 }
 
 }  // namespace gleam

@@ -14,7 +14,11 @@ class CanvasDrawer {
   public:
     CanvasDrawer(Renderer& renderer, FontService& fonts) : renderer_(renderer), text_(fonts) {}
 
-    void draw(SceneTree& tree, RenderTarget target, double time);
+    void draw(SceneTree& tree, RenderTarget target, double time) {
+        draw_into(renderer_, tree, target, time);
+    }
+    // The same through another renderer (a recording one, say), sharing the text cache.
+    void draw_into(Renderer& renderer, SceneTree& tree, RenderTarget target, double time);
     TextCache& text() { return text_; }
     size_t last_item_count() const { return entries_.size(); }
 

@@ -25,7 +25,9 @@ void ParallaxBackground::draw(DrawContext& ctx, const Transform2D& xform, Color 
     double scale = kCanvasHeight / picture_->height;
     double tile = picture_->width * scale;
     Rect2 src{{}, {static_cast<double>(picture_->width), static_cast<double>(picture_->height)}};
-    for (double x = -std::fmod(offset_, tile); x < kCanvasWidth; x += tile) {
+    // Whole picture pixels only: crisp pixel art, and the frame changes just a few times a second.
+    double shift = std::floor(std::fmod(offset_, tile) / scale) * scale;
+    for (double x = -shift; x < kCanvasWidth; x += tile) {
         ctx.renderer.draw_image(picture_, src, {{x, 0.0}, {tile, kCanvasHeight}}, xform, tint,
                                 Filter::Nearest);
     }

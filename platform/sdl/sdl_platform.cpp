@@ -193,6 +193,10 @@ void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 renderer_->forget_textures();
+                redraw_needed_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                redraw_needed_ = true;
                 break;
             default:
                 break;
@@ -216,6 +220,11 @@ void SdlPlatform::window_event(const SDL_Event& event, std::vector<PlatformEvent
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
             set_drawable(true, out);
+            redraw_needed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redraw_needed_ = true;
             break;
         default:
             break;
@@ -237,6 +246,7 @@ void SdlPlatform::present() {
 
 void SdlPlatform::toggle_fullscreen() {
     bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    redraw_needed_ = true;
     if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         std::cerr << "Fullscreen could not be changed: " << SDL_GetError() << '\n';
     }

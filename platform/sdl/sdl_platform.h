@@ -54,6 +54,13 @@ class SdlPlatform {
     // on purpose and still draws.
     bool should_draw() const { return drawable_; }
     void present();
+    // True once after the window's picture was lost or changed size (exposed, resized,
+    // restored): a frame like the last one must then be drawn again, not skipped.
+    bool take_redraw_request() {
+        bool needed = redraw_needed_;
+        redraw_needed_ = false;
+        return needed;
+    }
     void toggle_fullscreen();  // desktop fullscreen; F11 does this inside poll()
 
     double monotonic_seconds() const;
@@ -79,6 +86,7 @@ class SdlPlatform {
     InputTranslator input_;
     std::string renderer_name_;
     bool drawable_ = true;
+    bool redraw_needed_ = true;
 };
 
 }  // namespace gleam
