@@ -19,28 +19,48 @@ int index_of(std::string_view name) {
 
 }  // namespace
 
-MusicLibrary::MusicLibrary(Renderer render, bool in_background) {
-    auto promises = std::make_shared<std::array<std::promise<AudioClipRef>, kTrackNames.size()>>();
-    for (size_t i = 0; i < kTrackNames.size(); ++i) {
+MusicLibrary::MusicLibrary(Renderer render, bool in_background)
+    : render_(std::move(render)), in_background_(in_background) {
+    auto promises = std::make_shared<std::array<std::promise<AudioClipRef>, kEagerTracks>>();
+    for (size_t i = 0; i < kEagerTracks; ++i) {
         renders_[i] = (*promises)[i].get_future().share();
     }
-    auto render_all = [render = std::move(render), promises] {
-        for (size_t i = 0; i < kTrackNames.size(); ++i) {
+    auto render_eager = [render = render_, promises] {
+        for (size_t i = 0; i < kEagerTracks; ++i) {
             (*promises)[i].set_value(std::make_shared<const AudioClip>(render(kTrackNames[i])));
         }
     };
-    if (in_background) {
-        worker_ = std::async(std::launch::async, std::move(render_all));
+    if (in_background_) {
+        workers_.push_back(std::async(std::launch::async, std::move(render_eager)));
     } else {
-        render_all();
+        render_eager();
+        for (size_t i = kEagerTracks; i < kTrackNames.size(); ++i) {
+            started(i);
+        }
     }
 }
 
 MusicLibrary::~MusicLibrary() {
     // A worker still synthesising holds only its own data; wait for it so it never outlives us.
-    if (worker_.valid()) {
-        worker_.wait();
+    for (auto& w : workers_) {
+        w.wait();
     }
+}
+
+std::shared_future<AudioClipRef>& MusicLibrary::started(size_t i) {
+    if (!renders_[i].valid()) {
+        std::promise<AudioClipRef> promise;
+        renders_[i] = promise.get_future().share();
+        auto job = [render = render_, name = kTrackNames[i], p = std::move(promise)]() mutable {
+            p.set_value(std::make_shared<const AudioClip>(render(name)));
+        };
+        if (in_background_) {
+            workers_.push_back(std::async(std::launch::async, std::move(job)));
+        } else {
+            job();
+        }
+    }
+    return renders_[i];
 }
 
 bool MusicLibrary::is_track(std::string_view name) {
@@ -52,7 +72,7 @@ AudioClipRef MusicLibrary::ready(std::string_view name) {
     if (i < 0) {
         return nullptr;
     }
-    auto& r = renders_[static_cast<size_t>(i)];
+    auto& r = started(static_cast<size_t>(i));
     if (r.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return nullptr;
     }
@@ -61,7 +81,7 @@ AudioClipRef MusicLibrary::ready(std::string_view name) {
 
 AudioClipRef MusicLibrary::wait(std::string_view name) {
     int i = index_of(name);
-    return i < 0 ? nullptr : renders_[static_cast<size_t>(i)].get();
+    return i < 0 ? nullptr : started(static_cast<size_t>(i)).get();
 }
 
 }  // namespace gleam
