@@ -42,7 +42,7 @@ void ControlsDemo::_ready() {
     rich->set_font_size(40);
     rich->set_text(
         "[center]Rich text: [color=#ffd34d]gold[/color], [i]italics[/i], "
-        "[font_size=56]big[/font_size], [img=60]GOLD_ICON[/img] icons and "
+        "[font_size=56]big[/font_size], [img=60]CURRENCY_GOLD_ICON[/img] icons and "
         "[wave amp=40 freq=6]a wave[/wave][/center]");
 
     auto* button = panel->make_child<Button>("PlainButton", "A button");
@@ -60,7 +60,7 @@ void ControlsDemo::_ready() {
     });
 
     auto group = std::make_shared<ButtonGroup>();
-    const char* toggles[] = {"HEALTH_ICON", "POWER_ICON", "LUCK_ICON"};
+    const char* toggles[] = {"HEART_ICON", "POWER_ICON", "LUCK_ICON"};
     for (int i = 0; i < 3; ++i) {
         auto* t = panel->make_child<TextureButton>("Toggle" + std::to_string(i + 1),
                                                    art_.get(toggles[i]));
@@ -106,7 +106,8 @@ void ControlsDemo::_ready() {
 
     auto* icons = panel->make_child<HBoxContainer>("IconRow");
     icons->set_rect({{40, 1360}, {920, 120}});
-    for (const char* name : {"EXPERIENCE_ICON", "GOLD_ICON", "INSIGHT_ICON", "LOCK_ICON"}) {
+    for (const char* name :
+         {"CURRENCY_XP_ICON", "CURRENCY_GOLD_ICON", "CURRENCY_INSIGHT_ICON", "LOCK_ICON"}) {
         auto* pic = icons->make_child<TextureRect>(name, art_.get(name));
         pic->set_custom_minimum_size({120, 120});
         pic->set_stretch(Stretch::KeepAspectCentered);
@@ -128,7 +129,7 @@ void ControlsDemo::_ready() {
     sparks->settings().color = Color::rgb8(255, 200, 80);
     sparks->set_emitting(true);
 
-    auto* sprite = panel->make_child<Sprite2D>("Spinner", art_.get("GOLD_ICON"));
+    auto* sprite = panel->make_child<Sprite2D>("Spinner", art_.get("CURRENCY_GOLD_ICON"));
     sprite->set_position({560, 1600});
     auto* anim = panel->make_child<AnimationPlayer>("SpinnerAnimation");
     Animation spin;

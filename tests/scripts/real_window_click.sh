@@ -8,6 +8,9 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   exit 77
 fi
 unset SDL_VIDEODRIVER
+# The X11, D-Bus and GL libraries keep allocations to the end; a sanitised build must not count
+# those as the game's leaks (every other test still checks for leaks).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 trap 'kill $xvfb_pid 2>/dev/null; rm -rf "$work"' EXIT
 
