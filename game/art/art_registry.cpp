@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/art/art_sets.h"
+#include "game/art/camp_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
 
@@ -40,6 +41,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_backgrounds(*this);
     add_ui_art(*this);
     add_button_faces(*this);
+    add_camp_art(*this);
     add_menu_art(*this);
 }
 

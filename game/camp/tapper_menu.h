@@ -1,14 +1,71 @@
 #pragma once
 
-#include "game/core/simple_screen.h"
+#include <cstdint>
+#include <memory>
+
+#include "game/camp/camp_mode_scenes.h"
+#include "game/core/screen.h"
 
 namespace gleam {
 
-// The Camp screen.
-class TapperMenu : public SimpleScreen {
+class Label;
+class TapManager;
+class TextureButton;
+
+// The Camp screen: the status bar with its title and navigation buttons, and exactly one tapping
+// scene, the camp tapper or a challenge run. It holds the camp's currency mode.
+class TapperMenu : public Screen {
   public:
-    TapperMenu() : SimpleScreen("TapperMenu", "Camp", Place::Camp) {}
+    enum class MODE { ACTIVE, ENDLESS };
+    enum class CURRENCY_TYPE { GOLD = 0, EXP = 1 };
+
+    static constexpr double kChallengeSlide = 604.0;
+    static constexpr double kQuitSlide = 484.0;
+
+    TapperMenu();
+    ~TapperMenu() override;
     std::string_view type_name() const override { return "TapperMenu"; }
+
+    bool offers_expedition_complete_attention() const override { return true; }
+    void expedition_complete_attention() override;
+
+    void master_save();
+    void toggleAreYouSurePanel();
+    void toggle_top_nav_buttons(bool is_disabled = false, bool is_normal_mode = false);
+    void toggleMode();
+    void resetDefaultTappingScene();
+    void setChallengeButtonDisabled(bool disabled = false);
+    void modePanelCheckup();
+    void test() {}
+    void _on_menu_screen_button_pressed();
+    void _on_expedition_button_pressed();
+
+    CampModeScenes scenes;
+    MODE mode = MODE::ACTIVE;
+    CURRENCY_TYPE currency_type = CURRENCY_TYPE::GOLD;
+    Node* modePanel = nullptr;
+    Node* activeModeScene = nullptr;
+    int64_t num_key_items = 0;
+
+    // The hosted tapper, or null during a run.
+    TapManager* tapper() const;
+
+  protected:
+    void _ready() override;
+
+  private:
+    void build_status_panel();
+    void build_tapper();
+    bool panel_open() const;
+    bool scene_alive() const;
+
+    Label* title_ = nullptr;
+    TextureButton* home_button_ = nullptr;
+    TextureButton* challenge_button_ = nullptr;
+    TextureButton* expedition_button_ = nullptr;
+    TextureButton* quit_button_ = nullptr;
+    std::weak_ptr<void> panel_life_;
+    std::weak_ptr<void> scene_life_;
 };
 
 }  // namespace gleam

@@ -1,0 +1,143 @@
+// A tap storm in the Camp: 30 taps a second for a minute in gold mode, then a minute in
+// experience mode, with every frame drawn into the headless SDL canvas.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/canvas_drawer.h"
+#include "engine/scene_tree.h"
+#include "engine/ui/gui_router.h"
+#include "engine/world.h"
+#include "game/art/art_registry.h"
+#include "game/camp/tap_manager.h"
+#include "game/camp/tapper_menu.h"
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace gleam {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+constexpr int kFramesPerMode = 60 * 60;
+constexpr int kFramesPerTap = 2;  // 30 taps a second
+
+struct StormFigures {
+    std::vector<double> logic_ms;
+    std::vector<double> frame_ms;  // logic and drawing
+    size_t most_nodes = 0;
+};
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// state.range(0): 1 draws every frame into the headless canvas, 0 measures the logic alone.
+void BM_CampTapStorm(benchmark::State& state) {
+    const bool draw = state.range(0) != 0;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlOptions options;
+    options.headless = true;
+    std::string error;
+    auto platform = SdlPlatform::create(options, error);
+    if (!platform) {
+        state.SkipWithError(("SDL could not start: " + error).c_str());
+        return;
+    }
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gleamore-camp-bench";
+    std::filesystem::remove_all(dir);
+    PlayerData record;
+    record.default_screen = -1;
+    record.first_time_opened = false;
+    std::filesystem::create_directories(dir / "save");
+    write_file_atomically(main_save_path(dir), encode_player_data(record));
+
+    StormFigures gold, experience;
+    for (auto _ : state) {
+        ArtRegistry art;
+        World world;
+        world.set_clock(std::make_unique<ManualClock>());
+        world.set_fonts(platform->fonts());
+        world.set_image_provider([&art](std::string_view name) { return art.get(name); });
+        world.set_data_dir(dir.string());
+        world.random().fix_seed(5);
+        SceneTree tree(world);
+        CanvasDrawer drawer(platform->renderer(), platform->fonts());
+        GuiRouter router(drawer.text());
+        tree.set_input_router(&router);
+        install_services(tree.root());
+        auto* root = tree.root().add_child(std::make_unique<MasterNode>());
+        double elapsed = 0.0;
+        double last_logic_ms = 0.0;
+        auto frame = [&] {
+            auto start = std::chrono::steady_clock::now();
+            world.manual_clock()->advance(kStep);
+            tree.frame(kStep);
+            last_logic_ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            if (draw) {
+                drawer.draw(tree, RenderTarget::Canvas, elapsed);
+                platform->present();
+            }
+            elapsed += kStep;
+        };
+        for (int i = 0; i < 90; ++i) {
+            frame();
+        }
+        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu);
+        if (!camp || !camp->tapper()) {
+            state.SkipWithError("the Camp did not open");
+            return;
+        }
+        auto storm = [&](StormFigures& out) {
+            for (int f = 0; f < kFramesPerMode; ++f) {
+                if (f % kFramesPerTap == 0) {
+                    Vec2 at{400.0 + (f * 37) % 300, 760.0 + (f * 53) % 300};
+                    tree.push_input(InputEvent::mouse_button(at, true));
+                    tree.push_input(InputEvent::mouse_button(at, false));
+                }
+                auto start = std::chrono::steady_clock::now();
+                frame();
+                auto end = std::chrono::steady_clock::now();
+                out.frame_ms.push_back(
+                    std::chrono::duration<double, std::milli>(end - start).count());
+                out.logic_ms.push_back(last_logic_ms);
+                out.most_nodes = std::max(out.most_nodes, tree.node_count());
+            }
+        };
+        storm(gold);
+        camp->tapper()->_on_toggle_exp_button_pressed();
+        storm(experience);
+        state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
+    }
+    for (auto [mode, figures] : {std::pair{"gold", &gold}, {"xp", &experience}}) {
+        std::string m(mode);
+        state.counters[m + "_logic_median_ms"] = percentile(figures->logic_ms, 0.5);
+        state.counters[m + "_logic_p99_ms"] = percentile(figures->logic_ms, 0.99);
+        if (draw) {
+            state.counters[m + "_frame_median_ms"] = percentile(figures->frame_ms, 0.5);
+            state.counters[m + "_frame_p99_ms"] = percentile(figures->frame_ms, 0.99);
+        }
+        state.counters[m + "_max_nodes"] = static_cast<double>(figures->most_nodes);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CampTapStorm)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace gleam

@@ -1,0 +1,475 @@
+#include "game/camp/tap_manager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/canvas/animation_player.h"
+#include "engine/canvas/particles.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/world.h"
+#include "game/camp/camp_scenes.h"
+#include "game/camp/combo_flame.h"
+#include "game/camp/grind_screen.h"
+#include "game/camp/tap_breakable.h"
+#include "game/camp/tapper_menu.h"
+#include "game/camp/tween_label.h"
+#include "game/core/master_node.h"
+#include "game/core/music_manager.h"
+#include "game/core/services.h"
+#include "game/core/sfx_manager.h"
+#include "game/core/utils.h"
+#include "game/core/wallet_panel.h"
+
+namespace gleam {
+namespace {
+
+constexpr double kLabelScaleUnlit = 0.14;
+constexpr double kLabelScaleLit = 0.2;
+constexpr double kLabelGrowTime = 0.5;
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+double ease_out_cubic(double t) {
+    double u = 1.0 - t;
+    return 1.0 - u * u * u;
+}
+
+}  // namespace
+
+TapManager::TapManager() : TappingScene("TapManager") {
+    set_position(kOrigin);
+    set_size({kCanvasWidth, kCanvasHeight - kOrigin.y});
+    set_process_unhandled_input(true);
+}
+
+TapManager::~TapManager() = default;
+
+void TapManager::setUp(TapperMenu* host, MasterNode* root) {
+    parent_host = host;
+    master = root;
+    root->time_away_update.connect(this, [this] { update_current_currency_time_away(); });
+}
+
+PlayerData& TapManager::record() const {
+    return master->player_data;
+}
+
+bool TapManager::gold_mode() const {
+    return get_currency_type() == 0;
+}
+
+int TapManager::get_currency_type() const {
+    return parent_host && parent_host->currency_type == TapperMenu::CURRENCY_TYPE::EXP ? 1 : 0;
+}
+
+WalletPanel* TapManager::live_wallet() const {
+    return wallet_life_.expired() ? nullptr : wallet;
+}
+
+void TapManager::_enter_tree() {
+    build_layout();
+}
+
+void TapManager::_ready() {
+    world().random().randomize(world().now());
+    get_player_attributes();
+    pup_odds = tap_rules::power_up_odds(player_luck);
+    combo_bar_->set_range(0.0, static_cast<double>(progressBarLimit));
+    set_combo_value(0.0);
+    master->toggle_cave_and_camp_bg(true);
+    PlayerData& data = record();
+    parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
+    active_currency = data.gold;
+    active_total_currency = data.total_gold;
+    active_tool_level = data.pickaxe_level;
+    set_player_data_variables();
+    setupTierForBreakable();
+    xp_button_->set_disabled(false);
+    gold_button_->set_disabled(true);
+    highlight_mode();
+    spawn_gleamore();
+    wallet = utils_of(*this).spawn_wallet_bar();
+    wallet_life_ = wallet->life();
+    wallet->update_exp(data.experience);
+    wallet->update_gold(data.gold);
+    wallet->change_gold_color();
+    update_range_text();
+    master->toggleParallax(data.parallaxToggled);
+    player_data = &data;
+    music_of(*this).play_music("caves");
+    set_process(true);
+}
+
+void TapManager::_exit_tree() {
+    if (WalletPanel* w = live_wallet(); w && w->is_inside_tree()) {
+        w->queue_free();
+    }
+    if (!master) {
+        return;
+    }
+    (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    master->save_game();
+}
+
+void TapManager::get_player_attributes() {
+    const PlayerData& data = record();
+    player_power = data.power;
+    player_luck = data.luck;
+    player_avarice = data.avarice;
+    player_perception = data.perception;
+    player_collector = data.collector;
+}
+
+void TapManager::set_player_data_variables() {
+    const PlayerData& data = record();
+    bool gold = gold_mode();
+    tap_multiplier = get_tap_multiplier(gold ? data.pickaxe_level : data.sword_level);
+    reward_multiplier = get_reward_multiplier(gold ? data.pickaxe_level : data.sword_level);
+    auto_tap_multiplier = static_cast<double>(
+        get_auto_tap_multiplier(gold ? data.pickaxe_auto_tap : data.sword_auto_tap));
+    combo_multiplier =
+        get_combo_fill_multiplier(gold ? data.pickaxe_combo_ease : data.sword_combo_ease);
+    combo_boost =
+        get_combo_reward_multiplier(gold ? data.pickaxe_combo_boost : data.sword_combo_boost);
+    CRITICAL_CHANCE = get_critical_chance(reward_multiplier);
+    setUpRewardNumber();
+}
+
+void TapManager::setUpRewardNumber(double mod, bool cancel) {
+    taps_until_reward =
+        tap_rules::reward_threshold(tap_multiplier, mod, cancel, tier_hp_multiplier);
+    reward_bar_->set_range(0.0, static_cast<double>(taps_until_reward));
+    reward_bar_->set_value(static_cast<double>(taps_until_reward));
+}
+
+void TapManager::setupTierForBreakable(bool reset) {
+    PlayerData& data = record();
+    bool gold = gold_mode();
+    active_rental_qty = gold ? data.gleamore_rentals : data.dummy_rentals;
+    int64_t& tier_field = gold ? data.gleamore_tier : data.dummy_tier;
+    int64_t t = tier_field;
+    const BreakableTierTable& tiers = utils_of(*this).breakable_upgrade_data;
+    auto row = tiers.find(std::to_string(t - 1));
+    if (t <= 0 || reset || row == tiers.end()) {
+        qty_label_->hide();
+        (gold ? gleamore : dummy) = gold ? "Gleamore_t1" : "Dummy_t1";
+        explosion_string = gold ? "gleamoreExplosion_t1" : "DummyExplosion_t1";
+        tier_exp_multiplier = 1.0;
+        tier_hp_multiplier = 1.0;
+        tier_field = 0;
+        t = 0;
+    } else {
+        qty_label_->show();
+        qty_label_->set_text(std::to_string(active_rental_qty) + "x");
+        const BreakableTier& tier = row->second;
+        (gold ? gleamore : dummy) = (gold ? "Gleamore" : "Dummy") + tier.sceneExtension;
+        explosion_string = (gold ? "gleamoreExplosion" : "DummyExplosion") + tier.sceneExtension;
+        tier_exp_multiplier = tier.xpMultiplier;
+        tier_hp_multiplier = tier.hpMultiplier;
+    }
+    reward_icon_->set_texture(
+        world().image((gold ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") + std::to_string(t + 1)));
+    setUpRewardNumber();
+}
+
+void TapManager::spawn_target(const std::string& scene, bool ore) {
+    std::unique_ptr<TapBreakable> target = instantiate_target(scene);
+    const PlayerData& data = record();
+    target->setup(this, static_cast<double>(taps_until_reward), explosion_string,
+                  ore ? data.pickaxe_level : data.sword_level,
+                  ore ? "PickaxeBullet" : "SwordBullet", ore);
+    target->set_position(kTargetSpawn);
+    tapper_target = add_child(std::move(target));
+    target_life_ = tapper_target->life();
+}
+
+void TapManager::spawn_gleamore() {
+    spawn_target(gleamore, true);
+}
+
+void TapManager::spawn_dummy() {
+    spawn_target(dummy, false);
+}
+
+void TapManager::_unhandled_input(const InputEvent& event) {
+    if (!event.is_press()) {
+        return;
+    }
+    int taps = event.type == InputType::MouseWheel ? std::max(1, std::abs(event.wheel_steps)) : 1;
+    for (int i = 0; i < taps; ++i) {
+        tap();
+    }
+}
+
+void TapManager::tap() {
+    ++record().total_camp_tap_count;
+    double dmg = tap_rules::tap_damage(tap_multiplier, pup_tap_power);
+    bool critical = tap_rules::is_critical(world().random().randf(), CRITICAL_CHANCE);
+    if (critical) {
+        dmg *= 2.0;
+    }
+    reward_count += dmg;
+    if (reward_count >= static_cast<double>(taps_until_reward)) {
+        break_target();
+    }
+    reward_bar_->set_value(static_cast<double>(taps_until_reward) - reward_count);
+    user_tapped.emit(reward_count, dmg, critical);
+    combo_.add_tap(combo_multiplier);
+    combo_bar_->set_value(combo_.value());
+}
+
+void TapManager::break_target() {
+    reward_count = 0.0;
+    bar_filled.emit();
+    PlayerData& data = record();
+    if (active_rental_qty > 0 && !chest_spawn) {
+        --active_rental_qty;
+        qty_label_->set_text(std::to_string(active_rental_qty) + "x");
+        (gold_mode() ? data.gleamore_rentals : data.dummy_rentals) = active_rental_qty;
+        if (active_rental_qty <= 0) {
+            setupTierForBreakable(true);
+        }
+    }
+    double u = static_cast<double>(world().random().randi_range(120, 200)) / 100.0;
+    experienceToAdd =
+        tap_rules::break_payout(u, reward_multiplier, combo_bonus, tier_exp_multiplier);
+    active_currency += experienceToAdd;
+    active_total_currency += experienceToAdd;
+    if (!chest_spawn) {
+        write_currency();
+        if (gold_mode()) {
+            spawn_gleamore();
+        } else {
+            spawn_dummy();
+        }
+        setUpRewardNumber();
+    }
+    show_pop_up(real_to_display_text(experienceToAdd), 0.2 + 0.005 * experienceToAdd,
+                experienceToAdd, true);
+}
+
+void TapManager::write_currency() {
+    PlayerData& data = record();
+    WalletPanel* w = live_wallet();
+    if (gold_mode()) {
+        data.gold = active_currency;
+        data.total_gold = active_total_currency;
+        if (w) {
+            w->update_gold(active_currency);
+        }
+    } else {
+        data.experience = active_currency;
+        data.total_experience = active_total_currency;
+        if (w) {
+            w->update_exp(active_currency);
+        }
+    }
+}
+
+void TapManager::show_pop_up(const std::string& text, double size, double amount, bool customize) {
+    auto pop = std::make_unique<TweenLabel>(Vec2{reward_bar_->size().x / 2.0, 110.0});
+    if (customize) {
+        pop->customize(size, amount);
+    }
+    pop->lbl->set_text(text);
+    reward_bar_->add_child(std::move(pop));
+}
+
+void TapManager::set_combo_value(double v) {
+    combo_.set_value(v);
+    combo_bar_->set_value(combo_.value());
+}
+
+void TapManager::_process(double delta) {
+    update_combo(delta);
+    auto_tap(delta);
+}
+
+void TapManager::update_combo(double delta) {
+    combo_.drain(delta);
+    combo_bar_->set_value(combo_.value());
+    comboActive = combo_.lit();
+    combo_bar_activate_ = comboActive;
+    if (comboActive && !flame_on) {
+        light_combo();
+    } else if (!comboActive && flame_on) {
+        douse_combo();
+    }
+    if (label_grow_elapsed_ >= 0.0) {
+        label_grow_elapsed_ += delta;
+        double t = std::min(1.0, label_grow_elapsed_ / kLabelGrowTime);
+        double s = label_grow_from_ + (kLabelScaleLit - label_grow_from_) * ease_out_cubic(t);
+        combo_label_->set_scale({s, s});
+        if (t >= 1.0) {
+            label_grow_elapsed_ = -1.0;
+            combo_label_animation_->play("RotateOnLoop");
+        }
+    }
+    combo_bar_->set_fill_color(comboActive ? Color{1.0f, 0.55f, 0.12f, 1.0f}
+                                           : Color{0.36f, 0.72f, 1.0f, 1.0f});
+}
+
+void TapManager::light_combo() {
+    combo_particles_->set_emitting(true);
+    combo_bonus = combo_boost;
+    flame_on = true;
+    flame_animation_->play("turn_flame_on");
+    label_grow_from_ = combo_label_->scale().x;
+    label_grow_elapsed_ = 0.0;
+    combo_label_activate_ = true;
+    combo_label_->set_color({1.0f, 0.78f, 0.2f, 1.0f});
+    combo_label_->set_text(real_to_display_text(combo_boost) + "x");
+}
+
+void TapManager::douse_combo() {
+    label_grow_elapsed_ = -1.0;
+    combo_particles_->set_emitting(false);
+    combo_bar_activate_ = false;
+    combo_label_activate_ = false;
+    flame_on = false;
+    flame_animation_->play("turn_flame_off");
+    combo_bonus = 1.0;
+    combo_label_->set_text("1.0x");
+    combo_label_->set_color(kWhite);
+    combo_label_->set_scale({kLabelScaleUnlit, kLabelScaleUnlit});
+    combo_label_animation_->play("RESET");
+}
+
+void TapManager::auto_tap(double delta) {
+    if (!auto_clock_.advance(delta, autoToggled)) {
+        return;
+    }
+    experienceToAdd = world().random().randf_range(LOW_RANGE, HIGH_RANGE) * auto_tap_multiplier *
+                      pup_time_is_money;
+    active_currency += experienceToAdd;
+    active_total_currency += experienceToAdd;
+    write_currency();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", experienceToAdd);
+    show_pop_up(text, 0.0, 0.0, false);
+}
+
+void TapManager::update_currency_text_handler(double remainder) {
+    if (gold_mode()) {
+        active_currency = remainder;
+    }
+    if (WalletPanel* w = live_wallet()) {
+        w->update_gold(remainder);
+    }
+}
+
+void TapManager::update_current_currency_time_away() {
+    const PlayerData& data = record();
+    WalletPanel* w = live_wallet();
+    if (gold_mode()) {
+        active_currency = data.gold;
+        active_total_currency = data.total_gold;
+        if (w) {
+            w->update_gold(active_currency);
+        }
+    } else {
+        active_currency = data.experience;
+        active_total_currency = data.total_experience;
+        if (w) {
+            w->update_exp(active_currency);
+        }
+    }
+}
+
+void TapManager::update_range_text() {
+    bool gold = gold_mode();
+    const PlayerData& data = record();
+    double m =
+        static_cast<double>(gold ? data.pickaxe_auto_tap : data.sword_auto_tap) * pup_time_is_money;
+    if (WalletPanel* w = live_wallet()) {
+        w->update_auto_exp_range({gold ? "G" : "Xp", LOW_RANGE * m, HIGH_RANGE * m}, gold);
+    }
+}
+
+void TapManager::reset_rewardsBar() {
+    reward_count = 0.0;
+    reward_bar_->set_value(reward_bar_->max_value());
+}
+
+void TapManager::switch_currency(bool to_gold) {
+    parent_host->master_save();
+    if (!target_life_.expired() && tapper_target) {
+        tapper_target->queue_free();
+    }
+    tapper_target = nullptr;
+    chest_spawn = false;
+    PlayerData& data = record();
+    active_tool_level = to_gold ? data.pickaxe_level : data.sword_level;
+    active_currency = to_gold ? data.gold : data.experience;
+    active_total_currency = to_gold ? data.total_gold : data.total_experience;
+    parent_host->currency_type =
+        to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
+    set_player_data_variables();
+    setupTierForBreakable();
+    if (to_gold) {
+        spawn_gleamore();
+    } else {
+        spawn_dummy();
+    }
+    reset_rewardsBar();
+    update_range_text();
+    if (WalletPanel* w = live_wallet()) {
+        if (to_gold) {
+            w->change_exp_color(kWhite);
+            w->change_gold_color();
+        } else {
+            w->change_gold_color(kWhite);
+            w->change_exp_color();
+        }
+    }
+    highlight_mode();
+}
+
+void TapManager::toggle_gleamore() {
+    switch_currency(true);
+}
+
+void TapManager::toggle_dummy() {
+    switch_currency(false);
+}
+
+void TapManager::_on_toggle_gold_button_pressed() {
+    sfx_of(*this).play_button_pressed(gold_button_);
+    toggle_gleamore();
+    master->toggle_cave_and_camp_bg(true);
+    xp_button_->set_disabled(false);
+    gold_button_->set_disabled(true);
+    music_of(*this).play_music("caves");
+}
+
+void TapManager::_on_toggle_exp_button_pressed() {
+    sfx_of(*this).play_button_pressed(xp_button_);
+    toggle_dummy();
+    master->toggle_cave_and_camp_bg(false);
+    xp_button_->set_disabled(true);
+    gold_button_->set_disabled(false);
+    music_of(*this).play_music("fields");
+}
+
+void TapManager::_on_shop_button_pressed() {
+    sfx_of(*this).play_button_pressed(find_as<Control>("ShopsButton"));
+}
+
+void TapManager::_on_inventory_button_pressed() {
+    sfx_of(*this).play_button_pressed(find_as<Control>("InventoryButton"));
+}
+
+void TapManager::_on_toggle_auto_gain_pressed() {
+    sfx_of(*this).play_button_pressed(auto_button_);
+    autoToggled = !autoToggled;
+    refresh_auto_caption();
+}
+
+void TapManager::_on_grind_button_pressed() {
+    sfx_of(*this).play_button_pressed(find_as<Control>("GrindButton"));
+    master->spawn_to_top_ui_layer(std::make_unique<GrindScreen>());
+}
+
+}  // namespace gleam

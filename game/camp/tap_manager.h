@@ -1,0 +1,182 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+#include "game/camp/tap_rules.h"
+#include "game/camp/tapping_scene.h"
+
+namespace gleam {
+
+class AnimationPlayer;
+class ColorRect;
+class ComboFlame;
+class Label;
+class Node2D;
+class Particles2D;
+class ProgressBar;
+class TapBreakable;
+class TapperMenu;
+class TextureButton;
+class TextureRect;
+class WalletPanel;
+struct PlayerData;
+
+// The camp's clicker: taps that no control takes break ore rocks for gold (pickaxe) or training
+// dummies for experience (sword). It keeps its own copy of the mode's balance and lifetime total
+// and writes both into the record at every payout.
+class TapManager : public TappingScene {
+  public:
+    enum class NPCS { BLACKSMITH, WIZARD, MERCHANT, ALCHEMIST, ARCHITECT };
+
+    // Where the tapper's own space starts on the canvas: targets rest 500 below it.
+    static constexpr Vec2 kOrigin{0.0, 420.0};
+    static constexpr Vec2 kTargetSpawn{540.0, 0.0};
+
+    TapManager();
+    ~TapManager() override;
+    std::string_view type_name() const override { return "TapManager"; }
+
+    void setUp(TapperMenu* host, MasterNode* root);
+
+    void set_player_data_variables();
+    void setUpRewardNumber(double mod = 1.0, bool cancel = false);
+    void setupTierForBreakable(bool reset = false);
+    void spawn_gleamore();
+    void spawn_dummy();
+    void toggle_gleamore();
+    void toggle_dummy();
+    void update_currency_text_handler(double remainder);
+    void update_range_text();
+    void update_current_currency_time_away();
+    int get_currency_type() const;
+    void reset_rewardsBar();
+    void get_player_attributes();
+
+    // One tap that no control consumed.
+    void tap();
+
+    void _on_toggle_gold_button_pressed();
+    void _on_toggle_exp_button_pressed();
+    void _on_shop_button_pressed();
+    void _on_inventory_button_pressed();
+    void _on_toggle_auto_gain_pressed();
+    void _on_grind_button_pressed();
+
+    TapperMenu* parent_host = nullptr;
+    PlayerData* player_data = nullptr;
+    WalletPanel* wallet = nullptr;
+
+    std::string gleamore = "Gleamore_t1";
+    std::string dummy = "Dummy_t1";
+    std::string explosion_string = "gleamoreExplosion_t1";
+    TapBreakable* tapper_target = nullptr;
+    bool chest_spawn = false;
+
+    int64_t active_rental_qty = 0;
+    double active_currency = 0.0;
+    double active_total_currency = 0.0;
+    int64_t active_tool_level = 1;
+    double experienceToAdd = 0.0;
+    int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
+    double combo_bonus = 1.0;
+    int64_t taps_until_reward = 100;
+    double reward_count = 0.0;
+    bool comboActive = false;
+    bool flame_on = false;
+    double tier_exp_multiplier = 1.0;
+    double tier_hp_multiplier = 1.0;
+    double tap_multiplier = 1.0;
+    double reward_multiplier = 1.0;
+    double auto_tap_multiplier = 1.0;
+    double combo_multiplier = 1.0;
+    double combo_boost = 1.0;
+    double CRITICAL_CHANCE = 1.0;
+    bool autoToggled = true;
+    double pup_odds = 0.01;
+    double pup_tap_power = 1.0;
+    double pup_time_is_money = 1.0;
+    double pup_pirate_luck = 0.15;
+    int64_t player_power = 1;
+    int64_t player_luck = 1;
+    int64_t player_avarice = 1;
+    int64_t player_collector = 1;
+    int64_t player_perception = 1;
+    double treasure_odds = 0.01;
+    double LOW_RANGE = tap_rules::kAutoLowRange;
+    double HIGH_RANGE = tap_rules::kAutoHighRange;
+
+    const tap_rules::ComboMeter& combo() const { return combo_; }
+    // For tests: put the combo bar at a value, as a burst of taps would.
+    void set_combo_value(double v);
+    const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
+
+    ProgressBar* reward_bar() const { return reward_bar_; }
+    ProgressBar* combo_bar() const { return combo_bar_; }
+    Label* qty_label() const { return qty_label_; }
+    Label* combo_label() const { return combo_label_; }
+    bool combo_bar_activated() const { return combo_bar_activate_; }
+    bool combo_label_activated() const { return combo_label_activate_; }
+    TextureButton* gold_button() const { return gold_button_; }
+    TextureButton* xp_button() const { return xp_button_; }
+
+  protected:
+    void _enter_tree() override;
+    void _ready() override;
+    void _exit_tree() override;
+    void _process(double delta) override;
+    void _unhandled_input(const InputEvent& event) override;
+
+  private:
+    bool gold_mode() const;
+    PlayerData& record() const;
+    void build_layout();
+    void build_reward_bar();
+    void build_combo_bar();
+    void build_buttons();
+    void build_covers();
+    TextureButton* add_face_button(Node& parent, const std::string& name, const std::string& face,
+                                   Vec2 screen_at, const std::string& caption);
+    void spawn_target(const std::string& scene, bool ore);
+    void break_target();
+    void write_currency();
+    void switch_currency(bool to_gold);
+    void update_combo(double delta);
+    void light_combo();
+    void douse_combo();
+    void auto_tap(double delta);
+    void show_pop_up(const std::string& text, double size, double amount, bool customize);
+    void refresh_auto_caption();
+    void highlight_mode();
+    WalletPanel* live_wallet() const;
+
+    tap_rules::ComboMeter combo_;
+    tap_rules::AutoTapClock auto_clock_;
+    std::weak_ptr<void> wallet_life_;
+    std::weak_ptr<void> target_life_;
+
+    ProgressBar* reward_bar_ = nullptr;
+    Label* qty_label_ = nullptr;
+    TextureRect* reward_icon_ = nullptr;
+    ProgressBar* combo_bar_ = nullptr;
+    ComboFlame* flame_ = nullptr;
+    AnimationPlayer* flame_animation_ = nullptr;
+    Particles2D* combo_particles_ = nullptr;
+    Node2D* combo_bottom_ = nullptr;
+    Label* combo_label_ = nullptr;
+    AnimationPlayer* combo_label_animation_ = nullptr;
+    bool combo_bar_activate_ = false;
+    bool combo_label_activate_ = false;
+    double label_grow_elapsed_ = -1.0;
+    double label_grow_from_ = 0.14;
+    TextureButton* gold_button_ = nullptr;
+    TextureButton* xp_button_ = nullptr;
+    TextureButton* auto_button_ = nullptr;
+    Label* auto_caption_ = nullptr;
+    ColorRect* gold_glow_ = nullptr;
+    ColorRect* xp_glow_ = nullptr;
+};
+
+}  // namespace gleam

@@ -1,0 +1,210 @@
+// The tapper's controls, placed on the 1080 x 1920 canvas and converted into its own space.
+#include "engine/canvas/animation_player.h"
+#include "engine/canvas/particles.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/progress_bar.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/world.h"
+#include "game/camp/camp_layout.h"
+#include "game/camp/combo_flame.h"
+#include "game/camp/tap_manager.h"
+
+namespace gleam {
+namespace {
+
+constexpr Rect2 kRewardBar{{190.0, 236.0}, {700.0, 64.0}};
+constexpr Rect2 kComboFill{{150.0, 1150.0}, {780.0, 110.0}};
+constexpr Rect2 kComboBar{{80.0, 30.0}, {560.0, 46.0}};
+constexpr Rect2 kPowerUps{{950.0, 420.0}, {110.0, 600.0}};
+constexpr double kButtonRowY = 1318.0;
+constexpr Rect2 kCurrencyPanel{{170.0, 1540.0}, {740.0, 170.0}};
+constexpr int kComboFontSize = 300;
+constexpr Vec2 kComboLabelBox{1400.0, 340.0};
+
+Rect2 in_scene(Rect2 screen) {
+    return {screen.position - TapManager::kOrigin, screen.size};
+}
+
+Label* caption(Node& parent, const std::string& name, const std::string& text, Rect2 at, int size) {
+    auto* l = parent.make_child<Label>(name, text);
+    l->set_rect(at);
+    l->set_align(HAlign::Center);
+    l->set_font_size(size);
+    l->set_mouse_filter(MouseFilter::Ignore);
+    return l;
+}
+
+}  // namespace
+
+void TapManager::build_layout() {
+    build_reward_bar();
+    build_combo_bar();
+    auto* power_ups = make_child<Control>("PowerUpContainer");
+    power_ups->set_rect(in_scene(kPowerUps));
+    power_ups->set_mouse_filter(MouseFilter::Ignore);
+    build_buttons();
+    build_covers();
+}
+
+void TapManager::build_reward_bar() {
+    reward_bar_ = make_child<ProgressBar>("RewardProgressBar");
+    reward_bar_->set_rect(in_scene(kRewardBar));
+    reward_bar_->set_colors({0.1f, 0.06f, 0.12f, 0.92f}, {0.93f, 0.27f, 0.3f, 1.0f});
+    reward_icon_ = reward_bar_->make_child<TextureRect>("icon");
+    reward_icon_->set_rect({{-118.0, -16.0}, {96.0, 96.0}});
+    reward_icon_->set_mouse_filter(MouseFilter::Ignore);
+    qty_label_ = caption(*reward_bar_, "QtyLabel", "0x", {{710.0, -8.0}, {170.0, 80.0}}, 52);
+    qty_label_->set_color({1.0f, 0.88f, 0.4f, 1.0f});
+    qty_label_->hide();
+}
+
+void TapManager::build_combo_bar() {
+    auto* fill = make_child<Control>("ComboFillBar");
+    fill->set_rect(in_scene(kComboFill));
+    fill->set_mouse_filter(MouseFilter::Ignore);
+    combo_bar_ = fill->make_child<ProgressBar>("ComboProgressBar");
+    combo_bar_->set_rect(kComboBar);
+    combo_bar_->set_colors({0.08f, 0.07f, 0.14f, 0.9f}, {0.36f, 0.72f, 1.0f, 1.0f});
+
+    flame_ = combo_bar_->make_child<ComboFlame>();
+    flame_->set_texture(world().image("COMBO_FLAME"));
+    flame_->set_position({0.0, kComboBar.size.y / 2.0 - 18.0});
+    flame_->set_strength(0.0);
+    flame_animation_ = flame_->make_child<AnimationPlayer>("FlameAnimation");
+    ComboFlame* flame = flame_;
+    Animation on;
+    on.name = "turn_flame_on";
+    on.length = 0.25;
+    on.track([flame](double s) { flame->set_strength(s); }, {{0.0, 0.0}, {0.15, 1.3}, {0.25, 1.0}});
+    flame_animation_->add_animation(std::move(on));
+    Animation off;
+    off.name = "turn_flame_off";
+    off.length = 0.2;
+    off.track([flame](double s) { flame->set_strength(s); }, {{0.0, 1.0}, {0.2, 0.0}});
+    flame_animation_->add_animation(std::move(off));
+
+    combo_particles_ = fill->make_child<Particles2D>("ComboParticles");
+    combo_particles_->set_position({kComboBar.position.x, kComboBar.position.y + 10.0});
+    Particles2D::Settings& s = combo_particles_->settings();
+    s.amount = 14;
+    s.lifetime = 0.55;
+    s.one_shot = false;
+    s.explosiveness = 0.0;
+    s.direction = {0.0, -1.0};
+    s.spread_degrees = 28.0;
+    s.velocity_min = 120.0;
+    s.velocity_max = 260.0;
+    s.gravity = {0.0, -200.0};
+    s.size_min = 8.0;
+    s.size_max = 16.0;
+    s.color = {1.0f, 0.8f, 0.25f, 1.0f};
+    s.end_color = {1.0f, 0.2f, 0.05f, 0.0f};
+
+    combo_bottom_ = fill->make_child<Node2D>("Bottom");
+    combo_bottom_->set_position({kComboBar.position.x + kComboBar.size.x + 75.0,
+                                 kComboBar.position.y + kComboBar.size.y / 2.0});
+    combo_label_ = caption(*combo_bottom_, "Label", "1.0x", {kComboLabelBox * -0.5, kComboLabelBox},
+                           kComboFontSize);
+    combo_label_->set_pivot_offset(kComboLabelBox * 0.5);
+    combo_label_->set_scale({0.14, 0.14});
+    combo_label_animation_ = combo_bottom_->make_child<AnimationPlayer>("AnimationPlayer");
+    Node2D* bottom = combo_bottom_;
+    Animation rotate;
+    rotate.name = "RotateOnLoop";
+    rotate.length = 0.6;
+    rotate.loop = true;
+    rotate.track([bottom](double r) { bottom->set_rotation(r); },
+                 {{0.0, 0.0}, {0.15, 0.14}, {0.45, -0.14}, {0.6, 0.0}});
+    combo_label_animation_->add_animation(std::move(rotate));
+    Animation reset;
+    reset.name = "RESET";
+    reset.length = 0.0;
+    reset.track([bottom](double r) { bottom->set_rotation(r); }, {{0.0, 0.0}});
+    combo_label_animation_->add_animation(std::move(reset));
+}
+
+TextureButton* TapManager::add_face_button(Node& parent, const std::string& name,
+                                           const std::string& face, Vec2 screen_at,
+                                           const std::string& text) {
+    auto* b = parent.make_child<TextureButton>(name, world().image(face + "_DEFAULT"));
+    b->set_texture_pressed(world().image(face + "_PRESSED"));
+    b->set_ignore_texture_size(true);
+    Vec2 origin = dynamic_cast<Control*>(&parent) == this ? kOrigin : Vec2{};
+    b->set_rect({screen_at - origin, camp_layout::kFaceSize});
+    if (!text.empty()) {
+        caption(parent, name + "Caption", text,
+                {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                 {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                36);
+    }
+    return b;
+}
+
+void TapManager::build_buttons() {
+    const double step = kCanvasWidth / 4.0;
+    auto column = [step](int i) {
+        return Vec2{step * (i + 0.5) - camp_layout::kFaceSize.x / 2.0, kButtonRowY};
+    };
+    add_face_button(*this, "ShopsButton", "SHOP_BUTTON", column(0), "Shop")
+        ->pressed.connect(this, [this] { _on_shop_button_pressed(); });
+    add_face_button(*this, "InventoryButton", "CHEST_BUTTON", column(1), "Storage")
+        ->pressed.connect(this, [this] { _on_inventory_button_pressed(); });
+    auto_button_ = add_face_button(*this, "AutoClickerButton", "AUTO_TAP_BUTTON", column(2), "");
+    auto_button_->pressed.connect(this, [this] { _on_toggle_auto_gain_pressed(); });
+    auto_caption_ = caption(*this, "AutoClickerButtonCaption", "",
+                            {column(2) - kOrigin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                             {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                            36);
+    refresh_auto_caption();
+    add_face_button(*this, "GrindButton", "GRIND_BUTTON", column(3), "Grind")
+        ->pressed.connect(this, [this] { _on_grind_button_pressed(); });
+
+    // The panel takes presses between and on its (disabled) buttons, so they are never taps.
+    auto* panel = make_child<Panel>("CurrencyPanel");
+    panel->set_rect(in_scene(kCurrencyPanel));
+    const double half = kCurrencyPanel.size.x / 2.0;
+    const double top = (kCurrencyPanel.size.y - camp_layout::kFaceSize.y) / 2.0;
+    gold_glow_ = panel->make_child<ColorRect>("GoldGlow", Color{1.0f, 0.85f, 0.3f, 0.28f});
+    gold_glow_->set_rect({{10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
+    xp_glow_ = panel->make_child<ColorRect>("XpGlow", Color{0.55f, 0.85f, 1.0f, 0.28f});
+    xp_glow_->set_rect({{half + 10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
+    gold_button_ = add_face_button(*panel, "GoldButton", "GOLD_MODE_BUTTON", {30.0, top}, "");
+    gold_button_->pressed.connect(this, [this] { _on_toggle_gold_button_pressed(); });
+    xp_button_ =
+        add_face_button(*panel, "XpToggleButton", "XP_MODE_BUTTON", {half + 30.0, top}, "");
+    xp_button_->pressed.connect(this, [this] { _on_toggle_exp_button_pressed(); });
+    caption(*panel, "GoldCaption", "Gold", {{170.0, 0.0}, {half - 180.0, kCurrencyPanel.size.y}},
+            44);
+    caption(*panel, "XpCaption", "Exp",
+            {{half + 170.0, 0.0}, {half - 180.0, kCurrencyPanel.size.y}}, 44);
+}
+
+void TapManager::build_covers() {
+    for (auto [name, at] :
+         {std::pair{"CmDisabledButton", camp_layout::kChallengeButtonAt},
+          std::pair{"HomeDisabledButton", camp_layout::kHomeButtonAt},
+          std::pair{"ExpeditionDisabledButton", camp_layout::kExpeditionButtonAt}}) {
+        auto* cover = make_child<ColorRect>(name, Color{0.05f, 0.04f, 0.08f, 0.6f});
+        cover->set_rect({at - kOrigin, camp_layout::kFaceSize});
+        cover->set_mouse_filter(MouseFilter::Stop);
+        cover->hide();
+    }
+}
+
+void TapManager::refresh_auto_caption() {
+    auto_caption_->set_text(autoToggled ? "Auto: On" : "Auto: Off");
+    auto_caption_->set_color(autoToggled ? Color{0.6f, 1.0f, 0.6f, 1.0f}
+                                         : Color{0.75f, 0.7f, 0.7f, 1.0f});
+    auto_button_->set_modulate(autoToggled ? Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                           : Color{0.55f, 0.55f, 0.6f, 1.0f});
+}
+
+void TapManager::highlight_mode() {
+    bool gold = gold_mode();
+    gold_glow_->set_visible(gold);
+    xp_glow_->set_visible(!gold);
+}
+
+}  // namespace gleam

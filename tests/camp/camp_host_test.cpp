@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/texture_button.h"
+#include "game/data/item_records.h"
+#include "tests/camp/camp_fixture.h"
+
+namespace gleam::testing {
+namespace {
+
+class CampHostTest : public CampFixture {
+  protected:
+    TextureButton* button(const char* name) {
+        return camp_->find_as<TextureButton>(std::string("StatusPanel/") + name);
+    }
+};
+
+// Remembers what the Camp handed it.
+class RecordingPanel : public ModeConfirmationPanel {
+  public:
+    explicit RecordingPanel(ModePanelSetup* seen) : ModeConfirmationPanel("Panel"), seen_(seen) {}
+    void setUp(const ModePanelSetup& setup) override { *seen_ = setup; }
+
+  private:
+    ModePanelSetup* seen_;
+};
+
+TEST_F(CampHostTest, KeyItemsAreCountedOnceAndCappedAtNine) {
+    start_camp([](PlayerData& r) {
+        for (int i = 0; i < 11; ++i) {
+            std::string name = "Relic " + std::to_string(i);
+            r.inventory.insert(name, KeyItem{name, 1, std::string(kKeyItemKind)});
+        }
+        r.inventory.insert("Wood", BuildingMaterial{"Wood", 4, "Building Material"});
+    });
+    EXPECT_EQ(camp_->num_key_items, 9);
+}
+
+TEST_F(CampHostTest, FinishedExpeditionMarksTheExpeditionButton) {
+    start_camp();
+    ImageRef plain = art_.get("EXPEDITION_BUTTON_DEFAULT");
+    EXPECT_EQ(button("ExpeditionButton")->texture_normal(), plain);
+    root_->expedition_completed_callable();
+    EXPECT_EQ(button("ExpeditionButton")->texture_normal(),
+              art_.get("EXPEDITION_BUTTON_NOTIFICATION_DEFAULT"));
+}
+
+TEST_F(CampHostTest, ExpeditionThatEndedBeforeEntryIsMarkedAtEntry) {
+    start_camp([](PlayerData& r) { r.expedition_completed = true; });
+    EXPECT_EQ(button("ExpeditionButton")->texture_normal(),
+              art_.get("EXPEDITION_BUTTON_NOTIFICATION_DEFAULT"));
+}
+
+TEST_F(CampHostTest, ChallengeOfferDisablesTheNavigationUntilThePanelSlidesOut) {
+    start_camp([](PlayerData& r) {
+        r.inventory.insert("Relic", KeyItem{"Relic", 1, std::string(kKeyItemKind)});
+    });
+    ModePanelSetup seen;
+    camp_->scenes.challengeModePanel = [&seen] { return std::make_unique<RecordingPanel>(&seen); };
+    camp_->toggleAreYouSurePanel();
+    EXPECT_TRUE(button("HomeButton")->is_disabled());
+    EXPECT_TRUE(button("ExpeditionButton")->is_disabled());
+    EXPECT_TRUE(button("ChallengeModeButton")->is_disabled());
+    EXPECT_FALSE(button("QuitButton")->is_disabled());
+    EXPECT_EQ(seen.slide_distance, TapperMenu::kChallengeSlide);
+    EXPECT_TRUE(seen.is_challenge);
+    EXPECT_TRUE(seen.gold);
+    EXPECT_EQ(seen.num_key_items, 1);
+    EXPECT_EQ(seen.challenge_button, button("ChallengeModeButton"));
+    ASSERT_TRUE(seen.toggle_top_nav_buttons);
+    seen.toggle_top_nav_buttons(false, seen.is_challenge);
+    for (const char* name :
+         {"HomeButton", "ExpeditionButton", "ChallengeModeButton", "QuitButton"}) {
+        EXPECT_FALSE(button(name)->is_disabled()) << name;
+    }
+}
+
+TEST_F(CampHostTest, WithoutAChallengeModeTheChallengeButtonChangesNothing) {
+    start_camp();
+    camp_->toggleAreYouSurePanel();
+    camp_->toggleMode();
+    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_FALSE(button("HomeButton")->is_disabled());
+    EXPECT_EQ(camp_->tapper(), tapper_);
+}
+
+TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
+    start_camp();
+    tapper_->CRITICAL_CHANCE = 1.0;
+    for (int i = 0; i < 40; ++i) {
+        tapper_->tap();
+    }
+    double gold = root_->player_data.gold;
+    camp_->_on_menu_screen_button_pressed();
+    EXPECT_TRUE(std::filesystem::exists(backup_file()));
+    h_.run_for(1.0);
+    EXPECT_NE(root_->instancedMenu, nullptr);
+    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu), nullptr);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
+}
+
+}  // namespace
+}  // namespace gleam::testing
