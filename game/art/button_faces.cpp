@@ -10,32 +10,27 @@
 
 #include "game/art/art_registry.h"
 #include "game/art/art_sets.h"
+#include "game/art/button_face.h"
 #include "game/art/palette.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/raster.h"
 #include "game/art/ui_icons.h"
 
 namespace gleam {
-namespace {
 
-constexpr int kFaceScale = 6;
-constexpr int kFaceHeight = 24;
-constexpr int kSquareWidth = 22;
-constexpr int kLongWidth = 36;
-constexpr int kLip = 3;
-
-Image face(UiIcon icon, bool pressed, int width, bool attention) {
-    Image img(width, kFaceHeight);
+Image button_face(const Image& symbol, bool pressed, int width, bool attention) {
+    constexpr int kLip = 3;
+    Image img(width, kButtonFaceHeight);
     int sink = pressed ? 2 : 0;
-    int body_h = kFaceHeight - kLip - 2;
+    int body_h = kButtonFaceHeight - kLip - 2;
     // Lip under the face; a pressed face covers most of it.
-    raster::fill_rect(img, 1, kFaceHeight - kLip - 2, width - 2, kLip + 1, pal::UI_PANEL_DARK);
+    raster::fill_rect(img, 1, kButtonFaceHeight - kLip - 2, width - 2, kLip + 1,
+                      pal::UI_PANEL_DARK);
     pal::Ramp body = pressed ? pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE}
                              : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
     raster::fill_rect(img, 1, 1 + sink, width - 2, body_h, pal::GOLD_DARK);
     raster::fill_rect(img, 1, 1 + sink, width - 2, 1, pressed ? pal::GOLD_DARK : pal::GOLD);
     raster::shaded_rect(img, 2, 2 + sink, width - 4, body_h - 2, body);
-    Image symbol = ui_icon(icon);
     raster::blit(img, symbol, (width - symbol.width) / 2,
                  2 + sink + (body_h - 2 - symbol.height) / 2);
     for (auto [cx, cy] : {std::pair{1, 1 + sink}, {width - 2, 1 + sink}}) {
@@ -47,6 +42,16 @@ Image face(UiIcon icon, bool pressed, int width, bool attention) {
         raster::blit(img, badge, width - badge.width, 0);
     }
     return img;
+}
+
+namespace {
+
+constexpr int kFaceScale = kButtonFaceScale;
+constexpr int kSquareWidth = kButtonFaceWidth;
+constexpr int kLongWidth = kButtonFaceLongWidth;
+
+Image face(UiIcon icon, bool pressed, int width, bool attention) {
+    return button_face(ui_icon(icon), pressed, width, attention);
 }
 
 void add_face(ArtRegistry& art, const std::string& name, UiIcon icon, bool notification = false,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/art/art_registry.h"
+#include "game/art/button_face.h"
 #include "game/art/icon_grid.h"
 #include "game/art/palette.h"
 #include "game/art/pixel_sprite.h"
@@ -14,11 +15,6 @@ namespace gleam {
 namespace {
 
 using Grid = std::array<std::string_view, 16>;
-
-constexpr int kFaceScale = 6;
-constexpr int kFaceWidth = 22;
-constexpr int kFaceHeight = 24;
-constexpr int kLip = 3;
 
 // clang-format off
 constexpr Grid kHouse = {
@@ -185,29 +181,11 @@ constexpr Grid kFlame = {
 };
 // clang-format on
 
-// The same face as every other button of the game: a lit panel on a dark lip that the pressed
-// look sinks onto, a gold rim, and the symbol in the middle.
-Image face(const Grid& symbol_grid, bool pressed) {
-    Image img(kFaceWidth, kFaceHeight);
-    int sink = pressed ? 2 : 0;
-    int body_h = kFaceHeight - kLip - 2;
-    raster::fill_rect(img, 1, kFaceHeight - kLip - 2, kFaceWidth - 2, kLip + 1, pal::UI_PANEL_DARK);
-    pal::Ramp body = pressed ? pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE}
-                             : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
-    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, body_h, pal::GOLD_DARK);
-    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, 1, pressed ? pal::GOLD_DARK : pal::GOLD);
-    raster::shaded_rect(img, 2, 2 + sink, kFaceWidth - 4, body_h - 2, body);
-    Image symbol = icon_from_grid(symbol_grid);
-    raster::blit(img, symbol, (kFaceWidth - symbol.width) / 2,
-                 2 + sink + (body_h - 2 - symbol.height) / 2);
-    img.set_pixel(1, 1 + sink, pal::TRANSPARENT);
-    img.set_pixel(kFaceWidth - 2, 1 + sink, pal::TRANSPARENT);
-    return outlined(img);
-}
-
 void add_face(ArtRegistry& art, const std::string& name, const Grid& symbol) {
-    art.add(name + "_DEFAULT", kFaceScale, [&symbol] { return face(symbol, false); });
-    art.add(name + "_PRESSED", kFaceScale, [&symbol] { return face(symbol, true); });
+    art.add(name + "_DEFAULT", kButtonFaceScale,
+            [&symbol] { return button_face(icon_from_grid(symbol), false); });
+    art.add(name + "_PRESSED", kButtonFaceScale,
+            [&symbol] { return button_face(icon_from_grid(symbol), true); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/art/art_registry.h"
+#include "game/art/button_face.h"
 #include "game/art/icon_grid.h"
 #include "game/art/menu_art.h"
 #include "game/art/palette.h"
@@ -14,11 +15,6 @@
 
 namespace gleam {
 namespace {
-
-constexpr int kFaceScale = 6;
-constexpr int kFaceWidth = 22;
-constexpr int kFaceHeight = 24;
-constexpr int kFaceLip = 3;
 
 constexpr int kRowScale = 4;
 constexpr int kRowWidth = 125;
@@ -46,26 +42,6 @@ constexpr std::array<std::string_view, 16> kTent = {
     "................",
 };
 // clang-format on
-
-// The same framed face the other main buttons wear, so the status bar reads as one set.
-Image camp_face(bool pressed) {
-    Image img(kFaceWidth, kFaceHeight);
-    int sink = pressed ? 2 : 0;
-    int body_h = kFaceHeight - kFaceLip - 2;
-    raster::fill_rect(img, 1, kFaceHeight - kFaceLip - 2, kFaceWidth - 2, kFaceLip + 1,
-                      pal::UI_PANEL_DARK);
-    pal::Ramp body = pressed ? pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE}
-                             : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
-    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, body_h, pal::GOLD_DARK);
-    raster::fill_rect(img, 1, 1 + sink, kFaceWidth - 2, 1, pressed ? pal::GOLD_DARK : pal::GOLD);
-    raster::shaded_rect(img, 2, 2 + sink, kFaceWidth - 4, body_h - 2, body);
-    Image tent = icon_from_grid(kTent);
-    raster::blit(img, tent, (kFaceWidth - tent.width) / 2,
-                 2 + sink + (body_h - 2 - tent.height) / 2);
-    img.set_pixel(1, 1 + sink, pal::TRANSPARENT);
-    img.set_pixel(kFaceWidth - 2, 1 + sink, pal::TRANSPARENT);
-    return outlined(img);
-}
 
 // A wide wooden slot with a gold rim, lit from the top left; pressed, it sinks onto its lip.
 Image potion_row(bool pressed) {
@@ -98,8 +74,10 @@ Image storage_frame() {
 }  // namespace
 
 void add_menu_art(ArtRegistry& art) {
-    art.add("CAMP_BUTTON_DEFAULT", kFaceScale, [] { return camp_face(false); });
-    art.add("CAMP_BUTTON_PRESSED", kFaceScale, [] { return camp_face(true); });
+    art.add("CAMP_BUTTON_DEFAULT", kButtonFaceScale,
+            [] { return button_face(icon_from_grid(kTent), false); });
+    art.add("CAMP_BUTTON_PRESSED", kButtonFaceScale,
+            [] { return button_face(icon_from_grid(kTent), true); });
     art.add("POTION_BUTTON_DEFAULT", kRowScale, [] { return potion_row(false); });
     art.add("POTION_BUTTON_PRESSED", kRowScale, [] { return potion_row(true); });
     art.add("STORAGE_FRAME_LONG", kRowScale, storage_frame);
