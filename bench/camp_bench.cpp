@@ -40,9 +40,11 @@ double percentile(std::vector<double> v, double p) {
     return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
 }
 
-// state.range(0): 1 draws every frame into the headless canvas, 0 measures the logic alone.
+// state.range(0): 0 measures the logic alone; 1 draws every frame into the full 1080 x 1920
+// canvas (as screenshots do), 2 into the 540 x 960 window a player sees.
 void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
+    const RenderTarget target = state.range(0) == 2 ? RenderTarget::Window : RenderTarget::Canvas;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlOptions options;
@@ -86,7 +88,7 @@ void BM_CampTapStorm(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             if (draw) {
-                drawer.draw(tree, RenderTarget::Canvas, elapsed);
+                drawer.draw(tree, target, elapsed);
                 platform->present();
             }
             elapsed += kStep;
@@ -133,9 +135,10 @@ void BM_CampTapStorm(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CampTapStorm)
-    ->ArgName("drawn")
+    ->ArgName("target")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
