@@ -116,18 +116,14 @@ void MasterNode::start_up() {
     expedition_completed_signal.connect(this, [this] { expedition_completed_callable(); });
     world().app_events.connect(this, [this](AppEvent e) { on_app_event(e); });
 
-    if (player_data.active_expedition) {
-        int64_t now = whole_seconds_up(world().now());
-        int64_t actual_left = whole_part(player_data.actual_start_timestamp) - now;
-        if (actual_left > 0) {
-            // The expedition clock arrives with the expedition screens; the record keeps the
-            // expedition running until then.
-        } else {
-            utils.spawn_notification("EXPEDITION COMPLETE!", 0);
-            expedition_completed_while_offline = true;
-            player_data.active_expedition = false;
-            player_data.expedition_completed = true;
-        }
+    // An expedition still running keeps its record as it is; it is counted down from its end
+    // time whenever the expedition screen reads it.
+    if (player_data.active_expedition &&
+        whole_part(player_data.actual_start_timestamp) - whole_seconds_up(world().now()) <= 0) {
+        utils.spawn_notification("EXPEDITION COMPLETE!", 0);
+        expedition_completed_while_offline = true;
+        player_data.active_expedition = false;
+        player_data.expedition_completed = true;
     }
 
     music_of(*this).initialize(&player_data);
