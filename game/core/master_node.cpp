@@ -94,6 +94,8 @@ void MasterNode::_enter_tree() {
 void MasterNode::start_up() {
     verify_save_directory(save_data_path);
     verify_save_directory(backup_data_path);
+    remove_stale_temporaries(main_save_file());
+    remove_stale_temporaries(backup_save_file());
     load_game();
 
     switch (player_data.default_screen) {

@@ -17,6 +17,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// ".PlayerData.json.XXXXXX": hidden, beside the file it replaces.
+std::string temporary_prefix(const fs::path& target) {
+    std::string prefix(1, '.');
+    prefix.append(target.filename().string());
+    prefix.push_back('.');
+    return prefix;
+}
+
 std::string describe(const std::string& what, const fs::path& path, int error_number) {
     return what + " " + path.string() + ": " + std::strerror(error_number);
 }
@@ -133,11 +141,24 @@ bool verify_save_directory(const fs::path& folder) {
     return fs::is_directory(folder, error);
 }
 
+size_t remove_stale_temporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = temporary_prefix(target);
+    std::error_code error;
+    size_t removed = 0;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(error) && fs::remove(entry.path(), error)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 WriteResult write_file_atomically(const fs::path& target, std::string_view contents) {
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string hidden_name = ".";
-    hidden_name += target.filename().string();
-    hidden_name += ".XXXXXX";
+    std::string hidden_name = temporary_prefix(target) + "XXXXXX";
     std::string temp_name = (folder / hidden_name).string();
     FileDescriptor fd(::mkstemp(temp_name.data()));
     if (fd.get() < 0) {

@@ -32,6 +32,11 @@ struct WriteResult {
 // file is left as it was and the temporary file is removed.
 WriteResult write_file_atomically(const std::filesystem::path& target, std::string_view contents);
 
+// Removes the temporary files that writes to `target` left behind when the game was killed in the
+// middle of one. Only one game runs at a time, so at start-up every such file is stale. Returns
+// how many were removed.
+size_t remove_stale_temporaries(const std::filesystem::path& target);
+
 enum class LoadStatus { Missing, Loaded, Unusable };
 
 struct LoadResult {
