@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 
 namespace gleam {
@@ -91,24 +92,37 @@ class FadeBlend {
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, std::string& error) {
-    SDL_Texture* canvas =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                          static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
-    if (!canvas) {
-        error = std::string("could not create the 1080x1920 canvas texture: ") + SDL_GetError();
+    if (!SDL_RenderTargetSupported(renderer)) {
+        error = "the renderer cannot draw into textures, which screenshots need";
         return nullptr;
     }
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, canvas));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas)
-    : renderer_(renderer), canvas_(canvas), textures_(renderer, is_software(renderer)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer, is_software(renderer)) {}
 
 SdlRenderer::~SdlRenderer() {
     textures_.clear();
-    SDL_DestroyTexture(canvas_);
+    if (canvas_) {
+        SDL_DestroyTexture(canvas_);
+    }
+}
+
+// The full-size canvas (8 MB) is only made when a screenshot first asks for it.
+SDL_Texture* SdlRenderer::canvas() {
+    if (!canvas_) {
+        canvas_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+        if (!canvas_) {
+            std::cerr << "Could not create the 1080x1920 canvas: " << SDL_GetError() << '\n';
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+    }
+    return canvas_;
 }
 
 void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
@@ -119,6 +133,9 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color c = to_sdl(clear);
+    if (target == RenderTarget::Canvas && !canvas()) {
+        target_ = target = RenderTarget::Window;
+    }
     if (target == RenderTarget::Canvas) {
         SDL_SetRenderTarget(renderer_, canvas_);
         mapping_ = Letterbox{1.0, {}};

@@ -46,7 +46,8 @@ class SdlRenderer final : public Renderer {
     void forget_textures() { textures_.clear(); }
 
   private:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Texture* canvas);
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    SDL_Texture* canvas();
     void apply_clip();
     bool clipped_away() const;
     void copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
@@ -56,7 +57,7 @@ class SdlRenderer final : public Renderer {
               const int* indices, int index_count);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* canvas_;
+    SDL_Texture* canvas_ = nullptr;
     TextureCache textures_;
     RenderTarget target_ = RenderTarget::Canvas;
     bool canvas_drawn_ = false;
