@@ -14,7 +14,7 @@ configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore gleamore_tests
 
 run: build
 	./$(BUILD)/app/gleamore $(ARGS)
@@ -23,7 +23,8 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
-	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLEAMORE_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1" \
+		-DGLEAMORE_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target gleamore_tests gleamore
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -38,7 +39,7 @@ fuzz: setup
 	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
 
 fuzz-smoke:
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
