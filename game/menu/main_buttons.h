@@ -11,7 +11,7 @@ enum class ContentArea { none, attributes, potions };
 // One main button: its key, its node, the panel it opens (none for "time", whose panel belongs to
 // the root), the area that panel covers, its own face, and whether an open panel swaps that face
 // for the close face.
-struct MainButtonSpec {
+struct MainButton {
     std::string_view key;
     std::string_view button_node;
     std::string_view panel_node;
@@ -21,7 +21,7 @@ struct MainButtonSpec {
 };
 
 // In the order the row shows them.
-inline constexpr std::array<MainButtonSpec, 8> kMainButtons = {{
+inline constexpr std::array<MainButton, 8> kMainButtons = {{
     {"debug", "EnableDebugButton", "DebugPanel", ContentArea::potions, "DEBUG_BUTTON", false},
     {"help", "HelpButton", "HelpNode", ContentArea::attributes, "HELP_BUTTON", true},
     {"settings", "SettingsButton", "SettingsNode", ContentArea::potions, "SETTINGS_BUTTON", true},
@@ -39,10 +39,10 @@ inline constexpr std::array<MainButtonSpec, 8> kMainButtons = {{
 inline constexpr std::string_view kCloseFace = "X_30_BUTTON";
 
 // The table's row for `key`, or null for a key that is not in it.
-inline const MainButtonSpec* main_button(std::string_view key) {
-    for (const MainButtonSpec& spec : kMainButtons) {
-        if (spec.key == key) {
-            return &spec;
+inline const MainButton* main_button(std::string_view key) {
+    for (const MainButton& entry : kMainButtons) {
+        if (entry.key == key) {
+            return &entry;
         }
     }
     return nullptr;

@@ -30,11 +30,11 @@ namespace gleam {
 namespace {
 
 // The panels of later features open and close here as framed areas with their titles.
-struct PanelFrameSpec {
+struct PanelFrame {
     std::string_view node;
     std::string_view title;
 };
-constexpr PanelFrameSpec kPanelFrames[] = {
+constexpr PanelFrame kPanelFrames[] = {
     {"HelpNode", "Help"},
     {"SupportUsNode", "Support Us"},
     {"PlayerStatsNode", "Player Statistics"},
@@ -158,21 +158,22 @@ void MainMenu::build_main_buttons() {
     row->set_rect(menu_layout::kButtonRow);
     row->set_mouse_filter(MouseFilter::Ignore);
     int shown = 0;
-    for (const MainButtonSpec& spec : kMainButtons) {
-        if (spec.key != "debug") {
+    for (const MainButton& entry : kMainButtons) {
+        if (entry.key != "debug") {
             ++shown;
         }
     }
     const double step = menu_layout::kFaceSize.x + menu_layout::kButtonGap;
     double x = (row->size().x - shown * step + menu_layout::kButtonGap) / 2.0;
-    for (const MainButtonSpec& spec : kMainButtons) {
-        const std::string_view key = spec.key;
+    for (const MainButton& entry : kMainButtons) {
+        const std::string_view key = entry.key;
         // The debug toggle waits, hidden, beside the camp button until the hidden access
         // reveals it.
         const Vec2 at = key == "debug" ? Vec2{32.0 + menu_layout::kFaceSize.x,
                                               -menu_layout::kButtonRow.position.y + 8.0}
                                        : Vec2{x, 0.0};
-        TextureButton* button = add_face_button(*row, std::string(spec.button_node), spec.face, at);
+        TextureButton* button =
+            add_face_button(*row, std::string(entry.button_node), entry.face, at);
         button->pressed.connect(this, [this, key] { on_main_button_pressed(key); });
         if (key == "debug") {
             button->hide();
@@ -200,11 +201,11 @@ void MainMenu::build_content_areas() {
 
 void MainMenu::build_panels() {
     inventory_ = make_child<InventoryNode>();
-    for (const PanelFrameSpec& frame : kPanelFrames) {
+    for (const PanelFrame& frame : kPanelFrames) {
         auto* panel = make_child<Panel>(std::string(frame.node));
-        const MainButtonSpec& owner = *std::find_if(
+        const MainButton& owner = *std::find_if(
             kMainButtons.begin(), kMainButtons.end(),
-            [&frame](const MainButtonSpec& spec) { return spec.panel_node == frame.node; });
+            [&frame](const MainButton& entry) { return entry.panel_node == frame.node; });
         dress_as_menu_panel(*panel, area_rect(owner.covers), std::string(frame.title));
         panel->hide();
     }
@@ -255,9 +256,9 @@ void MainMenu::disable_all_buttons(std::string_view except) {
 }
 
 void MainMenu::set_all_main_buttons_disabled(std::string_view except, bool disabled) {
-    for (const MainButtonSpec& spec : kMainButtons) {
-        if (spec.key != except) {
-            button_of(spec.key)->set_disabled(disabled);
+    for (const MainButton& entry : kMainButtons) {
+        if (entry.key != except) {
+            button_of(entry.key)->set_disabled(disabled);
         }
     }
 }
@@ -308,48 +309,48 @@ bool MainMenu::is_panel_open(std::string_view key) const {
     return flag != nullptr && *flag;
 }
 
-void MainMenu::show_face(const MainButtonSpec& spec, bool close_face) {
-    TextureButton* button = button_of(spec.key);
-    const std::string_view face = close_face ? kCloseFace : spec.face;
+void MainMenu::show_face(const MainButton& entry, bool close_face) {
+    TextureButton* button = button_of(entry.key);
+    const std::string_view face = close_face ? kCloseFace : entry.face;
     button->set_texture_normal(world().image(texture_name(face, "_DEFAULT")));
     button->set_texture_pressed(world().image(texture_name(face, "_PRESSED")));
 }
 
-void MainMenu::open_panel(const MainButtonSpec& spec, bool with_sound) {
+void MainMenu::open_panel(const MainButton& entry, bool with_sound) {
     if (with_sound) {
-        sfx_of(*this).play_button_pressed(button_of(spec.key));
+        sfx_of(*this).play_button_pressed(button_of(entry.key));
     }
-    panel_of(spec.key)->show();
-    area_of(spec.covers)->hide();
-    if (spec.swaps_face) {
-        show_face(spec, true);
+    panel_of(entry.key)->show();
+    area_of(entry.covers)->hide();
+    if (entry.swaps_face) {
+        show_face(entry, true);
     }
-    disable_all_buttons(spec.key);
-    if (bool* flag = flag_of(spec.key)) {
+    disable_all_buttons(entry.key);
+    if (bool* flag = flag_of(entry.key)) {
         *flag = true;
     }
 }
 
-void MainMenu::close_panel(const MainButtonSpec& spec) {
-    if (spec.key != "debug") {
-        sfx_of(*this).play_button_pressed(button_of(spec.key));
+void MainMenu::close_panel(const MainButton& entry) {
+    if (entry.key != "debug") {
+        sfx_of(*this).play_button_pressed(button_of(entry.key));
     }
-    panel_of(spec.key)->hide();
-    area_of(spec.covers)->show();
-    if (spec.swaps_face) {
-        show_face(spec, false);
+    panel_of(entry.key)->hide();
+    area_of(entry.covers)->show();
+    if (entry.swaps_face) {
+        show_face(entry, false);
     }
-    if (spec.key == "settings") {
+    if (entry.key == "settings") {
         adjust_settings_btn_texture();
     }
-    enable_all_buttons(spec.key);
-    if (bool* flag = flag_of(spec.key)) {
+    enable_all_buttons(entry.key);
+    if (bool* flag = flag_of(entry.key)) {
         *flag = false;
     }
 }
 
 void MainMenu::on_main_button_pressed(std::string_view key) {
-    const MainButtonSpec& spec = *main_button(key);
+    const MainButton& entry = *main_button(key);
     if (key == "time") {
         // The review of the last time-away rewards belongs to the away panel, which this build
         // does not have yet: the press only clicks.
@@ -357,9 +358,9 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
         return;
     }
     if (is_panel_open(key)) {
-        close_panel(spec);
+        close_panel(entry);
     } else {
-        open_panel(spec, key != "debug");
+        open_panel(entry, key != "debug");
     }
 }
 

@@ -80,10 +80,10 @@ class MainMenu : public Screen {
                                    Vec2 position);
     void leave_for(Destination destination, TextureButton* button);
 
-    void open_panel(const MainButtonSpec& spec, bool with_sound);
-    void close_panel(const MainButtonSpec& spec);
+    void open_panel(const MainButton& entry, bool with_sound);
+    void close_panel(const MainButton& entry);
     void set_all_main_buttons_disabled(std::string_view except, bool disabled);
-    void show_face(const MainButtonSpec& spec, bool close_face);
+    void show_face(const MainButton& entry, bool close_face);
     bool* flag_of(std::string_view key);
     const bool* flag_of(std::string_view key) const;
     TextureButton* button_of(std::string_view key) const;

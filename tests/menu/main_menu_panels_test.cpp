@@ -12,15 +12,15 @@ class MainMenuPanelsTest : public testing::MainMenuFixture {
   protected:
     // Every other main button, the hidden debug toggle included.
     void expect_others_disabled(std::string_view except, bool disabled) {
-        for (const MainButtonSpec& other : kMainButtons) {
+        for (const MainButton& other : kMainButtons) {
             if (other.key != except) {
                 EXPECT_EQ(control<TextureButton>(button_path(other))->is_disabled(), disabled)
                     << other.key;
             }
         }
     }
-    static std::string button_path(const MainButtonSpec& spec) {
-        return "ButtonsNode/" + std::string(spec.button_node);
+    static std::string button_path(const MainButton& entry) {
+        return "ButtonsNode/" + std::string(entry.button_node);
     }
 };
 
@@ -30,27 +30,27 @@ std::string area_path(ContentArea area) {
 
 TEST_F(MainMenuPanelsTest, EachPanelOpensAloneAndItsCloseButtonRestoresTheMenu) {
     open_menu(returning_player());
-    for (const MainButtonSpec& spec : kMainButtons) {
-        if (spec.key == "time" || spec.key == "debug") {
+    for (const MainButton& entry : kMainButtons) {
+        if (entry.key == "time" || entry.key == "debug") {
             continue;
         }
-        SCOPED_TRACE(std::string(spec.key));
-        tap(button_path(spec));
-        EXPECT_TRUE(control(std::string(spec.panel_node))->is_visible());
-        EXPECT_FALSE(control(area_path(spec.covers))->is_visible());
-        EXPECT_TRUE(wears(button_path(spec), "X_30_BUTTON_DEFAULT"));
-        expect_others_disabled(spec.key, true);
+        SCOPED_TRACE(std::string(entry.key));
+        tap(button_path(entry));
+        EXPECT_TRUE(control(std::string(entry.panel_node))->is_visible());
+        EXPECT_FALSE(control(area_path(entry.covers))->is_visible());
+        EXPECT_TRUE(wears(button_path(entry), "X_30_BUTTON_DEFAULT"));
+        expect_others_disabled(entry.key, true);
 
         // A disabled main button does nothing.
-        const MainButtonSpec& other = spec.key == "help" ? kMainButtons[5] : kMainButtons[1];
+        const MainButton& other = entry.key == "help" ? kMainButtons[5] : kMainButtons[1];
         tap(button_path(other));
         EXPECT_FALSE(control(std::string(other.panel_node))->is_visible());
 
-        tap(button_path(spec));
-        EXPECT_FALSE(control(std::string(spec.panel_node))->is_visible());
-        EXPECT_TRUE(control(area_path(spec.covers))->is_visible());
-        EXPECT_TRUE(wears(button_path(spec), std::string(spec.face) + "_DEFAULT"));
-        expect_others_disabled(spec.key, false);
+        tap(button_path(entry));
+        EXPECT_FALSE(control(std::string(entry.panel_node))->is_visible());
+        EXPECT_TRUE(control(area_path(entry.covers))->is_visible());
+        EXPECT_TRUE(wears(button_path(entry), std::string(entry.face) + "_DEFAULT"));
+        expect_others_disabled(entry.key, false);
     }
 }
 
