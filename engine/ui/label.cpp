@@ -11,12 +11,19 @@ Label::Label(std::string name, std::string text)
     set_mouse_filter(MouseFilter::Ignore);
 }
 
-std::vector<std::string> Label::lines(TextCache& text) {
-    return wrap_text(text_, font_, autowrap_ ? size().x : 0.0, text);
+const std::vector<std::string>& Label::lines(TextCache& text) {
+    double width = autowrap_ ? size().x : 0.0;
+    if (width != lines_width_ || text_ != lines_text_ || !(font_ == lines_font_)) {
+        lines_ = wrap_text(text_, font_, width, text);
+        lines_text_ = text_;
+        lines_font_ = font_;
+        lines_width_ = width;
+    }
+    return lines_;
 }
 
 Vec2 Label::content_minimum_size(TextCache& text) {
-    auto ls = lines(text);
+    const auto& ls = lines(text);
     double w = 0.0;
     for (const auto& l : ls) {
         w = std::max(w, text.measure(l, font_).x);
@@ -28,7 +35,7 @@ void Label::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     if (text_.empty()) {
         return;
     }
-    auto ls = lines(ctx.text);
+    const auto& ls = lines(ctx.text);
     double lh = ctx.text.line_height(font_);
     double y = align_offset(v_align_, lh * static_cast<double>(ls.size()), size().y);
     Color c = color_ * tint;

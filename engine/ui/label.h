@@ -34,7 +34,9 @@ class Label : public Control {
     Vec2 content_minimum_size(TextCache& text) override;
 
   private:
-    std::vector<std::string> lines(TextCache& text);
+    // The wrapped lines, worked out again only when the text, font or width changed: labels
+    // are drawn every frame.
+    const std::vector<std::string>& lines(TextCache& text);
 
     std::string text_;
     FontStyle font_;
@@ -43,6 +45,10 @@ class Label : public Control {
     VAlign v_align_ = VAlign::Center;
     bool autowrap_ = false;
     bool shadow_ = true;
+    std::vector<std::string> lines_;
+    std::string lines_text_;
+    FontStyle lines_font_;
+    double lines_width_ = -1.0;
 };
 
 }  // namespace gleam
