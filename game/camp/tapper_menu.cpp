@@ -192,23 +192,11 @@ void TapperMenu::modePanelCheckup() {
 }
 
 void TapperMenu::_on_menu_screen_button_pressed() {
-    Utils& utils = utils_of(*this);
-    if (utils.transition_in_progress()) {
-        return;
-    }
-    utils.spawn_transition_screen(true, [this] { utils_of(*this).transition_to_menu(this); });
-    sfx_of(*this).play_button_pressed(home_button_);
-    master_->save_backup_game();
+    leave_for(ScreenId::main_menu, home_button_);
 }
 
 void TapperMenu::_on_expedition_button_pressed() {
-    Utils& utils = utils_of(*this);
-    if (utils.transition_in_progress()) {
-        return;
-    }
-    utils.spawn_transition_screen(true, [this] { utils_of(*this).transition_to_expedition(this); });
-    sfx_of(*this).play_button_pressed(expedition_button_);
-    master_->save_backup_game();
+    leave_for(ScreenId::expedition, expedition_button_);
 }
 
 }  // namespace gleam

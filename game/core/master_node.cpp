@@ -5,17 +5,15 @@
 #include <iostream>
 
 #include "engine/world.h"
-#include "game/camp/tapper_menu.h"
 #include "game/core/music_manager.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
+#include "game/core/screen_registry.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
-#include "game/expedition/expedition_menu.h"
-#include "game/menu/main_menu.h"
 
 namespace gleam {
 
@@ -98,17 +96,8 @@ void MasterNode::start_up() {
     remove_stale_temporaries(backup_save_file());
     load_game();
 
-    switch (player_data.default_screen) {
-        case -1:
-            call_deferred([this] { instantiateTapperMenu(); });
-            break;
-        case 1:
-            call_deferred([this] { instantiateExpeditionMenu(); });
-            break;
-        default:
-            call_deferred([this] { instantiateMainMenu(); });
-            break;
-    }
+    const ScreenId first = start_screen(player_data.default_screen);
+    call_deferred([this, first] { instantiate(first); });
 
     Utils& utils = utils_of(*this);
     utils.setup(this, UI_TOP_LAYER, UI_MIDDLE_LAYER);
@@ -249,12 +238,11 @@ void MasterNode::spawn_to_top_ui_layer(std::unique_ptr<Node> node) {
     UI_TOP_LAYER->add_child(std::move(node));
 }
 
-template <class S>
-void MasterNode::build_screen() {
+void MasterNode::instantiate(ScreenId id) {
     if (instancedMenu) {
         instancedMenu->queue_free();
     }
-    auto screen = std::make_unique<S>();
+    std::unique_ptr<Screen> screen = screen_registry().build(id);
     screen->setUp(this);
     instancedMenu = UI_MIDDLE_LAYER->add_child(std::move(screen));
     // The pointer must not outlive the screen, whoever frees it.
@@ -264,22 +252,23 @@ void MasterNode::build_screen() {
             instancedMenu = nullptr;
         }
     });
-}
-
-void MasterNode::instantiateMainMenu() {
-    build_screen<MainMenu>();
-    if (player_data.first_time_opened) {
+    // The Main Menu still sees the first opening; the flag is cleared once it stands.
+    if (id == ScreenId::main_menu && player_data.first_time_opened) {
         player_data.first_time_opened = false;
         save_backup_game();
     }
 }
 
+void MasterNode::instantiateMainMenu() {
+    instantiate(ScreenId::main_menu);
+}
+
 void MasterNode::instantiateTapperMenu() {
-    build_screen<TapperMenu>();
+    instantiate(ScreenId::camp);
 }
 
 void MasterNode::instantiateExpeditionMenu() {
-    build_screen<ExpeditionMenu>();
+    instantiate(ScreenId::expedition);
 }
 
 void MasterNode::on_app_event(AppEvent event) {

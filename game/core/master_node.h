@@ -7,6 +7,7 @@
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
 #include "engine/ui/label.h"
+#include "game/core/screen_id.h"
 #include "game/core/time_away.h"
 #include "game/data/player_data.h"
 
@@ -57,6 +58,8 @@ class MasterNode : public Node2D {
     // The expedition clock ended an expedition.
     Signal<> expedition_completed_signal;
 
+    // Builds `id` from the screen registry in place of the current screen.
+    void instantiate(ScreenId id);
     void instantiateMainMenu();
     void instantiateTapperMenu();
     void instantiateExpeditionMenu();
@@ -100,8 +103,6 @@ class MasterNode : public Node2D {
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();
-    template <class S>
-    void build_screen();
     void start_up();
 };
 

@@ -2,12 +2,13 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/control.h"
+#include "game/core/screen_id.h"
 
 namespace gleam {
 
 class MasterNode;
 
-// One of the three screens that live, one at a time, in the root's middle layer. The root hands
+// One of the screens that live, one at a time, in the root's middle layer. The root hands
 // itself over with setUp before the screen enters the tree.
 class Screen : public Control {
   public:
@@ -23,6 +24,11 @@ class Screen : public Control {
     // The Main Menu and the Camp mark their expedition button when an expedition ends elsewhere.
     virtual bool offers_expedition_complete_attention() const { return false; }
     virtual void expedition_complete_attention() {}
+
+    // What every screen-change button does: a press while a covering fade runs is ignored;
+    // otherwise the fade starts (its end builds `to`, saves and frees this screen), `pressed`
+    // clicks, and the backup is written at once.
+    void leave_for(ScreenId to, Control* pressed);
 
   protected:
     MasterNode* master_ = nullptr;

@@ -12,18 +12,16 @@ class Button;
 // own panels are built.
 class SimpleScreen : public Screen {
   public:
-    enum class Place { MainMenu, Camp, Expedition };
-
-    SimpleScreen(std::string node_name, std::string title, Place place);
+    SimpleScreen(std::string node_name, std::string title, ScreenId place);
 
   protected:
     void _ready() override;
 
   private:
-    Button* add_nav_button(const std::string& name, const std::string& text, double y, Place to);
+    Button* add_nav_button(const std::string& name, const std::string& text, double y, ScreenId to);
 
     std::string title_;
-    Place place_;
+    ScreenId place_;
 };
 
 }  // namespace gleam

@@ -135,28 +135,24 @@ bool Utils::transition_in_progress() const {
     return !covering_fade_life_.expired() && covering_fade_->is_running();
 }
 
-void Utils::transition_to_menu(Screen* caller) {
-    root().instantiateMainMenu();
+void Utils::transition_to(ScreenId to, Screen* caller) {
+    root().instantiate(to);
     root().save_game();
     if (caller) {
         caller->queue_free();
     }
+}
+
+void Utils::transition_to_menu(Screen* caller) {
+    transition_to(ScreenId::main_menu, caller);
 }
 
 void Utils::transition_to_tapper(Screen* caller) {
-    root().instantiateTapperMenu();
-    root().save_game();
-    if (caller) {
-        caller->queue_free();
-    }
+    transition_to(ScreenId::camp, caller);
 }
 
 void Utils::transition_to_expedition(Screen* caller) {
-    root().instantiateExpeditionMenu();
-    root().save_game();
-    if (caller) {
-        caller->queue_free();
-    }
+    transition_to(ScreenId::expedition, caller);
 }
 
 void Utils::restock_merchants_gleamore_supply() {

@@ -12,6 +12,7 @@
 #include "game/core/formulas.h"
 #include "game/core/item_names.h"
 #include "game/core/numberize.h"
+#include "game/core/screen_id.h"
 #include "game/core/utils_tables.h"
 #include "game/data/record_notifier.h"
 
@@ -32,7 +33,7 @@ struct NotificationEntry {
 };
 
 // The shared services of the whole run, a child of the tree's root reachable as "/root/Utils":
-// the game formulas and tables, the toast queue, the wallet bar, the fades and the three screen
+// the game formulas and tables, the toast queue, the wallet bar, the fades and the screen
 // changes. It lives before and after the game scene; until the game root calls setup it has no
 // layers and refuses to show anything.
 class Utils : public Node, public RecordNotifier {
@@ -96,8 +97,9 @@ class Utils : public Node, public RecordNotifier {
     // buttons ignore presses meanwhile.
     bool transition_in_progress() const;
 
-    // The callbacks of a covering fade: build the new screen through the root, save, and free
+    // The callback of a covering fade: build the new screen through the root, save, and free
     // the screen that asked.
+    void transition_to(ScreenId to, Screen* caller);
     void transition_to_menu(Screen* caller);
     void transition_to_tapper(Screen* caller);
     void transition_to_expedition(Screen* caller);

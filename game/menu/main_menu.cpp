@@ -139,13 +139,13 @@ void MainMenu::build_status_bar() {
 
     const double y = (menu_layout::kStatusBar.size.y - menu_layout::kFaceSize.y) / 2.0;
     tap_screen_button_ = add_face_button(*bar, "TapScreenButton", "CAMP_BUTTON", {16.0, y});
-    tap_screen_button_->pressed.connect(
-        this, [this] { leave_for(Destination::camp, tap_screen_button_); });
+    tap_screen_button_->pressed.connect(this,
+                                        [this] { leave_for(ScreenId::camp, tap_screen_button_); });
     expedition_screen_button_ =
         add_face_button(*bar, "ExpeditionScreenButton", "EXPEDITION_BUTTON",
                         {menu_layout::kStatusBar.size.x - 16.0 - menu_layout::kFaceSize.x, y});
     expedition_screen_button_->pressed.connect(
-        this, [this] { leave_for(Destination::expedition, expedition_screen_button_); });
+        this, [this] { leave_for(ScreenId::expedition, expedition_screen_button_); });
 
     secret_menu_button_ = add_face_button(
         *bar, "SecretMenuButton", "TROPHY_BUTTON",
@@ -209,23 +209,6 @@ void MainMenu::build_panels() {
         dress_as_menu_panel(*panel, area_rect(owner.covers), std::string(frame.title));
         panel->hide();
     }
-}
-
-void MainMenu::leave_for(Destination destination, TextureButton* button) {
-    Utils& utils = utils_of(*this);
-    if (utils.transition_in_progress()) {
-        return;
-    }
-    std::function<void()> go = [this, destination] {
-        if (destination == Destination::camp) {
-            utils_of(*this).transition_to_tapper(this);
-        } else {
-            utils_of(*this).transition_to_expedition(this);
-        }
-    };
-    utils.spawn_transition_screen(true, go);
-    sfx_of(*this).play_button_pressed(button);
-    master_->save_backup_game();
 }
 
 void MainMenu::expedition_complete_attention() {

@@ -70,15 +70,12 @@ class MainMenu : public Screen {
     void _exit_tree() override;
 
   private:
-    enum class Destination { camp, expedition };
-
     void build_status_bar();
     void build_main_buttons();
     void build_content_areas();
     void build_panels();
     TextureButton* add_face_button(Node& parent, std::string name, std::string_view face,
                                    Vec2 position);
-    void leave_for(Destination destination, TextureButton* button);
 
     void open_panel(const MainButton& entry, bool with_sound);
     void close_panel(const MainButton& entry);

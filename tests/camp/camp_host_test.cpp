@@ -98,5 +98,33 @@ TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
 }
 
+// Remembers what the Shop button handed it.
+class RecordingShop : public CampShopPanel {
+  public:
+    explicit RecordingShop(ShopPanelSetup* seen) : CampShopPanel("Shop"), seen_(seen) {}
+    void setUp(const ShopPanelSetup& setup) override { *seen_ = setup; }
+
+  private:
+    ShopPanelSetup* seen_;
+};
+
+TEST_F(CampHostTest, ShopButtonOpensTheLentShopAndWaitsForItToClose) {
+    start_camp();
+    auto* shops = tapper_->find_as<BaseButton>("ShopsButton");
+    ASSERT_NE(shops, nullptr);
+    shops->pressed.emit();
+    EXPECT_FALSE(shops->is_disabled()) << "without a shop the button only clicks";
+    EXPECT_EQ(root_->UI_TOP_LAYER->find("Shop"), nullptr);
+
+    ShopPanelSetup seen;
+    camp_->scenes.shopPanel = [&seen] { return std::make_unique<RecordingShop>(&seen); };
+    shops->pressed.emit();
+    EXPECT_NE(root_->UI_TOP_LAYER->find("Shop"), nullptr);
+    EXPECT_TRUE(shops->is_disabled());
+    EXPECT_EQ(seen.root, root_);
+    EXPECT_EQ(seen.tapper, tapper_);
+    EXPECT_EQ(seen.shops_button, shops);
+}
+
 }  // namespace
 }  // namespace gleam::testing

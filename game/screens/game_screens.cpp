@@ -1,0 +1,26 @@
+#include "game/screens/game_screens.h"
+
+#include <memory>
+
+#include "game/camp/tapper_menu.h"
+#include "game/core/screen_registry.h"
+#include "game/expedition/expedition_menu.h"
+#include "game/menu/main_menu.h"
+
+namespace gleam {
+
+CampModeScenes camp_mode_scenes() {
+    return {};
+}
+
+void register_game_screens(ScreenRegistry& registry) {
+    registry.add(ScreenId::main_menu, [] { return std::make_unique<MainMenu>(); });
+    registry.add(ScreenId::camp, [] {
+        auto camp = std::make_unique<TapperMenu>();
+        camp->scenes = camp_mode_scenes();
+        return camp;
+    });
+    registry.add(ScreenId::expedition, [] { return std::make_unique<ExpeditionMenu>(); });
+}
+
+}  // namespace gleam
