@@ -5,7 +5,7 @@ SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 ARGS ?=
 
-.PHONY: setup configure build run test test-sanitize bench fuzz fuzz-smoke format clean
+.PHONY: setup configure build run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
 
 setup:
 	@./scripts/setup.sh
@@ -28,9 +28,11 @@ test-sanitize: setup
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target gleamore_tests gleamore
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_bench
+bench: bench-build
 	./$(BUILD)/bench/gleamore_bench
+
+bench-build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_bench
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLEAMORE_FUZZ=ON >/dev/null

@@ -7,6 +7,7 @@
 
 #include "app/scene_factory.h"
 #include "engine/png.h"
+#include "engine/time/system_clock.h"
 
 namespace gleam {
 

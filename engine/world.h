@@ -1,114 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <random>
-#include <stdexcept>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/app_event.h"
 #include "engine/audio/audio_service.h"
 #include "engine/image.h"
+#include "engine/os/os_services.h"
+#include "engine/random.h"
 #include "engine/signal.h"
 #include "engine/text/font_service.h"
+#include "engine/time/clock.h"
+#include "engine/time/manual_clock.h"
 
 namespace gleam {
-
-// Wall-clock time as Unix seconds with fractions. The game reads time only through this, so
-// tests and the scripted mode can step it exactly.
-class Clock {
-  public:
-    virtual ~Clock() = default;
-    virtual double unix_time() const = 0;
-};
-
-class SystemClock final : public Clock {
-  public:
-    double unix_time() const override;
-};
-
-class ManualClock final : public Clock {
-  public:
-    explicit ManualClock(double start = 1'767'225'600.0) : now_(start) {}
-    double unix_time() const override { return now_; }
-    void set(double t) { now_ = t; }
-    void advance(double seconds) { now_ += seconds; }
-
-  private:
-    double now_;
-};
-
-struct LocalDate {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int weekday = 4;  // 0 = Sunday
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
-
-// Facts and requests that belong to the operating system.
-class OsServices {
-  public:
-    virtual ~OsServices() = default;
-    virtual std::string platform_name() const = 0;
-    virtual LocalDate local_date(double unix_time) const;
-    // Only fixed https addresses of the game itself are ever passed here.
-    virtual bool open_url(const std::string& url) = 0;
-    virtual void quit() = 0;
-    virtual bool quit_requested() const = 0;
-};
-
-// An OS that opens nothing and remembers what it was asked, for tests and the scripted mode.
-class RecordingOs final : public OsServices {
-  public:
-    explicit RecordingOs(std::string platform = "Linux") : platform_(std::move(platform)) {}
-    std::string platform_name() const override { return platform_; }
-    void set_platform_name(std::string name) { platform_ = std::move(name); }
-    bool open_url(const std::string& url) override;
-    void quit() override { quit_ = true; }
-    bool quit_requested() const override { return quit_; }
-    const std::vector<std::string>& opened_urls() const { return urls_; }
-
-  private:
-    std::string platform_;
-    std::vector<std::string> urls_;
-    bool quit_ = false;
-};
-
-// Uniform random numbers. `randomize` reseeds from the clock unless a fixed seed was given, so
-// one `--seed` makes a whole run repeatable.
-class Random {
-  public:
-    explicit Random(uint64_t seed = 1) : engine_(seed) {}
-
-    void seed(uint64_t s) { engine_.seed(s); }
-    void fix_seed(uint64_t s) {
-        fixed_seed_ = s;
-        engine_.seed(s);
-    }
-    void randomize(double unix_time);
-
-    double randf();  // [0, 1)
-    double randf_range(double from, double to);
-    int64_t randi_range(int64_t from, int64_t to);  // both ends included, in either order
-
-    template <class T>
-    const T& pick(const std::vector<T>& items) {
-        if (items.empty()) {
-            throw std::out_of_range("Random::pick from an empty list");
-        }
-        return items[static_cast<size_t>(randi_range(0, static_cast<int64_t>(items.size()) - 1))];
-    }
-
-  private:
-    std::mt19937_64 engine_;
-    std::optional<uint64_t> fixed_seed_;
-};
 
 // Everything a node may ask of the outside world. Each test builds its own, so nothing leaks
 // from one run into the next.

@@ -7,6 +7,7 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world.h"
+#include "game/art/picture_button.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/combo_flame.h"
 #include "game/camp/tap_manager.h"
@@ -128,11 +129,9 @@ void TapManager::build_combo_bar() {
 TextureButton* TapManager::add_face_button(Node& parent, const std::string& name,
                                            const std::string& face, Vec2 screen_at,
                                            const std::string& text) {
-    auto* b = parent.make_child<TextureButton>(name, world().image(face + "_DEFAULT"));
-    b->set_texture_pressed(world().image(face + "_PRESSED"));
-    b->set_ignore_texture_size(true);
     Vec2 origin = dynamic_cast<Control*>(&parent) == this ? kOrigin : Vec2{};
-    b->set_rect({screen_at - origin, camp_layout::kFaceSize});
+    TextureButton* b =
+        add_picture_button(parent, name, face, {screen_at - origin, camp_layout::kFaceSize});
     if (!text.empty()) {
         caption(parent, name + "Caption", text,
                 {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},

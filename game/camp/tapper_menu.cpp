@@ -4,6 +4,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
 #include "engine/world.h"
+#include "game/art/picture_button.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/tap_manager.h"
 #include "game/camp/tap_rules.h"
@@ -54,13 +55,8 @@ void TapperMenu::build_status_panel() {
     title_->set_font_size(72);
     title_->set_bold(true);
     title_->set_mouse_filter(MouseFilter::Ignore);
-    auto face = [this, panel](const char* name, const char* look, Vec2 at) {
-        auto* b =
-            panel->make_child<TextureButton>(name, world().image(std::string(look) + "_DEFAULT"));
-        b->set_texture_pressed(world().image(std::string(look) + "_PRESSED"));
-        b->set_ignore_texture_size(true);
-        b->set_rect({at, camp_layout::kFaceSize});
-        return b;
+    auto face = [panel](const char* name, const char* look, Vec2 at) {
+        return add_picture_button(*panel, name, look, {at, camp_layout::kFaceSize});
     };
     home_button_ = face("HomeButton", "HOME_BUTTON", camp_layout::kHomeButtonAt);
     home_button_->pressed.connect(this, [this] { _on_menu_screen_button_pressed(); });

@@ -12,6 +12,7 @@
 #include "engine/ui/texture_button.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
+#include "game/art/picture_button.h"
 #include "game/core/master_node.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
@@ -45,10 +46,6 @@ constexpr PanelFrame kPanelFrames[] = {
 
 Rect2 area_rect(ContentArea area) {
     return area == ContentArea::attributes ? menu_layout::kUpperArea : menu_layout::kLowerArea;
-}
-
-std::string texture_name(std::string_view face, std::string_view look) {
-    return std::string(face) + std::string(look);
 }
 
 }  // namespace
@@ -114,12 +111,7 @@ void MainMenu::_exit_tree() {
 
 TextureButton* MainMenu::add_face_button(Node& parent, std::string name, std::string_view face,
                                          Vec2 position) {
-    auto* button = parent.make_child<TextureButton>(std::move(name));
-    button->set_texture_normal(world().image(texture_name(face, "_DEFAULT")));
-    button->set_texture_pressed(world().image(texture_name(face, "_PRESSED")));
-    button->set_ignore_texture_size(true);
-    button->set_rect({position, menu_layout::kFaceSize});
-    return button;
+    return add_picture_button(parent, std::move(name), face, {position, menu_layout::kFaceSize});
 }
 
 void MainMenu::build_status_bar() {
@@ -293,10 +285,7 @@ bool MainMenu::is_panel_open(std::string_view key) const {
 }
 
 void MainMenu::show_face(const MainButton& entry, bool close_face) {
-    TextureButton* button = button_of(entry.key);
-    const std::string_view face = close_face ? kCloseFace : entry.face;
-    button->set_texture_normal(world().image(texture_name(face, "_DEFAULT")));
-    button->set_texture_pressed(world().image(texture_name(face, "_PRESSED")));
+    wear_looks(*button_of(entry.key), close_face ? kCloseFace : entry.face);
 }
 
 void MainMenu::open_panel(const MainButton& entry, bool with_sound) {

@@ -1,7 +1,7 @@
 #include "game/menu/potion_row.h"
 
 #include "engine/ui/rich_text_label.h"
-#include "engine/world.h"
+#include "game/art/picture_button.h"
 #include "game/menu/storage_rules.h"
 
 namespace gleam {
@@ -21,8 +21,7 @@ PotionRow::PotionRow(std::string node_name, const std::string& object_name, int6
 }
 
 void PotionRow::_enter_tree() {
-    set_texture_normal(world().image("POTION_BUTTON_DEFAULT"));
-    set_texture_pressed(world().image("POTION_BUTTON_PRESSED"));
+    wear_looks(*this, "POTION_BUTTON");
 }
 
 }  // namespace gleam

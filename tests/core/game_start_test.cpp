@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/os/recording_os.h"
 #include "tests/core/master_node_fixture.h"
 
 namespace gleam {

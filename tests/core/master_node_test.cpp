@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/os/recording_os.h"
 #include "game/core/screen.h"
 #include "game/core/utils.h"
 #include "tests/core/master_node_fixture.h"

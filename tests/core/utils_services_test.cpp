@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/os/recording_os.h"
 #include "engine/world.h"
 #include "game/core/music_manager.h"
 #include "game/core/sfx_manager.h"
