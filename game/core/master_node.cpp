@@ -6,6 +6,7 @@
 
 #include "engine/world.h"
 #include "game/camp/tapper_menu.h"
+#include "game/core/master_timer.h"
 #include "game/core/music_manager.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
@@ -118,19 +119,61 @@ void MasterNode::start_up() {
     expedition_completed_signal.connect(this, [this] { expedition_completed_callable(); });
     world().app_events.connect(this, [this](AppEvent e) { on_app_event(e); });
 
-    // An expedition still running keeps its record as it is; it is counted down from its end
-    // time whenever the expedition screen reads it.
-    if (player_data.active_expedition &&
-        whole_part(player_data.actual_start_timestamp) - whole_seconds_up(world().now()) <= 0) {
-        utils.spawn_notification("EXPEDITION COMPLETE!", 0);
-        expedition_completed_while_offline = true;
-        player_data.active_expedition = false;
-        player_data.expedition_completed = true;
-    }
+    rearm_master_timer();
 
     music_of(*this).initialize(&player_data);
     sfx_of(*this).initialize(&player_data);
     on_start_settings();
+}
+
+// The clock is counted back from the stored end times, so a restart shows exactly the minutes
+// that have passed; an expedition that ended while the game was closed waits for its payout.
+void MasterNode::rearm_master_timer() {
+    if (!player_data.active_expedition) {
+        return;
+    }
+    const int64_t now = whole_seconds_up(world().now());
+    const int64_t actual_left = whole_part(player_data.actual_start_timestamp) - now;
+    if (actual_left > 0) {
+        spawn_master_timer(actual_left, whole_part(player_data.start_timestamp) - now);
+        return;
+    }
+    utils_of(*this).spawn_notification("EXPEDITION COMPLETE!", 0);
+    expedition_completed_while_offline = true;
+    player_data.active_expedition = false;
+    player_data.expedition_completed = true;
+}
+
+MasterTimer* MasterNode::spawn_master_timer(int64_t actual_seconds, int64_t pretend_seconds,
+                                            Node* screen, ExpeditionView* view) {
+    stop_master_timer();
+    auto timer = std::make_unique<MasterTimer>();
+    timer->setup(this, actual_seconds, pretend_seconds, screen, view);
+    MASTER_TIMER = timer.get();
+    master_timer_life_ = timer->life();
+    add_child(std::move(timer));
+    return MASTER_TIMER;
+}
+
+MasterTimer* MasterNode::get_master_timer_ref() const {
+    if (master_timer_life_.expired() || MASTER_TIMER == nullptr || MASTER_TIMER->ended()) {
+        return nullptr;
+    }
+    return MASTER_TIMER;
+}
+
+void MasterNode::set_expedition_ref_to_timer(Node* screen, ExpeditionView* view) {
+    if (MasterTimer* timer = get_master_timer_ref()) {
+        timer->setup_expedition_ref(screen, view);
+    }
+}
+
+void MasterNode::stop_master_timer() {
+    if (MasterTimer* timer = get_master_timer_ref()) {
+        timer->stop_now();
+    }
+    MASTER_TIMER = nullptr;
+    master_timer_life_.reset();
 }
 
 void MasterNode::adopt_record(PlayerData record) {
@@ -228,6 +271,7 @@ void MasterNode::backup_game() {
 }
 
 void MasterNode::reset_data() {
+    stop_master_timer();
     adopt_record(PlayerData{});
     save_game();
 }

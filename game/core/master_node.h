@@ -12,6 +12,8 @@
 
 namespace gleam {
 
+class ExpeditionView;
+class MasterTimer;
 class ParallaxBackground;
 class Screen;
 
@@ -42,7 +44,7 @@ class MasterNode : public Node2D {
     bool expedition_completed_while_offline = false;
 
     // The running expedition clock, when an expedition runs.
-    Node* MASTER_TIMER = nullptr;
+    MasterTimer* MASTER_TIMER = nullptr;
     Label* debug_actual_timer_label = nullptr;
     Label* debug_pretend_timer_label = nullptr;
     ParallaxBackground* cave_bg = nullptr;
@@ -82,6 +84,14 @@ class MasterNode : public Node2D {
     void toggle_cave_and_camp_bg(bool is_cave_on = true);
     void toggle_boss_background(bool is_on = true, bool in_cave = true);
 
+    // The expedition clock. `screen` and `view` are the open Expedition screen, or null.
+    MasterTimer* spawn_master_timer(int64_t actual_seconds, int64_t pretend_seconds,
+                                    Node* screen = nullptr, ExpeditionView* view = nullptr);
+    MasterTimer* get_master_timer_ref() const;
+    void set_expedition_ref_to_timer(Node* screen, ExpeditionView* view);
+    // Frees the running clock at once (an expedition stopped, a record replaced).
+    void stop_master_timer();
+
     void update_debug_actual_timer_label(int64_t seconds_left);
     void update_debug_pretend_timer_label(int64_t seconds_left);
     void expedition_completed_callable();
@@ -103,6 +113,9 @@ class MasterNode : public Node2D {
     template <class S>
     void build_screen();
     void start_up();
+    void rearm_master_timer();
+
+    std::weak_ptr<void> master_timer_life_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).
