@@ -202,7 +202,7 @@ void ExpeditionMenu::build_results() {
     for (int i = 0; i < 3; ++i) {
         auto* label = results->make_child<RichTextLabel>(kEarnedLabels[i]);
         label->set_rect({{20.0 + cell * i, 8.0}, {cell, layout::kResults.size.y - 16.0}});
-        label->set_font_size(40);
+        label->set_font_size(42);
         label->set_color(pal::WHITE);
         label->set_mouse_filter(MouseFilter::Ignore);
     }
@@ -274,7 +274,9 @@ void ExpeditionMenu::build_help_panel() {
     help_panel_ = panel;
     panel->style().fill = pal::with_alpha(pal::UI_PANEL, 0.97f);
     panel->style().border = pal::GOLD_DARK;
-    heading(*panel, "How expeditions work", layout::kHelpPanel.size.x)->set_font_size(52);
+    Label* title = heading(*panel, "How expeditions work", layout::kHelpPanel.size.x);
+    title->set_font_size(52);
+    title->set_rect({{0.0, 40.0}, {layout::kHelpPanel.size.x, 80.0}});
     auto* text = panel->make_child<Label>("InstructionsLabel");
     text->set_rect(
         {{48.0, 90.0}, {layout::kHelpPanel.size.x - 96.0, layout::kHelpPanel.size.y - 200.0}});
@@ -426,7 +428,8 @@ void ExpeditionMenu::update_attributes_label() {
             value = " Earned: - ";
         }
         find_as<RichTextLabel>("ResultsNode/" + std::string(kEarnedLabels[i]))
-            ->set_text("[center]" + icon(kEarnedIcons[i], kCurrencyIconSize) + value + "[/center]");
+            ->set_text("[center]" + icon(kEarnedIcons[i], kCurrencyIconSize) + "\n" + value +
+                       "[/center]");
     }
     if (data.expedition_completed) {
         headline_->set_text(data.expedition_count_string[1]);
@@ -526,6 +529,7 @@ void ExpeditionMenu::expedition_over() {
 
 void ExpeditionMenu::_on_stop_expedition_button_pressed() {
     PlayerData& data = record();
+    expedition::release_unpaid_key_items(data);
     data.stop_expedition();
     master_->stop_master_timer();
     master_timer = nullptr;

@@ -137,6 +137,19 @@ void clean_battle_log(BattleLog& battle_log) {
     battle_log = std::move(kept);
 }
 
+void release_unpaid_key_items(PlayerData& r) {
+    if (r.rewarded) {
+        return;
+    }
+    int k = 1;
+    for (const auto& [key, entry] : KeyItem::key_item_data()) {
+        if (r.expected_items.contains(key)) {
+            boss_flag(r, k) = false;
+        }
+        ++k;
+    }
+}
+
 int artifact_hint(const PlayerData& r) {
     for (int k = 1; k <= 9; ++k) {
         if (r.longest_expedition == 6 * k && !boss_flag(r, k)) {

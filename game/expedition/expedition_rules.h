@@ -40,6 +40,10 @@ PotionBonuses potion_bonuses(const ItemStorage& backpack);
 // Keeps the battles up to the first lost one and numbers them again from 1.
 void clean_battle_log(BattleLog& battle_log);
 
+// Before a stop without payout: the bosses whose key items this expedition would have paid may
+// drop them again, or a stopped run would use up a boss's artifact for good.
+void release_unpaid_key_items(PlayerData& record);
+
 // The faded hint of the artifact map (1 to 9), or 0: the boss of the minute the latest
 // expedition ended at, when it has not dropped its key item yet.
 int artifact_hint(const PlayerData& record);
