@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 
 namespace gleam {
 
+class BaseButton;
 class ExpeditionView;
 class MasterTimer;
 class ParallaxBackground;
@@ -71,6 +73,10 @@ class MasterNode : public Node2D {
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
+    // The away panel. Without a button it pays the latest time away; with the Main Menu's
+    // button it shows it again, and `callback` runs when it closes.
+    void spawn_time_away_panel(double display_time, BaseButton* button = nullptr,
+                               std::function<void()> callback = {});
     void spawn_to_top_ui_layer(std::unique_ptr<Node> node);
     template <class T>
     T* spawn_to_top_ui_layer_as(std::unique_ptr<T> node) {
@@ -116,6 +122,8 @@ class MasterNode : public Node2D {
     void rearm_master_timer();
 
     std::weak_ptr<void> master_timer_life_;
+    std::weak_ptr<void> time_away_panel_life_;
+    int64_t time_away_measured_at_ = 0;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

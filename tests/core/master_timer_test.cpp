@@ -34,6 +34,7 @@ class FakeExpeditionScreen : public Control, public ExpeditionView {
 PlayerData running_expedition() {
     PlayerData record;
     record.first_time_opened = false;
+    record.last_seen = testing::harness_start_text();
     record.active_expedition = true;
     return record;
 }

@@ -58,6 +58,8 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
     start.default_screen = 1;
     start.expedition_count = 2;
     start.endurance = 3;
+    // The time away between runs pays experience only, so gold comes from expeditions alone.
+    start.offline_reward_ratio = 100;
     ASSERT_TRUE(
         write_file_atomically(dir / "save" / "PlayerData.json", encode_player_data(start)).ok);
     const std::filesystem::path script = dir / "round.txt";
