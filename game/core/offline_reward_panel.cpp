@@ -14,7 +14,7 @@ namespace gleam {
 
 namespace {
 
-constexpr Vec2 kSize{960.0, 1180.0};
+constexpr Vec2 kSize{960.0, 1240.0};
 constexpr const char* kIconSize = "150";
 
 std::string icon(const char* name) {
@@ -62,7 +62,7 @@ void OfflineRewardPanel::build() {
     rich("ExpReward", 766.0);
     rich("GpsReward", 916.0);
     close_ = make_child<Button>("Button", "OK");
-    close_->set_rect({{(kSize.x - 360.0) / 2.0, kSize.y - 130.0}, {360.0, 110.0}});
+    close_->set_rect({{(kSize.x - 360.0) / 2.0, kSize.y - 134.0}, {360.0, 108.0}});
     close_->set_font_size(56);
     close_->hide();
     close_->pressed.connect(this, [this] {

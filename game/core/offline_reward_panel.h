@@ -16,7 +16,7 @@ class MasterNode;
 // focus-in); with the Main Menu's button it only shows the latest time away again.
 class OfflineRewardPanel : public Panel {
   public:
-    static constexpr double kShownY = 360.0;
+    static constexpr double kShownY = 330.0;
     static constexpr double kSlideSeconds = 0.5;
 
     OfflineRewardPanel();
