@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "engine/world.h"
+#include "game/core/master_timer.h"
 #include "game/core/music_manager.h"
+#include "game/core/offline_reward_panel.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
 #include "game/core/screen_registry.h"
@@ -103,23 +105,68 @@ void MasterNode::start_up() {
     utils.setup(this, UI_TOP_LAYER, UI_MIDDLE_LAYER);
 
     total_time_gone = get_time_gone();
+    if (total_time_gone.total_amount_seconds >= 1) {
+        call_deferred([this] { spawn_time_away_panel(7.0); });
+    }
 
     expedition_completed_signal.connect(this, [this] { expedition_completed_callable(); });
     world().app_events.connect(this, [this](AppEvent e) { on_app_event(e); });
 
-    // An expedition still running keeps its record as it is; it is counted down from its end
-    // time whenever the expedition screen reads it.
-    if (player_data.active_expedition &&
-        whole_part(player_data.actual_start_timestamp) - whole_seconds_up(world().now()) <= 0) {
-        utils.spawn_notification("EXPEDITION COMPLETE!", 0);
-        expedition_completed_while_offline = true;
-        player_data.active_expedition = false;
-        player_data.expedition_completed = true;
-    }
+    rearm_master_timer();
 
     music_of(*this).initialize(&player_data);
     sfx_of(*this).initialize(&player_data);
     on_start_settings();
+}
+
+// The clock is counted back from the stored end times, so a restart shows exactly the minutes
+// that have passed; an expedition that ended while the game was closed waits for its payout.
+void MasterNode::rearm_master_timer() {
+    if (!player_data.active_expedition) {
+        return;
+    }
+    const int64_t now = whole_seconds_up(world().now());
+    const int64_t actual_left = whole_part(player_data.actual_start_timestamp) - now;
+    if (actual_left > 0) {
+        spawn_master_timer(actual_left, whole_part(player_data.start_timestamp) - now);
+        return;
+    }
+    utils_of(*this).spawn_notification("EXPEDITION COMPLETE!", 0);
+    expedition_completed_while_offline = true;
+    player_data.active_expedition = false;
+    player_data.expedition_completed = true;
+}
+
+MasterTimer* MasterNode::spawn_master_timer(int64_t actual_seconds, int64_t pretend_seconds,
+                                            Node* screen, ExpeditionView* view) {
+    stop_master_timer();
+    auto timer = std::make_unique<MasterTimer>();
+    timer->setup(this, actual_seconds, pretend_seconds, screen, view);
+    MASTER_TIMER = timer.get();
+    master_timer_life_ = timer->life();
+    add_child(std::move(timer));
+    return MASTER_TIMER;
+}
+
+MasterTimer* MasterNode::get_master_timer_ref() const {
+    if (master_timer_life_.expired() || MASTER_TIMER == nullptr || MASTER_TIMER->ended()) {
+        return nullptr;
+    }
+    return MASTER_TIMER;
+}
+
+void MasterNode::set_expedition_ref_to_timer(Node* screen, ExpeditionView* view) {
+    if (MasterTimer* timer = get_master_timer_ref()) {
+        timer->setup_expedition_ref(screen, view);
+    }
+}
+
+void MasterNode::stop_master_timer() {
+    if (MasterTimer* timer = get_master_timer_ref()) {
+        timer->stop_now();
+    }
+    MASTER_TIMER = nullptr;
+    master_timer_life_.reset();
 }
 
 void MasterNode::adopt_record(PlayerData record) {
@@ -217,6 +264,7 @@ void MasterNode::backup_game() {
 }
 
 void MasterNode::reset_data() {
+    stop_master_timer();
     adopt_record(PlayerData{});
     save_game();
 }
@@ -230,8 +278,27 @@ TimeAway MasterNode::get_time_gone() {
         std::snprintf(buf, sizeof buf, "%.6f", world().now());
         player_data.last_seen = buf;
     }
-    int64_t t = whole_seconds_up(world().now()) - whole_part(player_data.last_seen);
+    time_away_measured_at_ = whole_seconds_up(world().now());
+    int64_t t = time_away_measured_at_ - whole_part(player_data.last_seen);
     return split_time_away(t);
+}
+
+void MasterNode::spawn_time_away_panel(double display_time, BaseButton* button,
+                                       std::function<void()> callback) {
+    if (!time_away_panel_life_.expired()) {
+        static_cast<OfflineRewardPanel*>(time_away_panel_ref)->make_panel_disappear();
+    }
+    // The paying panel marks the absence as paid, so a focus-in right after start-up, or the
+    // next start after a crash, cannot pay the same time again; its save keeps the mark.
+    if (!button && !player_data.time_debug_flag) {
+        player_data.last_seen = std::to_string(time_away_measured_at_);
+    }
+    auto panel = std::make_unique<OfflineRewardPanel>();
+    panel->change_countdown(display_time);
+    panel->setup(this, total_time_gone, button, std::move(callback));
+    time_away_panel_life_ = panel->life();
+    time_away_panel_ref = spawn_to_top_ui_layer_as(std::move(panel));
+    time_away_update.emit();
 }
 
 void MasterNode::spawn_to_top_ui_layer(std::unique_ptr<Node> node) {
@@ -317,6 +384,18 @@ void MasterNode::focus_out(bool closing) {
 void MasterNode::focus_in() {
     latest_timestamp_player_focused_in = world().now();
     total_time_gone = get_time_gone();
+    if (utils_of(*this).is_os_mobile() && player_data.active_expedition) {
+        // A suspended phone app does not tick: the clock is set from the stored end times, which
+        // is right however much of the absence the clock did or did not count.
+        if (MasterTimer* timer = get_master_timer_ref()) {
+            const int64_t now = whole_seconds_up(world().now());
+            timer->update_timer(whole_part(player_data.actual_start_timestamp) - now,
+                                whole_part(player_data.start_timestamp) - now);
+        }
+    }
+    if (total_time_gone.total_amount_seconds >= 1) {
+        spawn_time_away_panel(7.0);
+    }
     if (player_data.active_expedition && instancedMenu &&
         instancedMenu->name().find("EXPEDITION") != std::string::npos) {
         instancedMenu->queue_free();

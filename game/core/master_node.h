@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@
 
 namespace gleam {
 
+class BaseButton;
+class ExpeditionView;
+class MasterTimer;
 class ParallaxBackground;
 class Screen;
 
@@ -43,7 +47,7 @@ class MasterNode : public Node2D {
     bool expedition_completed_while_offline = false;
 
     // The running expedition clock, when an expedition runs.
-    Node* MASTER_TIMER = nullptr;
+    MasterTimer* MASTER_TIMER = nullptr;
     Label* debug_actual_timer_label = nullptr;
     Label* debug_pretend_timer_label = nullptr;
     ParallaxBackground* cave_bg = nullptr;
@@ -72,6 +76,10 @@ class MasterNode : public Node2D {
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
+    // The away panel. Without a button it pays the latest time away; with the Main Menu's
+    // button it shows it again, and `callback` runs when it closes.
+    void spawn_time_away_panel(double display_time, BaseButton* button = nullptr,
+                               std::function<void()> callback = {});
     void spawn_to_top_ui_layer(std::unique_ptr<Node> node);
     template <class T>
     T* spawn_to_top_ui_layer_as(std::unique_ptr<T> node) {
@@ -84,6 +92,14 @@ class MasterNode : public Node2D {
     void toggleParallax(bool on);
     void toggle_cave_and_camp_bg(bool is_cave_on = true);
     void toggle_boss_background(bool is_on = true, bool in_cave = true);
+
+    // The expedition clock. `screen` and `view` are the open Expedition screen, or null.
+    MasterTimer* spawn_master_timer(int64_t actual_seconds, int64_t pretend_seconds,
+                                    Node* screen = nullptr, ExpeditionView* view = nullptr);
+    MasterTimer* get_master_timer_ref() const;
+    void set_expedition_ref_to_timer(Node* screen, ExpeditionView* view);
+    // Frees the running clock at once (an expedition stopped, a record replaced).
+    void stop_master_timer();
 
     void update_debug_actual_timer_label(int64_t seconds_left);
     void update_debug_pretend_timer_label(int64_t seconds_left);
@@ -104,6 +120,11 @@ class MasterNode : public Node2D {
     void focus_out(bool closing);
     void focus_in();
     void start_up();
+    void rearm_master_timer();
+
+    std::weak_ptr<void> master_timer_life_;
+    std::weak_ptr<void> time_away_panel_life_;
+    int64_t time_away_measured_at_ = 0;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

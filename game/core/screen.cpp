@@ -12,7 +12,11 @@ void Screen::leave_for(ScreenId to, Control* pressed) {
     if (utils.transition_in_progress()) {
         return;
     }
-    utils.spawn_transition_screen(true, [this, to] { utils_of(*this).transition_to(to, this); });
+    // The screen may be gone by the time the fade has covered it (a focus-in rebuilds the
+    // Expedition screen): the way to the next screen still runs, without freeing a dead one.
+    utils.spawn_transition_screen(true, [this, life = life(), &utils, to] {
+        utils.transition_to(to, life.expired() ? nullptr : this);
+    });
     sfx_of(*this).play_button_pressed(pressed);
     master_->save_backup_game();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/data/achievement_records.h"
 #include "game/data/expedition_records.h"
@@ -41,6 +42,21 @@ enum class PotionTransfer {
     no_room,           // packing: the potion is not in the inventory or the backpack is full
     not_held,          // unpacking: the potion is not in the backpack
     endurance_capped,  // packing it would lift endurance above the maximum level
+};
+
+// Where the record stands with expeditions, read from `active_expedition` and
+// `expedition_completed` (an ended expedition stays ended after its payout, until the next start).
+enum class ExpeditionState {
+    blank_slate,  // none yet, or the running one was stopped without a payout
+    in_progress,
+    ended,
+};
+
+// What a payout did, for the screen that shows it.
+struct ExpeditionPayout {
+    bool paid = false;                  // false: nothing was due, nothing changed
+    bool achievement_unlocked = false;  // the caller then calls notify_achievement_unlocked
+    bool restock_due = false;           // the merchant's ore is restocked every tenth expedition
 };
 
 // The whole of one player's progress. It is a plain value: copying it copies every map, list
@@ -380,6 +396,43 @@ struct PlayerData {
     bool check_is_empty(const ItemStorage& storage, const std::string& name) const;
     void add_item_to_inventory(const std::string& name);
     void add_item_to_backpack(const std::string& name);
+
+    // Expedition bookkeeping (player_expedition.cpp). Both log adders replace the entry of an
+    // existing number in place, so the map keeps its first order.
+    static void add_to_log_string(int64_t number, const std::string& event, ExpeditionLog& log);
+    static void add_to_log_array(int64_t number, const std::vector<ItemFind>& event,
+                                 ExpeditionLog& log);
+    static void add_to_log_array(int64_t number, const std::vector<std::string>& event,
+                                 BattleLog& log);
+    void expedition_counter();
+    void update_battle_log_minute_count(bool change, int64_t value);
+    void reset_battle_log_minute_count();
+    void reset_range_counter();
+    void reset_expedition_health();
+    void reset_expedition_endurance();
+    void reset_expedition_power();
+    void reset_expedition_luck();
+    void reset_summary_data();
+    void switch_time_debug(bool debug_on);
+    // The local date in the form the achievements are dated with: MM/DD/YYYY.
+    static std::string get_date_and_format(int year, int month, int day);
+
+    ExpeditionState expedition_state() const;
+    // The record's part of a start at Unix time `now`: the expedition attributes become the
+    // base attributes raised by the packed potions, which are used up; the pretend end is set
+    // and the expedition is running, unpaid, with its log, battle log and expected rewards
+    // emptied for the simulation to fill. The caller saves before and after the simulation.
+    void begin_expedition(double now);
+    // After the simulation: the actual end, when the log runs out.
+    void set_expedition_actual_end(double now);
+    // The clock ran out (or start-up found the end passed).
+    void mark_expedition_completed();
+    // Ends the expedition as paid without paying: the last step of every payout, and the
+    // debug stop, after which the record is a blank slate again.
+    void stop_expedition();
+    // Pays an ended or overdue expedition once: nothing happens while `rewarded` is true or no
+    // expedition was started. Found items are added with toasts.
+    ExpeditionPayout pay_out_expedition(const std::string& today);
 
     // Achievements (player_achievements.cpp). Each check unlocks, dated `today` (the text of
     // get_date_and_format, MM/DD/YYYY), every locked entry of its category whose goal is reached

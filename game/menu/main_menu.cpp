@@ -324,9 +324,11 @@ void MainMenu::close_panel(const MainButton& entry) {
 void MainMenu::on_main_button_pressed(std::string_view key) {
     const MainButton& entry = *main_button(key);
     if (key == "time") {
-        // The review of the last time-away rewards belongs to the away panel, which this build
-        // does not have yet: the press only clicks.
-        sfx_of(*this).play_button_pressed(button_of(key));
+        TextureButton* button = button_of(key);
+        sfx_of(*this).play_button_pressed(button);
+        master_->spawn_time_away_panel(30.0, button, [this] { enable_all_buttons("time"); });
+        button->set_disabled(true);
+        disable_all_buttons("time");
         return;
     }
     if (is_panel_open(key)) {

@@ -16,6 +16,12 @@
 
 namespace gleam::testing {
 
+// The harness clock's first second as the record keeps it: a record last seen then has been
+// away for no time at all when a test starts it.
+inline std::string harness_start_text() {
+    return std::to_string(static_cast<int64_t>(ManualClock().unix_time()));
+}
+
 // A fresh data folder per test, the shared services, and a way to start the game root in it.
 class MasterNodeFixture : public ::testing::Test {
   protected:

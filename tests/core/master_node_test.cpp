@@ -147,11 +147,10 @@ TEST_F(RootStartTest, PlatformEventsMeanFocusByPlatform) {
         h_.world().set_os(std::make_unique<RecordingOs>(c.platform));
         MasterNode* root = start();
         h_.step();
-        root->player_data.last_seen = "5";
         double focused_in = root->latest_timestamp_player_focused_in;
         h_.run_for(10.0);
         h_.world().app_events.emit(c.event);
-        EXPECT_EQ(root->player_data.last_seen != "5", c.focus_out)
+        EXPECT_EQ(root->latest_timestamp_player_focused_out != 0.0, c.focus_out)
             << c.platform << " " << app_event_name(c.event);
         EXPECT_EQ(root->latest_timestamp_player_focused_in != focused_in, c.focus_in)
             << c.platform << " " << app_event_name(c.event);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/wallet_panel.h"
@@ -127,18 +128,29 @@ TEST_F(MainMenuPanelsTest, LeavingWritesTheBackupAtOnceAndTheMainSaveAfterTheFad
     EXPECT_TRUE(menu_wallet.expired()) << "the wallet bar goes with the screen";
 }
 
-}  // namespace
-}  // namespace gleam
+TEST_F(MainMenuPanelsTest, OfflineRewardsShowsTheLastAbsenceAgainWithoutPaying) {
+    PlayerData record = returning_player();
+    record.last_seen = std::to_string(std::stoll(record.last_seen) - 2 * 3600);
+    open_menu(record);
+    const double experience = root_->player_data.experience;
+    EXPECT_GT(experience, 0.0) << "the start-up panel paid the two hours";
+    tap(root_->UI_TOP_LAYER->find_as<Control>("OfflineRewardPanel/Button"));
+    h_.run_for(1.0);
 
-namespace gleam {
-namespace {
-
-TEST_F(MainMenuPanelsTest, OfflineRewardsOnlyClicksAndTheWalletFollowsTheAwayPanelSignal) {
-    open_menu(returning_player());
     tap("ButtonsNode/OfflineRewardsButton");
-    EXPECT_FALSE(control<TextureButton>("ButtonsNode/HelpButton")->is_disabled());
+    h_.run_for(1.0);
+    EXPECT_EQ(root_->player_data.experience, experience) << "the review pays nothing";
+    EXPECT_TRUE(control<TextureButton>("ButtonsNode/OfflineRewardsButton")->is_disabled());
+    EXPECT_TRUE(control<TextureButton>("ButtonsNode/HelpButton")->is_disabled());
+    auto* panel = root_->UI_TOP_LAYER->find_as<Control>("OfflineRewardPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->find_as<Label>("TimeGone")->text(), "Time: 02H:00M:00S");
+
+    tap(panel->find_as<Control>("Button"));
     EXPECT_FALSE(control<TextureButton>("ButtonsNode/OfflineRewardsButton")->is_disabled());
-    EXPECT_EQ(root_->player_data.experience, 0.0);
+    EXPECT_FALSE(control<TextureButton>("ButtonsNode/HelpButton")->is_disabled());
+    h_.run_for(1.0);
+    EXPECT_EQ(root_->UI_TOP_LAYER->find("OfflineRewardPanel"), nullptr);
 
     root_->player_data.experience = 1500;
     root_->time_away_update.emit();

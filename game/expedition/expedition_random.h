@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "engine/world.h"
+
+namespace gleam {
+
+// The random source of the expedition simulator: 64 fair bits at a time. Every draw of an
+// expedition is built from these with exact arithmetic, so a seed gives the same expedition on
+// every platform and compiler.
+class ExpeditionRandom {
+  public:
+    virtual ~ExpeditionRandom() = default;
+    virtual uint64_t next_bits() = 0;
+
+    // Uniform whole number in [low, high], both ends included; `low` must not exceed `high`.
+    int64_t whole(int64_t low, int64_t high);
+    // Uniform real in [0, 1).
+    double unit();
+    bool fair_bit() { return (next_bits() >> 63) != 0; }
+    // How many ones `count` fair bits hold: a binomial draw at 64 bits per step.
+    int64_t ones_among(int64_t count);
+};
+
+// A generator of its own, for tests and the balancing report.
+class SeededExpeditionRandom final : public ExpeditionRandom {
+  public:
+    explicit SeededExpeditionRandom(uint64_t seed) : engine_(seed) {}
+    uint64_t next_bits() override { return engine_(); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// Draws from the world's random source, which the game seeds once for the whole run.
+class WorldExpeditionRandom final : public ExpeditionRandom {
+  public:
+    explicit WorldExpeditionRandom(Random& random) : random_(random) {}
+    uint64_t next_bits() override;
+
+  private:
+    Random& random_;
+};
+
+}  // namespace gleam

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/panel.h"
+#include "game/data/expedition_records.h"
+
+namespace gleam {
+
+class MasterNode;
+class RichTextLabel;
+class Label;
+class VBoxContainer;
+struct PlayerData;
+
+// The previous expedition's results, read once from the record when the panel opens.
+class ExpeditionSummaryV2 : public Panel {
+  public:
+    ExpeditionSummaryV2();
+    std::string_view type_name() const override { return "ExpeditionSummaryV2"; }
+
+    void setup(MasterNode* parent);
+    void update_panel();
+    void exit_button();
+
+    ExpeditionSummary summary_data;
+    const PlayerData* master = nullptr;
+
+  protected:
+    void _ready() override;
+
+  private:
+    void build();
+    RichTextLabel* add_rich(const std::string& name, Rect2 rect);
+    Label* add_plain(const std::string& name, Rect2 rect, int font_size);
+};
+
+// The summary's own abbreviation: one decimal, with K, M, B, T or Q from a thousand on.
+std::string summary_number(double amount);
+
+}  // namespace gleam
