@@ -20,6 +20,8 @@ class ScreenListTest : public MainMenuFixture {
     Screen* open(int64_t default_screen) {
         PlayerData record = returning_player();
         record.default_screen = default_screen;
+        // Past the first expedition visit, whose help panel holds the screen buttons.
+        record.expedition_count = 2;
         open_menu(record);
         return root_->instancedMenu;
     }
@@ -40,8 +42,8 @@ TEST_F(ScreenListTest, EveryScreenLeavesOnceFadesThenBuildsItsTarget) {
         {0, "StatusPanel/ExpeditionScreenButton", "StatusPanel/TapScreenButton", "ExpeditionMenu"},
         {-1, "StatusPanel/HomeButton", "StatusPanel/ExpeditionButton", "MainMenu"},
         {-1, "StatusPanel/ExpeditionButton", "StatusPanel/HomeButton", "ExpeditionMenu"},
-        {1, "MainMenuButton", "CampButton", "MainMenu"},
-        {1, "CampButton", "MainMenuButton", "TapperMenu"},
+        {1, "StatusPanel/MainMenuButton", "StatusPanel/CampButton", "MainMenu"},
+        {1, "StatusPanel/CampButton", "StatusPanel/MainMenuButton", "TapperMenu"},
     };
     for (const Leave& c : cases) {
         SCOPED_TRACE(c.button);
