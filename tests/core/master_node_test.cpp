@@ -46,59 +46,19 @@ TEST_F(RootStartTest, DefaultScreenChoosesTheFirstScreen) {
     }
 }
 
-struct Fallback {
-    const char* name;
-    const char* main;    // "good", "corrupt" or "missing"
-    const char* backup;  // the same
-    int64_t expected_gold;
-    const char* console;  // a line the loader must print, or ""
-    int corrupt_kept_main;
-    int corrupt_kept_backup;
-};
-
-TEST_F(RootStartTest, StartUpFallsBackFromMainToBackupToFresh) {
-    const Fallback cases[] = {
-        {"main loads", "good", "good", 100, "", 0, 0},
-        {"missing main, good backup", "missing", "good", 50, "Restored from backup.", 0, 0},
-        {"missing main, no backup", "missing", "missing", 0, "", 0, 0},
-        {"missing main, corrupt backup", "missing", "corrupt", 0, "", 0, 0},
-        {"corrupt main, good backup", "corrupt", "good", 50, "Restored from backup.", 1, 0},
-        {"corrupt main and backup", "corrupt", "corrupt", 0,
-         "Backup file exists but couldn't be loaded. TRYING AGAIN", 1, 1},
-        {"corrupt main, no backup", "corrupt", "missing", 0,
-         "No save or backup found. Creating new player data.", 1, 0},
-    };
-    for (const Fallback& c : cases) {
-        std::filesystem::remove_all(dir_ / "save");
-        PlayerData main_record, backup_record;
-        main_record.gold = 100;
-        backup_record.gold = 50;
-        auto place = [&](const char* state, const std::filesystem::path& file,
-                         const PlayerData& r) {
-            if (std::string(state) == "good") {
-                write_record(file, r);
-            } else if (std::string(state) == "corrupt") {
-                write_text(file, "{\"gold\": 12, truncated");
-            }
-        };
-        place(c.main, main_file(), main_record);
-        place(c.backup, backup_file(), backup_record);
-
-        ::testing::internal::CaptureStdout();
-        MasterNode* root = start();
-        std::string console = ::testing::internal::GetCapturedStdout();
-
-        EXPECT_DOUBLE_EQ(root->player_data.gold, static_cast<double>(c.expected_gold)) << c.name;
-        EXPECT_NE(console.find(c.console), std::string::npos) << c.name << "\n" << console;
-        EXPECT_DOUBLE_EQ(read_record(main_file()).gold, static_cast<double>(c.expected_gold))
-            << c.name << ": the main file holds the record the game now plays";
-        EXPECT_EQ(corrupt_files_in(dir_ / "save"), c.corrupt_kept_main) << c.name;
-        if (std::filesystem::exists(dir_ / "save" / "backup")) {
-            EXPECT_EQ(corrupt_files_in(dir_ / "save" / "backup"), c.corrupt_kept_backup) << c.name;
-        }
-        root->queue_free();
-        h_.step();
-    }
+// The fall-backs themselves belong to SaveSlot; here only that start-up goes through them.
+TEST_F(RootStartTest, AnUnreadableMainFileIsKeptAndTheBackupRestored) {
+    PlayerData backup_record;
+    backup_record.gold = 50;
+    write_record(backup_file(), backup_record);
+    write_text(main_file(), "{\"gold\": 12, truncated");
+    ::testing::internal::CaptureStdout();
+    MasterNode* root = start();
+    std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_DOUBLE_EQ(root->player_data.gold, 50.0);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 50.0);
+    EXPECT_EQ(corrupt_files_in(dir_ / "save"), 1);
+    EXPECT_NE(console.find("Restored from backup."), std::string::npos) << console;
 }
 
 TEST_F(RootStartTest, AFailedSaveKeepsTheOldFileSaysSoAndTheNextSaveTriesAgain) {
@@ -147,12 +107,13 @@ TEST_F(RootStartTest, PlatformEventsMeanFocusByPlatform) {
         MasterNode* root = start();
         h_.step();
         root->player_data.last_seen = "5";
-        double focused_in = root->latest_timestamp_player_focused_in;
+        root->total_time_gone = {};
         h_.run_for(10.0);
         h_.world().app_events.emit(c.event);
         EXPECT_EQ(root->player_data.last_seen != "5", c.focus_out)
             << c.platform << " " << app_event_name(c.event);
-        EXPECT_EQ(root->latest_timestamp_player_focused_in != focused_in, c.focus_in)
+        // Only a focus-in works out the time away again.
+        EXPECT_EQ(root->total_time_gone.total_amount_seconds > 0, c.focus_in)
             << c.platform << " " << app_event_name(c.event);
         EXPECT_EQ(h_.world().os().quit_requested(), c.event == AppEvent::CloseRequested);
         root->queue_free();
