@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/options.h"
@@ -38,6 +39,7 @@ class GameApp final : public ScriptHost {
     static constexpr double kStep = 1.0 / 60.0;
 
     bool start(std::string& error);
+    bool make_scratch_data_dir(std::string& error);
     void step_logic();
     void draw_window();
     void pump_events();
@@ -58,6 +60,7 @@ class GameApp final : public ScriptHost {
     bool first_frame_shown_ = false;
     RecordingRenderer frame_;
     uint64_t shown_fingerprint_ = 0;
+    std::filesystem::path scratch_data_dir_;  // the headless run's own data folder, if made
 };
 
 }  // namespace gleam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +18,15 @@
 #include "engine/text/font_service.h"
 
 namespace gleam {
+
+// The wall-clock times the game works with: Unix seconds up to the end of the year 9999, either
+// way from 1970. A time outside them (a clock set absurdly far, a save edited by hand) is moved
+// to the nearest end before it becomes a whole number, so neither a cast nor the difference of
+// two such times can overflow.
+inline constexpr double kLatestUnixTime = 253'402'300'799.0;
+inline double bounded_unix_time(double t) {
+    return std::isnan(t) ? 0.0 : std::clamp(t, -kLatestUnixTime, kLatestUnixTime);
+}
 
 // Wall-clock time as Unix seconds with fractions. The game reads time only through this, so
 // tests and the scripted mode can step it exactly.
@@ -119,7 +130,7 @@ class World {
 
     Clock& clock() { return *clock_; }
     const Clock& clock() const { return *clock_; }
-    double now() const { return clock_->unix_time(); }
+    double now() const { return bounded_unix_time(clock_->unix_time()); }
     void set_clock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     // The clock when it is a manual one (tests and the scripted mode), else null.
     ManualClock* manual_clock() { return dynamic_cast<ManualClock*>(clock_.get()); }

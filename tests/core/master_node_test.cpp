@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/core/screen.h"
 #include "game/core/utils.h"
 #include "tests/core/master_node_fixture.h"
@@ -144,6 +146,43 @@ TEST_F(RootStartTest, CloseAddsPlayedTimeAndWithTheDebugFlagLeavesLastSeen) {
     }
 }
 
+TEST_F(RootStartTest, PlayedTimeCountsFocusedSecondsOnceAndNeverGoesBack) {
+    struct Step {
+        double clock_move;  // seconds the wall clock moves before the event (negative: set back)
+        AppEvent event;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int64_t played;
+    };
+    const Case cases[] = {
+        {"focus-out, then close while unfocused",
+         {{10, AppEvent::FocusOut}, {100, AppEvent::CloseRequested}},
+         10},
+        {"two stretches of play",
+         {{10, AppEvent::FocusOut}, {50, AppEvent::FocusIn}, {5, AppEvent::CloseRequested}},
+         15},
+        {"clock set back", {{-3600, AppEvent::CloseRequested}}, 0},
+        {"clock set back after play",
+         {{20, AppEvent::FocusOut}, {0, AppEvent::FocusIn}, {-100, AppEvent::CloseRequested}},
+         20},
+    };
+    for (const Case& c : cases) {
+        h_.world().set_os(std::make_unique<RecordingOs>("Linux"));
+        MasterNode* root = start();
+        const int64_t before = root->player_data.total_time_played;
+        for (const Step& step : c.steps) {
+            h_.clock().advance(step.clock_move);
+            h_.world().app_events.emit(step.event);
+        }
+        EXPECT_EQ(read_record(main_file()).total_time_played - before, c.played) << c.name;
+        root->queue_free();
+        h_.step();
+        std::filesystem::remove_all(dir_ / "save");
+    }
+}
+
 TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
     struct Case {
         double end_offset;  // end time minus now, seconds
@@ -166,6 +205,42 @@ TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
         root->queue_free();
         h_.step();
     }
+}
+
+// Saved times and the clock can hold anything; each is bounded to the year 9999 before it
+// becomes a whole number, so no cast or difference overflows (the sanitised build checks).
+TEST_F(RootStartTest, TimesBeyondAnySaneDateAreBounded) {
+    struct Case {
+        const char* last_seen;
+        const char* expedition_end;
+        bool ended;
+        int64_t away;  // seconds
+    };
+    const int64_t now = static_cast<int64_t>(h_.world().now());
+    const int64_t latest = static_cast<int64_t>(kLatestUnixTime);
+    for (Case c : {Case{"1e300", "1e300", false, now - latest},
+                   Case{"-1e300", "-1e300", true, 0},  // a negative last_seen becomes now
+                   Case{"nan", "9.3e18", false, now},
+                   Case{"9223372036854775807", "-9223372036854775809", true, now - latest}}) {
+        PlayerData record;
+        record.first_time_opened = false;
+        record.last_seen = c.last_seen;
+        record.active_expedition = true;
+        record.actual_start_timestamp = c.expedition_end;
+        write_record(main_file(), record);
+        MasterNode* root = start();
+        EXPECT_EQ(root->player_data.expedition_completed, c.ended) << c.expedition_end;
+        // The clock has moved by a few frames since `now` was read.
+        EXPECT_NEAR(static_cast<double>(root->total_time_gone.total_amount_seconds),
+                    static_cast<double>(c.away), 1.0)
+            << c.last_seen;
+        root->queue_free();
+        h_.step();
+    }
+    h_.clock().set(1e19);
+    EXPECT_EQ(h_.world().now(), kLatestUnixTime);
+    h_.clock().set(-1e300);
+    EXPECT_EQ(h_.world().now(), -kLatestUnixTime);
 }
 
 TEST(DebugTimerTextTest, MinutesAndSecondsOfTheValueBeforeTheTick) {
