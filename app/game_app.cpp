@@ -10,6 +10,7 @@
 
 #include "app/scene_factory.h"
 #include "engine/png.h"
+#include "engine/ui/layout.h"
 
 namespace gleam {
 
@@ -110,6 +111,14 @@ void GameApp::advance_clock(double seconds) {
     if (auto* manual = world_.manual_clock()) {
         manual->advance(seconds);
     }
+}
+
+void GameApp::lay_out() {
+    layout_tree(tree_->root(), drawer_->text());
+}
+
+Control* GameApp::control_at(Vec2 point) {
+    return router_->control_at(tree_->root(), point);
 }
 
 bool GameApp::screenshot(const std::string& path, std::string& error) {

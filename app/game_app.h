@@ -34,6 +34,8 @@ class GameApp final : public ScriptHost {
     void advance_clock(double seconds) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool quit_requested() override { return world_.os().quit_requested(); }
+    void lay_out() override;
+    Control* control_at(Vec2 point) override;
 
   private:
     static constexpr double kStep = 1.0 / 60.0;
