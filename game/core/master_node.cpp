@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "engine/world.h"
 #include "game/camp/tapper_menu.h"
@@ -40,9 +41,13 @@ int64_t whole_part(const std::string& text) {
     return static_cast<int64_t>(std::trunc(bounded_unix_time(v)));
 }
 
-// Lifetime play time grows by whole seconds; a clock set back adds nothing.
-int64_t played_seconds(double from, double to) {
-    return static_cast<int64_t>(std::trunc(std::max(0.0, to - from)));
+// Lifetime play time grows by whole seconds; a clock set back adds nothing, and a saved total
+// near the largest whole number stops there.
+void add_played_seconds(int64_t& total, double from, double to) {
+    const auto played = static_cast<int64_t>(std::trunc(std::max(0.0, to - from)));
+    total = played > std::numeric_limits<int64_t>::max() - std::max<int64_t>(total, 0)
+                ? std::numeric_limits<int64_t>::max()
+                : total + played;
 }
 
 bool is_android(World& w) {
@@ -259,7 +264,7 @@ void MasterNode::focus_out(bool closing) {
     // A close that follows a focus-out has no play time of its own to add: the game was not in
     // focus since.
     if (focused_) {
-        player_data.total_time_played += played_seconds(latest_timestamp_player_focused_in, now);
+        add_played_seconds(player_data.total_time_played, latest_timestamp_player_focused_in, now);
         latest_timestamp_player_focused_in = now;
     }
     focused_ = false;

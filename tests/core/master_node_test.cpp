@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "game/core/screen.h"
@@ -181,6 +182,13 @@ TEST_F(RootStartTest, PlayedTimeCountsFocusedSecondsOnceAndNeverGoesBack) {
         h_.step();
         std::filesystem::remove_all(dir_ / "save");
     }
+    PlayerData record;
+    record.total_time_played = std::numeric_limits<int64_t>::max() - 5;
+    write_record(main_file(), record);
+    start();
+    h_.clock().advance(10);
+    h_.world().app_events.emit(AppEvent::CloseRequested);
+    EXPECT_EQ(read_record(main_file()).total_time_played, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {

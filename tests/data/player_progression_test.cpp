@@ -156,6 +156,14 @@ TEST(PlayerProgressionTest, PricesBeyondTheWholeNumbersSaturate) {
         EXPECT_EQ(record.get_trait_exp_price(60), c.experience_price) << c.exponent;
         EXPECT_EQ(record.get_insight_price(60), c.insight_price) << c.exponent;
     }
+    PlayerData gate;
+    gate.health = 3;
+    gate.health_gate = true;
+    gate.health_insight_price = std::numeric_limits<int64_t>::min();
+    gate.insight = 5;
+    EXPECT_FALSE(gate.open_gate_with_insight(Stat::health).has_value());
+    EXPECT_EQ(gate.insight, kLargest) << "a saved negative price cannot overflow the balance";
+
     PlayerData buyer;
     buyer.experience_price_multiplier = 100.0;
     buyer.change_health(1);
