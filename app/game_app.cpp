@@ -1,13 +1,17 @@
 #include "app/game_app.h"
 
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/scene_factory.h"
 #include "engine/png.h"
 #include "engine/time/system_clock.h"
+#include "engine/ui/layout.h"
 
 namespace gleam {
 
@@ -21,6 +25,27 @@ GameApp::GameApp(Options options) : options_(std::move(options)) {}
 GameApp::~GameApp() {
     // The tree's nodes may still talk to the platform's sound while they leave.
     tree_.reset();
+    if (!scratch_data_dir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_data_dir_, ignored);
+    }
+}
+
+// A headless run is a test or a tool: without a folder of its own it must never read or write
+// the player's real save, so it gets a fresh one that goes away with it.
+bool GameApp::make_scratch_data_dir(std::string& error) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "gleamore-headless-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = "could not create a temporary data folder in " +
+                std::filesystem::temp_directory_path().string();
+        return false;
+    }
+    scratch_data_dir_ = pattern;
+    std::printf("Headless run without --data-dir: saves go to %s, removed at exit\n",
+                pattern.c_str());
+    std::fflush(stdout);
+    return true;
 }
 
 bool GameApp::start(std::string& error) {
@@ -40,7 +65,16 @@ bool GameApp::start(std::string& error) {
     world_.set_audio(platform_->audio());
     world_.set_fonts(platform_->fonts());
     world_.set_image_provider([this](std::string_view name) { return art_.get(name); });
-    world_.set_data_dir(options_.data_dir ? *options_.data_dir : platform_->pref_path());
+    if (options_.data_dir) {
+        world_.set_data_dir(*options_.data_dir);
+    } else if (options_.headless) {
+        if (!make_scratch_data_dir(error)) {
+            return false;
+        }
+        world_.set_data_dir(scratch_data_dir_.string());
+    } else {
+        world_.set_data_dir(platform_->pref_path());
+    }
     if (options_.seed) {
         world_.random().fix_seed(*options_.seed);
     } else {
@@ -78,6 +112,14 @@ void GameApp::advance_clock(double seconds) {
     if (auto* manual = world_.manual_clock()) {
         manual->advance(seconds);
     }
+}
+
+void GameApp::lay_out() {
+    layout_tree(tree_->root(), drawer_->text());
+}
+
+Control* GameApp::control_at(Vec2 point) {
+    return router_->control_at(tree_->root(), point);
 }
 
 bool GameApp::screenshot(const std::string& path, std::string& error) {

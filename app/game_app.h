@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "app/options.h"
@@ -33,11 +34,14 @@ class GameApp final : public ScriptHost {
     void advance_clock(double seconds) override;
     bool screenshot(const std::string& path, std::string& error) override;
     bool quit_requested() override { return world_.os().quit_requested(); }
+    void lay_out() override;
+    Control* control_at(Vec2 point) override;
 
   private:
     static constexpr double kStep = 1.0 / 60.0;
 
     bool start(std::string& error);
+    bool make_scratch_data_dir(std::string& error);
     void step_logic();
     void draw_window();
     void pump_events();
@@ -58,6 +62,7 @@ class GameApp final : public ScriptHost {
     bool first_frame_shown_ = false;
     RecordingRenderer frame_;
     uint64_t shown_fingerprint_ = 0;
+    std::filesystem::path scratch_data_dir_;  // the headless run's own data folder, if made
 };
 
 }  // namespace gleam

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/world.h"
+
 namespace gleam {
 
 namespace {
@@ -91,8 +93,10 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             }
         } else if (a == "--clock") {
             double t = 0.0;
-            if (!value(v) || !parse_real(v, t) || t < 0.0) {
-                return "--clock needs Unix seconds";
+            if (!value(v) || !parse_real(v, t) || t < 0.0 || t > kLatestUnixTime) {
+                return "--clock needs Unix seconds from 0 to " +
+                       std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
+                       " (the end of the year 9999)";
             }
             o.clock = t;
         } else {

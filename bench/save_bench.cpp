@@ -55,6 +55,37 @@ PlayerData late_game_record() {
     return record;
 }
 
+// Only an expedition log of `minutes` entries, a battle every sixth minute: long logs are where
+// a key search per inserted entry would make saving quadratic.
+PlayerData record_with_log(int64_t minutes) {
+    PlayerData record;
+    const ExpeditionEvent battle = std::string("Powerful Monster defeated!");
+    const ExpeditionEvent finds = std::vector<ItemFind>{{"health potion", 2}, {"bamboo", 3}};
+    for (int64_t minute = 1; minute <= minutes; ++minute) {
+        record.expedition_log.append_new(minute, minute % 6 == 0 ? battle : finds);
+        if (minute % 6 == 0) {
+            record.battle_log.append_new(minute / 6, {"Powerful Monster:", "A heavy blow."});
+        }
+    }
+    return record;
+}
+
+void BM_EncodeLongLog(benchmark::State& state) {
+    const PlayerData record = record_with_log(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(encode_player_data(record));
+    }
+}
+BENCHMARK(BM_EncodeLongLog)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeLongLog(benchmark::State& state) {
+    const std::string text = encode_player_data(record_with_log(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(decode_player_data(text));
+    }
+}
+BENCHMARK(BM_DecodeLongLog)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 std::filesystem::path bench_folder() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "gleamore-bench-XXXXXX").string();

@@ -26,7 +26,7 @@ class World {
 
     Clock& clock() { return *clock_; }
     const Clock& clock() const { return *clock_; }
-    double now() const { return clock_->unix_time(); }
+    double now() const { return bounded_unix_time(clock_->unix_time()); }
     void set_clock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
     // The clock when it is a manual one (tests and the scripted mode), else null.
     ManualClock* manual_clock() { return dynamic_cast<ManualClock*>(clock_.get()); }

@@ -1,8 +1,10 @@
 #include "game/core/master_node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 
 #include "engine/world.h"
 #include "game/core/master_timer.h"
@@ -14,7 +16,6 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
-#include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
 namespace gleam {
@@ -23,20 +24,30 @@ namespace {
 
 // Unix seconds rounded up to a whole second, as the record keeps its timestamps.
 int64_t whole_seconds_up(double unix_time) {
-    return static_cast<int64_t>(std::ceil(unix_time));
+    return static_cast<int64_t>(std::ceil(bounded_unix_time(unix_time)));
 }
 
 // The whole-number part of a timestamp kept as decimal text; empty or unreadable text reads as 0.
+// A saved time beyond any sane date reads as the latest one.
 int64_t whole_part(const std::string& text) {
     if (text.empty()) {
         return 0;
     }
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || !std::isfinite(v)) {
+    if (end == text.c_str() || std::isnan(v)) {
         return 0;
     }
-    return static_cast<int64_t>(std::trunc(v));
+    return static_cast<int64_t>(std::trunc(bounded_unix_time(v)));
+}
+
+// Lifetime play time grows by whole seconds; a clock set back adds nothing, and a saved total
+// near the largest whole number stops there.
+void add_played_seconds(int64_t& total, double from, double to) {
+    const auto played = static_cast<int64_t>(std::trunc(std::max(0.0, to - from)));
+    total = played > std::numeric_limits<int64_t>::max() - std::max<int64_t>(total, 0)
+                ? std::numeric_limits<int64_t>::max()
+                : total + played;
 }
 
 bool is_android(World& w) {
@@ -178,89 +189,25 @@ bool MasterNode::verify_save_directory(const std::filesystem::path& folder) {
     return gleam::verify_save_directory(folder);
 }
 
-bool MasterNode::write_record(const PlayerData& record, const std::filesystem::path& folder) {
-    verify_save_directory(folder);
-    WriteResult result = write_file_atomically(folder / save_data_name, encode_player_data(record));
-    if (!result.ok) {
-        std::cout << "Save failed: " << result.error << std::endl;
-    }
-    return result.ok;
+SaveSlot MasterNode::save_slot() const {
+    return SaveSlot(main_save_file(), backup_save_file(), std::cout);
 }
 
 void MasterNode::save_game() {
-    write_record(player_data, save_data_path);
+    save_slot().save(player_data);
 }
 
 void MasterNode::save_backup_game() {
     backup_player_data = player_data;
-    write_record(backup_player_data, backup_data_path);
-}
-
-void MasterNode::keep_unusable_file(const std::filesystem::path& file) {
-    std::filesystem::path kept = keep_corrupt_file(file, static_cast<int64_t>(world().now()));
-    if (!kept.empty()) {
-        std::cout << "Kept the unreadable save as " << kept.string() << std::endl;
-    }
-}
-
-bool MasterNode::load_file_into_record(const std::filesystem::path& file) {
-    LoadResult result = load_player_data_file(file);
-    if (result.status != LoadStatus::Loaded) {
-        return false;
-    }
-    for (const std::string& repair : result.repairs) {
-        std::cout << "Save repaired: " << repair << std::endl;
-    }
-    adopt_record(std::move(*result.player_data));
-    return true;
+    save_slot().save_backup(backup_player_data);
 }
 
 void MasterNode::load_game() {
-    std::filesystem::path main = main_save_file();
-    std::error_code ec;
-    bool main_exists = std::filesystem::exists(main, ec);
-    if (main_exists) {
-        if (load_file_into_record(main)) {
-            return;
-        }
-        keep_unusable_file(main);
-        backup_game();
-        return;
-    }
-    // With no main file a loadable backup is still the player's progress: never start over
-    // while a copy exists.
-    if (std::filesystem::exists(backup_save_file(), ec) &&
-        load_file_into_record(backup_save_file())) {
-        save_game();
-        std::cout << "Restored from backup." << std::endl;
-        return;
-    }
-    adopt_record(PlayerData{});
-    save_game();
+    adopt_record(save_slot().load(static_cast<int64_t>(world().now())));
 }
 
 void MasterNode::backup_game() {
-    std::filesystem::path backup = backup_save_file();
-    std::error_code ec;
-    if (!std::filesystem::exists(backup, ec)) {
-        std::cout << "No save or backup found. Creating new player data." << std::endl;
-        reset_data();
-        return;
-    }
-    if (load_file_into_record(backup)) {
-        save_game();
-        std::cout << "Restored from backup." << std::endl;
-        return;
-    }
-    std::cout << "Backup file exists but couldn't be loaded. TRYING AGAIN" << std::endl;
-    if (load_file_into_record(backup)) {
-        save_game();
-        std::cout << "Restored from backup." << std::endl;
-        return;
-    }
-    // The next backup save would overwrite it, so it is kept aside first.
-    keep_unusable_file(backup);
-    reset_data();
+    adopt_record(save_slot().restore_from_backup(static_cast<int64_t>(world().now())));
 }
 
 void MasterNode::reset_data() {
@@ -370,8 +317,13 @@ void MasterNode::on_app_event(AppEvent event) {
 void MasterNode::focus_out(bool closing) {
     double now = world().now();
     latest_timestamp_player_focused_out = now;
-    player_data.total_time_played +=
-        static_cast<int64_t>(std::trunc(now - latest_timestamp_player_focused_in));
+    // A close that follows a focus-out has no play time of its own to add: the game was not in
+    // focus since.
+    if (focused_) {
+        add_played_seconds(player_data.total_time_played, latest_timestamp_player_focused_in, now);
+        latest_timestamp_player_focused_in = now;
+    }
+    focused_ = false;
     if (!player_data.time_debug_flag) {
         player_data.last_seen = std::to_string(whole_seconds_up(now));
     }
@@ -383,6 +335,7 @@ void MasterNode::focus_out(bool closing) {
 
 void MasterNode::focus_in() {
     latest_timestamp_player_focused_in = world().now();
+    focused_ = true;
     total_time_gone = get_time_gone();
     if (utils_of(*this).is_os_mobile() && player_data.active_expedition) {
         // A suspended phone app does not tick: the clock is set from the stored end times, which

@@ -11,6 +11,7 @@
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
 #include "game/data/player_data.h"
+#include "game/data/save_slot.h"
 
 namespace gleam {
 
@@ -20,9 +21,10 @@ class MasterTimer;
 class ParallaxBackground;
 class Screen;
 
-// The root of the game scene for the whole run: it owns the one player record, is the only
-// object that reads or writes the save files, shows exactly one screen at a time in its middle
-// layer, and turns the platform's focus, pause, resume and close events into saves.
+// The root of the game scene for the whole run: it owns the one player record, decides when it
+// is saved (its SaveSlot decides how, and what a file that cannot be read means), shows exactly one
+// screen at a time in its middle layer, and turns the platform's focus, pause, resume and close
+// events into saves.
 class MasterNode : public Node2D {
   public:
     MasterNode();
@@ -113,12 +115,12 @@ class MasterNode : public Node2D {
 
   private:
     void adopt_record(PlayerData record);
-    bool load_file_into_record(const std::filesystem::path& file);
-    void keep_unusable_file(const std::filesystem::path& file);
-    bool write_record(const PlayerData& record, const std::filesystem::path& folder);
+    SaveSlot save_slot() const;
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();
+    // Between a focus-out and the next focus-in no play time accrues.
+    bool focused_ = true;
     void start_up();
     void rearm_master_timer();
 

@@ -99,6 +99,10 @@ class OrderedMap {
         return {std::prev(entries_.end()), true};
     }
 
+    // Appends without looking for the key, for a caller that already knows it is new: a loader
+    // that tracks the keys it has seen builds a long log in linear time this way.
+    void append_new(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
+
     template <class Q>
     requires std::equality_comparable_with<const K&, const Q&> std::size_t erase(const Q& key) {
         auto it = find(key);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "game/data/decimal_text.h"
 #include "game/data/player_data.h"
@@ -24,9 +25,19 @@ void add_clamped_at_zero(Amount& field, Amount amount) {
     }
 }
 
+// Worked out in floating point and saturated: a saved multiplier can be any finite real, and
+// 50 * 60^100 has no 64-bit whole number, so the cast alone would be undefined.
 int64_t truncated_price(int64_t base, int64_t lvl, double exponent) {
-    return static_cast<int64_t>(
-        std::trunc(static_cast<double>(base) * std::pow(static_cast<double>(lvl), exponent)));
+    const double price =
+        std::trunc(static_cast<double>(base) * std::pow(static_cast<double>(lvl), exponent));
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (std::isnan(price) || price >= kTwoTo63) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (price < -kTwoTo63) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(price);
 }
 
 }  // namespace

@@ -1,6 +1,22 @@
+#include <limits>
+
 #include "game/data/player_data.h"
 
 namespace gleam {
+
+namespace {
+
+// A saved price can be any whole number, so the change it makes to a balance must not overflow.
+int64_t minus_saturated(int64_t balance, int64_t price) {
+    int64_t result = 0;
+    if (__builtin_sub_overflow(balance, price, &result)) {
+        return price < 0 ? std::numeric_limits<int64_t>::max()
+                         : std::numeric_limits<int64_t>::min();
+    }
+    return result;
+}
+
+}  // namespace
 
 std::optional<StepRefusal> PlayerData::level_purchase_refusal(Stat stat) const {
     if (level(stat) >= max_level) {
@@ -49,7 +65,7 @@ std::optional<StepRefusal> PlayerData::open_gate_with_insight(Stat stat) {
     if (refusal) {
         return refusal;
     }
-    insight -= insight_price(stat);
+    insight = minus_saturated(insight, insight_price(stat));
     gate(stat) = false;
     update_insight_price(stat);
     return std::nullopt;

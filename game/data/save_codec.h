@@ -14,9 +14,10 @@ namespace gleam {
 // Written into every save so that a later version can recognise and migrate older files.
 inline constexpr int64_t kSaveFormatVersion = 1;
 
-// Anything larger is not a save this game wrote; refusing it keeps a bad file from stalling
-// the start-up.
-inline constexpr std::size_t kMaxSaveTextBytes = 16 * 1024 * 1024;
+// Anything larger is not a save this game wrote (a record with an expedition log of tens of
+// thousands of minutes takes a few megabytes); refusing it keeps a bad file from stalling the
+// start-up.
+inline constexpr std::size_t kMaxSaveTextBytes = 64 * 1024 * 1024;
 
 struct DecodeResult {
     std::optional<PlayerData> player_data;  // set when the text gave a usable record
@@ -31,14 +32,16 @@ struct DecodeResult {
 // written as text keys because JSON keys are text.
 std::string encode_player_data(const PlayerData& player_data);
 
-// Never throws. Text that is not a JSON object, or is too large or too deeply nested, fails
-// as a whole (a number JSON cannot hold, such as NaN or 1e999, makes the text invalid JSON).
-// Everything else yields a record: a missing field, or one whose value has the wrong type or an
-// absurd magnitude (beyond 2^53), keeps its default; unknown fields are ignored; attribute and
-// trait levels are clamped to 1..60 (health to 1001..1060 while the slime crown is worn); storage
-// entries whose quantity is not at least 1 are dropped; an entry whose object_name differs from its
-// key takes the key as its name, since every lookup goes by the key; non-potions in the backpack
-// are dropped. Each such repair is listed in `repairs`.
+// Never throws. Text that is not a JSON object, is too large or too deeply nested, holds none of
+// the record's fields or comes from a newer format fails as a whole (a number JSON cannot hold,
+// such as NaN or 1e999, makes the text invalid JSON). Everything else yields a record: a missing
+// field, or one whose value has the wrong type or lies outside its field's type (a real that is
+// not finite, a whole number beyond 64 bits or with a fraction), keeps its default; unknown fields
+// are ignored; attribute and trait levels are clamped to 1..60 (health to 1001..1060 while the
+// slime crown is worn); storage entries whose quantity is not at least 1 are dropped; an entry
+// whose object_name differs from its key takes the key as its name, since every lookup goes by
+// the key; non-potions in the backpack are dropped. Each such repair is listed in `repairs`.
+// Whatever encode_player_data writes reads back identical and without repairs.
 DecodeResult decode_player_data(std::string_view text);
 
 }  // namespace gleam

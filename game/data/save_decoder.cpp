@@ -2,7 +2,7 @@
 #include <array>
 #include <exception>
 
-#include "game/data/json_shape_guard.h"
+#include "game/data/bounded_json.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_value_reader.h"
@@ -87,11 +87,11 @@ DecodeResult decode_document(std::string_view text) {
         result.error = "save data is empty";
         return result;
     }
-    if (std::string problem = check_json_shape(text); !problem.empty()) {
+    Json document;
+    if (std::string problem = parse_bounded_json(text, document); !problem.empty()) {
         result.error = "save data is not usable JSON: " + problem;
         return result;
     }
-    const Json document = Json::parse(text);
     if (!document.is_object()) {
         result.error = "save data is not a JSON object";
         return result;
@@ -100,14 +100,26 @@ DecodeResult decode_document(std::string_view text) {
     SaveValueReader reader;
     int64_t version = kSaveFormatVersion;
     reader.read_field(document, "format_version", version, "");
+    // Reading only the fields this version knows and saving them back would lose the rest.
     if (version > kSaveFormatVersion) {
-        reader.note("format_version", "written by a newer version (" + std::to_string(version) +
-                                          "); reading the fields this version knows");
+        result.error = "save comes from a newer version of the game (format " +
+                       std::to_string(version) + "; this version reads up to format " +
+                       std::to_string(kSaveFormatVersion) + ")";
+        return result;
     }
 
     PlayerData data;
-    for_each_persisted_field(
-        data, [&](const char* name, auto& field) { reader.read_field(document, name, field, ""); });
+    std::size_t known_fields = 0;
+    for_each_persisted_field(data, [&](const char* name, auto& field) {
+        known_fields += document.contains(name) ? 1 : 0;
+        reader.read_field(document, name, field, "");
+    });
+    // Another program's JSON, or an emptied file, is not a fresh record: taking it as one
+    // would let the next save overwrite the player's backup.
+    if (known_fields == 0) {
+        result.error = "save data holds none of the record's fields; it is not a player record";
+        return result;
+    }
     repair(reader, data);
     result.player_data = std::move(data);
     result.repairs = std::move(reader.repairs);

@@ -11,6 +11,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Every key the encoder writes is new to its object (record fields, map keys), so it is appended
+// directly: going through operator[] searches the object first, which made long logs quadratic.
+void append(Json& object, std::string key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(std::move(key), std::move(value));
+}
+
 Json encode(int64_t value) {
     return value;
 }
@@ -39,7 +45,7 @@ template <class Record>
 Json encode_fields(const Record& record) {
     Json object = Json::object();
     save_fields::for_each_field(
-        record, [&](const char* name, const auto& field) { object[name] = encode(field); });
+        record, [&](const char* name, const auto& field) { append(object, name, encode(field)); });
     return object;
 }
 
@@ -57,11 +63,12 @@ Json encode(const AchievementEntry& entry) {
 
 Json encode(const ItemRecord& item) {
     Json object = Json::object();
-    object["record_type"] = std::string(record_type_name(item));
+    append(object, "record_type", std::string(record_type_name(item)));
     std::visit(
         [&](const auto& record) {
-            save_fields::for_each_field(
-                record, [&](const char* name, const auto& field) { object[name] = encode(field); });
+            save_fields::for_each_field(record, [&](const char* name, const auto& field) {
+                append(object, name, encode(field));
+            });
         },
         item);
     return object;
@@ -70,7 +77,7 @@ Json encode(const ItemRecord& item) {
 Json encode(const ItemStorage& storage) {
     Json object = Json::object();
     for (const auto& [name, item] : storage) {
-        object[name] = encode(item);
+        append(object, name, encode(item));
     }
     return object;
 }
@@ -90,7 +97,7 @@ Json encode(const ExpeditionEvent& event) {
 Json encode(const ExpeditionLog& log) {
     Json object = Json::object();
     for (const auto& [minute, event] : log) {
-        object[std::to_string(minute)] = encode(event);
+        append(object, std::to_string(minute), encode(event));
     }
     return object;
 }
@@ -98,7 +105,7 @@ Json encode(const ExpeditionLog& log) {
 Json encode(const BattleLog& log) {
     Json object = Json::object();
     for (const auto& [battle, lines] : log) {
-        object[std::to_string(battle)] = lines;
+        append(object, std::to_string(battle), lines);
     }
     return object;
 }
@@ -114,7 +121,7 @@ Json encode(const std::optional<ExpeditionSummary>& summary) {
 Json encode(const GleamoreStock& stock) {
     Json object = Json::object();
     for (const auto& [name, count] : stock) {
-        object[name] = count;
+        append(object, name, count);
     }
     return object;
 }
@@ -124,9 +131,9 @@ Json encode(const AchievementTable& table) {
     for (const auto& [category_key, category] : table) {
         Json entries = Json::object();
         for (const auto& [key, entry] : category) {
-            entries[key] = encode(entry);
+            append(entries, key, encode(entry));
         }
-        object[category_key] = std::move(entries);
+        append(object, category_key, std::move(entries));
     }
     return object;
 }
@@ -135,9 +142,10 @@ Json encode(const AchievementTable& table) {
 
 std::string encode_player_data(const PlayerData& player_data) {
     Json document = Json::object();
-    document["format_version"] = kSaveFormatVersion;
-    for_each_persisted_field(
-        player_data, [&](const char* name, const auto& field) { document[name] = encode(field); });
+    append(document, "format_version", kSaveFormatVersion);
+    for_each_persisted_field(player_data, [&](const char* name, const auto& field) {
+        append(document, name, encode(field));
+    });
     // Replacing invalid UTF-8 instead of throwing: a save must always be writable.
     return document.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
 }

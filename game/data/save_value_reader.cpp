@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <unordered_set>
 
 #include "game/data/save_record_fields.h"
 
@@ -66,24 +68,21 @@ void SaveValueReader::note(const std::string& path, const std::string& what) {
 bool SaveValueReader::read(const Json& value, int64_t& out, const std::string&) {
     if (value.is_number_unsigned()) {
         const auto whole = value.get<uint64_t>();
-        if (whole > static_cast<uint64_t>(kMaxMagnitude)) {
+        if (whole > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
             return false;
         }
         out = static_cast<int64_t>(whole);
         return true;
     }
     if (value.is_number_integer()) {
-        const auto whole = value.get<int64_t>();
-        if (whole > kMaxMagnitude || whole < -kMaxMagnitude) {
-            return false;
-        }
-        out = whole;
+        out = value.get<int64_t>();
         return true;
     }
     if (value.is_number_float()) {
+        // -2^63 is a whole number of 64 bits; 2^63 is not.
+        constexpr double kLimit = 9223372036854775808.0;
         const auto real = value.get<double>();
-        if (!std::isfinite(real) || std::trunc(real) != real ||
-            std::fabs(real) > static_cast<double>(kMaxMagnitude)) {
+        if (!std::isfinite(real) || std::trunc(real) != real || real < -kLimit || real >= kLimit) {
             return false;
         }
         out = static_cast<int64_t>(real);
@@ -97,7 +96,7 @@ bool SaveValueReader::read(const Json& value, double& out, const std::string&) {
         return false;
     }
     const auto real = value.get<double>();
-    if (!std::isfinite(real) || std::fabs(real) > static_cast<double>(kMaxMagnitude)) {
+    if (!std::isfinite(real)) {
         return false;
     }
     out = real;
@@ -188,6 +187,10 @@ bool SaveValueReader::read(const Json& value, ExpeditionLog& out, const std::str
     if (!value.is_object()) {
         return false;
     }
+    std::unordered_set<int64_t> minutes;
+    for (const auto& entry : out) {
+        minutes.insert(entry.first);
+    }
     for (const auto& [key, event_value] : value.items()) {
         const std::string event_path = child(path, key);
         const auto minute = parse_whole_key(key);
@@ -204,7 +207,9 @@ bool SaveValueReader::read(const Json& value, ExpeditionLog& out, const std::str
             note(event_path, "neither text nor a list of finds; dropped");
             continue;
         }
-        if (!out.insert(*minute, std::move(event)).second) {
+        if (minutes.insert(*minute).second) {
+            out.append_new(*minute, std::move(event));
+        } else {
             note(event_path, "repeats minute " + std::to_string(*minute) + "; dropped");
         }
     }
@@ -214,6 +219,10 @@ bool SaveValueReader::read(const Json& value, ExpeditionLog& out, const std::str
 bool SaveValueReader::read(const Json& value, BattleLog& out, const std::string& path) {
     if (!value.is_object()) {
         return false;
+    }
+    std::unordered_set<int64_t> battles;
+    for (const auto& entry : out) {
+        battles.insert(entry.first);
     }
     for (const auto& [key, lines_value] : value.items()) {
         const std::string battle_path = child(path, key);
@@ -230,7 +239,9 @@ bool SaveValueReader::read(const Json& value, BattleLog& out, const std::string&
                 note(battle_path, "a line that is not text; dropped");
             }
         }
-        if (!out.insert(*battle, std::move(lines)).second) {
+        if (battles.insert(*battle).second) {
+            out.append_new(*battle, std::move(lines));
+        } else {
             note(battle_path, "repeats battle " + std::to_string(*battle) + "; dropped");
         }
     }

@@ -15,10 +15,6 @@ class SaveValueReader {
   public:
     using Json = nlohmann::ordered_json;
 
-    // Beyond this magnitude a number is not one the game can produce, and arithmetic on it
-    // could overflow; it is also the largest whole number every JSON tool reads exactly.
-    static constexpr int64_t kMaxMagnitude = int64_t{1} << 53;
-
     std::vector<std::string> repairs;
 
     void note(const std::string& path, const std::string& what);
@@ -36,11 +32,12 @@ class SaveValueReader {
         if (read(*it, candidate, path)) {
             field = std::move(candidate);
         } else {
-            note(path, "wrong type or absurd value; default kept");
+            note(path, "wrong type or out of the field's range; default kept");
         }
     }
 
-    // Each returns false when the value has the wrong type for the field.
+    // Each returns false when the value has the wrong type for the field. A whole number takes
+    // any value of 64 bits (a real without a fraction too); a real takes any finite value.
     bool read(const Json& value, int64_t& out, const std::string& path);
     bool read(const Json& value, double& out, const std::string& path);
     bool read(const Json& value, bool& out, const std::string& path);

@@ -29,12 +29,9 @@ AttributesAndTraitsNode::AttributesAndTraitsNode() : Control("AttributesAndTrait
     }
 }
 
-void AttributesAndTraitsNode::refresh_group_of(Stat stat, const PlayerData& record) {
-    if (is_attribute(stat)) {
-        refresh_attributes(record);
-    } else {
-        refresh_traits(record);
-    }
+void AttributesAndTraitsNode::refresh_all(const PlayerData& record) {
+    refresh_attributes(record);
+    refresh_traits(record);
 }
 
 void AttributesAndTraitsNode::refresh_attributes(const PlayerData& record) {

@@ -18,8 +18,9 @@ class AttributesAndTraitsNode : public Control {
     std::string_view type_name() const override { return "AttributesAndTraitsNode"; }
 
     StatPanel* panel(Stat stat) const { return panels_[static_cast<size_t>(stat)]; }
-    // Repaints the four panels of the stat's group (attributes, or traits) from the record.
-    void refresh_group_of(Stat stat, const PlayerData& record);
+    // Repaints every panel from the record: a purchase in one group changes the wallet, and with
+    // it which prices of the other group are out of reach.
+    void refresh_all(const PlayerData& record);
     void refresh_attributes(const PlayerData& record);
     void refresh_traits(const PlayerData& record);
 

@@ -346,9 +346,9 @@ void MainMenu::update_game_menu_panel_traits() {
     attributes_->refresh_traits(record());
 }
 
-void MainMenu::refresh_after_purchase(Stat stat) {
+void MainMenu::refresh_after_purchase() {
     master_->save_game();
-    attributes_->refresh_group_of(stat, record());
+    attributes_->refresh_all(record());
     update_wallet_labels();
 }
 
@@ -362,7 +362,7 @@ void MainMenu::on_experience_price_button_pressed(Stat stat) {
     if (purchase.achievement_unlocked) {
         adjust_settings_btn_texture(true);
     }
-    refresh_after_purchase(stat);
+    refresh_after_purchase();
 }
 
 void MainMenu::on_insight_price_button_pressed(Stat stat) {
@@ -370,7 +370,7 @@ void MainMenu::on_insight_price_button_pressed(Stat stat) {
     if (record().open_gate_with_insight(stat)) {
         return;
     }
-    refresh_after_purchase(stat);
+    refresh_after_purchase();
 }
 
 void MainMenu::update_storage() {

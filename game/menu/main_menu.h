@@ -86,7 +86,7 @@ class MainMenu : public Screen {
     TextureButton* button_of(std::string_view key) const;
     Control* panel_of(std::string_view key) const;
     Control* area_of(ContentArea area) const;
-    void refresh_after_purchase(Stat stat);
+    void refresh_after_purchase();
 
     PlayerData& record() const;
     std::string today() const;

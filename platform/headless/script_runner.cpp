@@ -1,11 +1,14 @@
 #include "platform/headless/script_runner.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/ui/control.h"
+#include "engine/world.h"
 #include "platform/headless/tree_dump.h"
 
 namespace gleam {
@@ -21,18 +24,41 @@ struct ExpectError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A script longer than a day of game time is a mistake, and the frame count must fit a long.
+constexpr double kMaxScriptSeconds = 86'400.0;
+constexpr long kMaxFrames = 86'400L * 60;
+constexpr long kMaxWheelSteps = 1000;
+
+// The whole word must be a finite decimal number; "1e300" parses, but callers bound it.
 double parse_number(const std::string& s, const char* what) {
-    size_t used = 0;
     double v = 0.0;
-    try {
-        v = std::stod(s, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != s.size() || !std::isfinite(v)) {
+    const char* end = s.data() + s.size();
+    const auto [ptr, error] = std::from_chars(s.data(), end, v);
+    if (s.empty() || error != std::errc{} || ptr != end || !std::isfinite(v)) {
         throw LineError(std::string("expected ") + what + ", got '" + s + "'");
     }
     return v;
+}
+
+long parse_whole(const std::string& s, const char* what, long low, long high) {
+    long v = 0;
+    const char* end = s.data() + s.size();
+    const auto [ptr, error] = std::from_chars(s.data(), end, v);
+    if (s.empty() || error != std::errc{} || ptr != end || v < low || v > high) {
+        throw LineError(std::string("expected ") + what + " (a whole number from " +
+                        std::to_string(low) + " to " + std::to_string(high) + "), got '" + s + "'");
+    }
+    return v;
+}
+
+// Seconds of game time as whole frames at 60 Hz, rounded to the nearest frame.
+long parse_frames_of_seconds(const std::string& s) {
+    const double seconds = parse_number(s, "seconds");
+    if (seconds < 0.0 || seconds > kMaxScriptSeconds) {
+        throw LineError("seconds must be from 0 to " +
+                        std::to_string(static_cast<long>(kMaxScriptSeconds)) + ", got '" + s + "'");
+    }
+    return std::lround(seconds / kFrame);
 }
 
 std::string trim(const std::string& s) {
@@ -51,46 +77,69 @@ class Runner {
     // False once the script closed the game.
     bool execute(const std::string& command, std::istringstream& args, const std::string& rest) {
         if (command == "wait") {
-            double s = parse_number(word(args, "seconds"), "seconds");
-            frames(static_cast<long>(std::lround(s / kFrame)));
+            long n = parse_frames_of_seconds(word(args, "seconds"));
+            no_more(args);
+            frames(n);
         } else if (command == "frames") {
-            frames(static_cast<long>(parse_number(word(args, "a frame count"), "a frame count")));
-        } else if (command == "tap" || command == "wheel") {
-            double x = parse_number(word(args, "X"), "X");
-            double y = parse_number(word(args, "Y"), "Y");
-            if (command == "tap") {
-                click({x, y});
-            } else {
-                host_.tree().push_input(InputEvent::wheel({x, y}, 1));
-                host_.run_frame();
+            long n = parse_whole(word(args, "a frame count"), "a frame count", 0, kMaxFrames);
+            no_more(args);
+            frames(n);
+        } else if (command == "tap") {
+            Vec2 at = point(args);
+            no_more(args);
+            click(at);
+        } else if (command == "wheel") {
+            Vec2 at = point(args);
+            std::string steps_word;
+            long steps = 1;
+            if (args >> steps_word) {
+                steps = parse_whole(steps_word, "wheel steps", -kMaxWheelSteps, kMaxWheelSteps);
             }
+            no_more(args);
+            host_.tree().push_input(InputEvent::wheel(at, static_cast<int>(steps)));
+            host_.run_frame();
+        } else if (command == "drag") {
+            Vec2 from = point(args);
+            Vec2 to = point(args);
+            long n = std::max(1L, parse_frames_of_seconds(word(args, "seconds")));
+            no_more(args);
+            drag(from, to, n);
         } else if (command == "press") {
-            click(centre_of(control(rest)));
+            click(reachable_centre(control(rest)));
         } else if (command == "hold") {
             std::string path = word(args, "a path");
-            double s = parse_number(word(args, "seconds"), "seconds");
-            Vec2 at = centre_of(control(path));
+            long n = std::max(1L, parse_frames_of_seconds(word(args, "seconds")));
+            no_more(args);
+            Vec2 at = reachable_centre(control(path));
             host_.tree().push_input(InputEvent::mouse_button(at, true));
-            frames(std::max(1L, static_cast<long>(std::lround(s / kFrame))));
+            frames(n);
             host_.tree().push_input(InputEvent::mouse_button(at, false));
             host_.run_frame();
-        } else if (command == "focus-out") {
-            host_.send_app_event(AppEvent::FocusOut);
-        } else if (command == "focus-in") {
-            host_.send_app_event(AppEvent::FocusIn);
-        } else if (command == "pause") {
-            host_.send_app_event(AppEvent::Paused);
-        } else if (command == "resume") {
-            host_.send_app_event(AppEvent::Resumed);
-        } else if (command == "close") {
-            host_.send_app_event(AppEvent::CloseRequested);
-            return false;
+        } else if (command == "focus-out" || command == "focus-in" || command == "pause" ||
+                   command == "resume" || command == "close") {
+            no_more(args);
+            const AppEvent event = command == "focus-out"  ? AppEvent::FocusOut
+                                   : command == "focus-in" ? AppEvent::FocusIn
+                                   : command == "pause"    ? AppEvent::Paused
+                                   : command == "resume"   ? AppEvent::Resumed
+                                                           : AppEvent::CloseRequested;
+            host_.send_app_event(event);
+            if (event == AppEvent::CloseRequested) {
+                return false;
+            }
         } else if (command == "clock") {
             std::string amount = word(args, "+SECONDS");
-            if (amount.front() != '+') {
+            no_more(args);
+            if (amount.size() < 2 || amount.front() != '+') {
                 throw LineError("clock takes +SECONDS, got '" + amount + "'");
             }
-            host_.advance_clock(parse_number(amount.substr(1), "seconds"));
+            const double seconds = parse_number(amount.substr(1), "seconds");
+            if (seconds < 0.0 || seconds > kLatestUnixTime) {
+                throw LineError("clock moves forward by 0 to " +
+                                std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
+                                " seconds, got '" + amount + "'");
+            }
+            host_.advance_clock(seconds);
         } else if (command == "screenshot") {
             std::string error;
             if (rest.empty() || !host_.screenshot(rest, error)) {
@@ -101,6 +150,7 @@ class Runner {
             if (rest.empty() || !out) {
                 throw LineError("cannot write dump file '" + rest + "'");
             }
+            host_.lay_out();
             out << dump_tree(host_.tree().root()).dump(2) << "\n";
         } else if (command == "expect-text") {
             std::string path = word(args, "a path");
@@ -130,10 +180,20 @@ class Runner {
         return w;
     }
 
-    void frames(long n) {
-        if (n < 0) {
-            throw LineError("cannot run a negative number of frames");
+    static void no_more(std::istringstream& args) {
+        std::string extra;
+        if (args >> extra) {
+            throw LineError("unexpected '" + extra + "' after the command");
         }
+    }
+
+    static Vec2 point(std::istringstream& args) {
+        double x = parse_number(word(args, "X"), "X");
+        double y = parse_number(word(args, "Y"), "Y");
+        return {x, y};
+    }
+
+    void frames(long n) {
         for (long i = 0; i < n && !host_.quit_requested(); ++i) {
             host_.run_frame();
         }
@@ -145,10 +205,39 @@ class Runner {
         host_.run_frame();
     }
 
+    // A pressed pointer moved in a straight line, one step a frame, as a finger scrolls a list.
+    void drag(Vec2 from, Vec2 to, long n) {
+        host_.tree().push_input(InputEvent::mouse_button(from, true));
+        host_.run_frame();
+        for (long i = 1; i <= n && !host_.quit_requested(); ++i) {
+            const double t = static_cast<double>(i) / static_cast<double>(n);
+            host_.tree().push_input(InputEvent::motion(from + (to - from) * t, true));
+            host_.run_frame();
+        }
+        host_.tree().push_input(InputEvent::mouse_button(to, false));
+        host_.run_frame();
+    }
+
+    // The control's centre, when a press there reaches it (or a child of it).
+    Vec2 reachable_centre(Control* c) {
+        const Vec2 at = centre_of(c);
+        Control* hit = host_.control_at(at);
+        for (Node* n = hit; n; n = n->parent()) {
+            if (n == c) {
+                return at;
+            }
+        }
+        throw LineError("'" + c->path() + "' cannot be pressed: " +
+                        (hit ? "'" + hit->path() + "' covers its centre"
+                             : std::string("nothing takes a press at its centre")));
+    }
+
     Control* control(const std::string& path, bool must_be_usable = true) {
         if (path.empty()) {
             throw LineError("missing a path");
         }
+        // Rows placed by their containers report their rectangles only after a layout.
+        host_.lay_out();
         auto found = find_by_path_suffix(host_.tree().root(), path);
         std::vector<Control*> controls;
         for (Node* n : found) {

@@ -5,6 +5,7 @@
 
 #include "engine/app_event.h"
 #include "engine/scene_tree.h"
+#include "engine/ui/control.h"
 
 namespace gleam {
 
@@ -21,6 +22,10 @@ class ScriptHost {
     virtual bool screenshot(const std::string& path, std::string& error) = 0;
     // The game asked to end (after a close, say).
     virtual bool quit_requested() = 0;
+    // Lets every control place its children, so rectangles are current between frames.
+    virtual void lay_out() = 0;
+    // The topmost control that a press at `point` reaches, or null.
+    virtual Control* control_at(Vec2 point) = 0;
 };
 
 struct ScriptOutcome {
@@ -31,8 +36,10 @@ struct ScriptOutcome {
 };
 
 // Runs the script line by line (blank lines and # comments skipped) and stops at the first
-// error. Commands: wait S, frames N, tap X Y, press PATH, hold PATH S, wheel X Y, focus-out,
-// focus-in, pause, resume, close, clock +S, screenshot FILE, dump FILE, expect-text PATH TEXT.
+// error. Commands: wait S, frames N, tap X Y, press PATH, hold PATH S, wheel X Y [STEPS],
+// drag X1 Y1 X2 Y2 S, focus-out, focus-in, pause, resume, close, clock +S, screenshot FILE,
+// dump FILE, expect-text PATH TEXT. Numbers are parsed strictly: seconds lie within a day, frame
+// counts and wheel steps are whole numbers, and nothing may follow a command's last argument.
 ScriptOutcome run_script(std::istream& script, const std::string& script_name, ScriptHost& host);
 
 }  // namespace gleam

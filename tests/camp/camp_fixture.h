@@ -19,7 +19,7 @@ class CampFixture : public MasterNodeFixture {
         PlayerData record;
         record.default_screen = -1;
         record.first_time_opened = false;
-        record.last_seen = harness_start_text();
+        record.last_seen = no_time_away_last_seen();
         if (prepare) {
             prepare(record);
         }

@@ -16,10 +16,10 @@
 
 namespace gleam::testing {
 
-// The harness clock's first second as the record keeps it: a record last seen then has been
-// away for no time at all when a test starts it.
-inline std::string harness_start_text() {
-    return std::to_string(static_cast<int64_t>(ManualClock().unix_time()));
+// A `last_seen` a year after the harness clock starts: however often a test restarts the game,
+// it finds no time away to pay, so no away panel covers the screen.
+inline std::string no_time_away_last_seen() {
+    return std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
 }
 
 // A fresh data folder per test, the shared services, and a way to start the game root in it.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include "engine/os/recording_os.h"
 #include "game/core/screen.h"
 #include "game/core/utils.h"
@@ -47,59 +50,19 @@ TEST_F(RootStartTest, DefaultScreenChoosesTheFirstScreen) {
     }
 }
 
-struct Fallback {
-    const char* name;
-    const char* main;    // "good", "corrupt" or "missing"
-    const char* backup;  // the same
-    int64_t expected_gold;
-    const char* console;  // a line the loader must print, or ""
-    int corrupt_kept_main;
-    int corrupt_kept_backup;
-};
-
-TEST_F(RootStartTest, StartUpFallsBackFromMainToBackupToFresh) {
-    const Fallback cases[] = {
-        {"main loads", "good", "good", 100, "", 0, 0},
-        {"missing main, good backup", "missing", "good", 50, "Restored from backup.", 0, 0},
-        {"missing main, no backup", "missing", "missing", 0, "", 0, 0},
-        {"missing main, corrupt backup", "missing", "corrupt", 0, "", 0, 0},
-        {"corrupt main, good backup", "corrupt", "good", 50, "Restored from backup.", 1, 0},
-        {"corrupt main and backup", "corrupt", "corrupt", 0,
-         "Backup file exists but couldn't be loaded. TRYING AGAIN", 1, 1},
-        {"corrupt main, no backup", "corrupt", "missing", 0,
-         "No save or backup found. Creating new player data.", 1, 0},
-    };
-    for (const Fallback& c : cases) {
-        std::filesystem::remove_all(dir_ / "save");
-        PlayerData main_record, backup_record;
-        main_record.gold = 100;
-        backup_record.gold = 50;
-        auto place = [&](const char* state, const std::filesystem::path& file,
-                         const PlayerData& r) {
-            if (std::string(state) == "good") {
-                write_record(file, r);
-            } else if (std::string(state) == "corrupt") {
-                write_text(file, "{\"gold\": 12, truncated");
-            }
-        };
-        place(c.main, main_file(), main_record);
-        place(c.backup, backup_file(), backup_record);
-
-        ::testing::internal::CaptureStdout();
-        MasterNode* root = start();
-        std::string console = ::testing::internal::GetCapturedStdout();
-
-        EXPECT_DOUBLE_EQ(root->player_data.gold, static_cast<double>(c.expected_gold)) << c.name;
-        EXPECT_NE(console.find(c.console), std::string::npos) << c.name << "\n" << console;
-        EXPECT_DOUBLE_EQ(read_record(main_file()).gold, static_cast<double>(c.expected_gold))
-            << c.name << ": the main file holds the record the game now plays";
-        EXPECT_EQ(corrupt_files_in(dir_ / "save"), c.corrupt_kept_main) << c.name;
-        if (std::filesystem::exists(dir_ / "save" / "backup")) {
-            EXPECT_EQ(corrupt_files_in(dir_ / "save" / "backup"), c.corrupt_kept_backup) << c.name;
-        }
-        root->queue_free();
-        h_.step();
-    }
+// The fall-backs themselves belong to SaveSlot; here only that start-up goes through them.
+TEST_F(RootStartTest, AnUnreadableMainFileIsKeptAndTheBackupRestored) {
+    PlayerData backup_record;
+    backup_record.gold = 50;
+    write_record(backup_file(), backup_record);
+    write_text(main_file(), "{\"gold\": 12, truncated");
+    ::testing::internal::CaptureStdout();
+    MasterNode* root = start();
+    std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_DOUBLE_EQ(root->player_data.gold, 50.0);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 50.0);
+    EXPECT_EQ(corrupt_files_in(dir_ / "save"), 1);
+    EXPECT_NE(console.find("Restored from backup."), std::string::npos) << console;
 }
 
 TEST_F(RootStartTest, AFailedSaveKeepsTheOldFileSaysSoAndTheNextSaveTriesAgain) {
@@ -147,12 +110,14 @@ TEST_F(RootStartTest, PlatformEventsMeanFocusByPlatform) {
         h_.world().set_os(std::make_unique<RecordingOs>(c.platform));
         MasterNode* root = start();
         h_.step();
-        double focused_in = root->latest_timestamp_player_focused_in;
+        root->player_data.last_seen = "5";
+        root->total_time_gone = {};
         h_.run_for(10.0);
         h_.world().app_events.emit(c.event);
         EXPECT_EQ(root->latest_timestamp_player_focused_out != 0.0, c.focus_out)
             << c.platform << " " << app_event_name(c.event);
-        EXPECT_EQ(root->latest_timestamp_player_focused_in != focused_in, c.focus_in)
+        // Only a focus-in works out the time away again.
+        EXPECT_EQ(root->total_time_gone.total_amount_seconds > 0, c.focus_in)
             << c.platform << " " << app_event_name(c.event);
         EXPECT_EQ(h_.world().os().quit_requested(), c.event == AppEvent::CloseRequested);
         root->queue_free();
@@ -183,6 +148,50 @@ TEST_F(RootStartTest, CloseAddsPlayedTimeAndWithTheDebugFlagLeavesLastSeen) {
     }
 }
 
+TEST_F(RootStartTest, PlayedTimeCountsFocusedSecondsOnceAndNeverGoesBack) {
+    struct Step {
+        double clock_move;  // seconds the wall clock moves before the event (negative: set back)
+        AppEvent event;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int64_t played;
+    };
+    const Case cases[] = {
+        {"focus-out, then close while unfocused",
+         {{10, AppEvent::FocusOut}, {100, AppEvent::CloseRequested}},
+         10},
+        {"two stretches of play",
+         {{10, AppEvent::FocusOut}, {50, AppEvent::FocusIn}, {5, AppEvent::CloseRequested}},
+         15},
+        {"clock set back", {{-3600, AppEvent::CloseRequested}}, 0},
+        {"clock set back after play",
+         {{20, AppEvent::FocusOut}, {0, AppEvent::FocusIn}, {-100, AppEvent::CloseRequested}},
+         20},
+    };
+    for (const Case& c : cases) {
+        h_.world().set_os(std::make_unique<RecordingOs>("Linux"));
+        MasterNode* root = start();
+        const int64_t before = root->player_data.total_time_played;
+        for (const Step& step : c.steps) {
+            h_.clock().advance(step.clock_move);
+            h_.world().app_events.emit(step.event);
+        }
+        EXPECT_EQ(read_record(main_file()).total_time_played - before, c.played) << c.name;
+        root->queue_free();
+        h_.step();
+        std::filesystem::remove_all(dir_ / "save");
+    }
+    PlayerData record;
+    record.total_time_played = std::numeric_limits<int64_t>::max() - 5;
+    write_record(main_file(), record);
+    start();
+    h_.clock().advance(10);
+    h_.world().app_events.emit(AppEvent::CloseRequested);
+    EXPECT_EQ(read_record(main_file()).total_time_played, std::numeric_limits<int64_t>::max());
+}
+
 TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
     struct Case {
         double end_offset;  // end time minus now, seconds
@@ -205,6 +214,42 @@ TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
         root->queue_free();
         h_.step();
     }
+}
+
+// Saved times and the clock can hold anything; each is bounded to the year 9999 before it
+// becomes a whole number, so no cast or difference overflows (the sanitised build checks).
+TEST_F(RootStartTest, TimesBeyondAnySaneDateAreBounded) {
+    struct Case {
+        const char* last_seen;
+        const char* expedition_end;
+        bool ended;
+        int64_t away;  // seconds
+    };
+    const int64_t now = static_cast<int64_t>(h_.world().now());
+    const int64_t latest = static_cast<int64_t>(kLatestUnixTime);
+    for (Case c : {Case{"1e300", "1e300", false, now - latest},
+                   Case{"-1e300", "-1e300", true, 0},  // a negative last_seen becomes now
+                   Case{"nan", "9.3e18", false, now},
+                   Case{"9223372036854775807", "-9223372036854775809", true, now - latest}}) {
+        PlayerData record;
+        record.first_time_opened = false;
+        record.last_seen = c.last_seen;
+        record.active_expedition = true;
+        record.actual_start_timestamp = c.expedition_end;
+        write_record(main_file(), record);
+        MasterNode* root = start();
+        EXPECT_EQ(root->player_data.expedition_completed, c.ended) << c.expedition_end;
+        // The clock has moved by a few frames since `now` was read.
+        EXPECT_NEAR(static_cast<double>(root->total_time_gone.total_amount_seconds),
+                    static_cast<double>(c.away), 1.0)
+            << c.last_seen;
+        root->queue_free();
+        h_.step();
+    }
+    h_.clock().set(1e19);
+    EXPECT_EQ(h_.world().now(), kLatestUnixTime);
+    h_.clock().set(-1e300);
+    EXPECT_EQ(h_.world().now(), -kLatestUnixTime);
 }
 
 TEST(DebugTimerTextTest, MinutesAndSecondsOfTheValueBeforeTheTick) {

@@ -34,7 +34,7 @@ class FakeExpeditionScreen : public Control, public ExpeditionView {
 PlayerData running_expedition() {
     PlayerData record;
     record.first_time_opened = false;
-    record.last_seen = testing::harness_start_text();
+    record.last_seen = testing::no_time_away_last_seen();
     record.active_expedition = true;
     return record;
 }

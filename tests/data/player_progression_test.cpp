@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,6 +137,41 @@ TEST(PlayerProgressionTest, PricesFollowTheSavedExponents) {
     record.insight_price_multiplier = 1.0;
     EXPECT_EQ(record.get_trait_exp_price(3), 450);
     EXPECT_EQ(record.get_insight_price(3), 105);
+}
+
+// A saved exponent can be any finite real; a price too large for a whole number stops at the
+// largest one instead of wrapping round to a negative price that pays the buyer.
+TEST(PlayerProgressionTest, PricesBeyondTheWholeNumbersSaturate) {
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    struct Case {
+        double exponent;
+        int64_t experience_price;
+        int64_t insight_price;
+    };
+    for (Case c : {Case{9.0, 503'884'800'000'000'000, 352'719'360'000'000'000},
+                   Case{100.0, kLargest, kLargest}, Case{1e300, kLargest, kLargest}}) {
+        PlayerData record;
+        record.experience_price_multiplier = c.exponent;
+        record.insight_price_multiplier = c.exponent;
+        EXPECT_EQ(record.get_trait_exp_price(60), c.experience_price) << c.exponent;
+        EXPECT_EQ(record.get_insight_price(60), c.insight_price) << c.exponent;
+    }
+    PlayerData gate;
+    gate.health = 3;
+    gate.health_gate = true;
+    gate.health_insight_price = std::numeric_limits<int64_t>::min();
+    gate.insight = 5;
+    EXPECT_FALSE(gate.open_gate_with_insight(Stat::health).has_value());
+    EXPECT_EQ(gate.insight, kLargest) << "a saved negative price cannot overflow the balance";
+
+    PlayerData buyer;
+    buyer.experience_price_multiplier = 100.0;
+    buyer.change_health(1);
+    buyer.update_health_experience_price();
+    buyer.experience = 1e18;
+    EXPECT_FALSE(buyer.buy_level_with_experience(Stat::health, "01/18/2025").bought());
+    EXPECT_EQ(buyer.experience, 1e18);
+    EXPECT_EQ(buyer.health, 2);
 }
 
 // Buys one stat from level 1 to the top the way the attribute panel does, opening every gate on

@@ -42,10 +42,10 @@ const LoaderCase kCases[] = {
      }},
     {"absurd_numbers.json", LoadStatus::Loaded,
      [](const PlayerData& r) {
-         EXPECT_EQ(r.gold, kFresh.gold);
-         EXPECT_EQ(r.insight, kFresh.insight);
-         EXPECT_EQ(r.expedition_count, kFresh.expedition_count);
-         EXPECT_EQ(r.total_camp_tap_count, kFresh.total_camp_tap_count);
+         EXPECT_EQ(r.gold, 1e300);                                // any finite real is a real
+         EXPECT_EQ(r.insight, kFresh.insight);                    // beyond 64 bits
+         EXPECT_EQ(r.expedition_count, kFresh.expedition_count);  // a real beyond 64 bits
+         EXPECT_EQ(r.total_camp_tap_count, -9007199254740993);
          EXPECT_DOUBLE_EQ(r.total_gold, 42.0);
          EXPECT_EQ(r.backpack_space, 6);  // a whole number written as a real still counts
      }},
@@ -61,7 +61,8 @@ const LoaderCase kCases[] = {
          expected.health = 4;
          EXPECT_EQ(r, expected);
      }},
-    {"newer_version.json", LoadStatus::Loaded, [](const PlayerData& r) { EXPECT_EQ(r.health, 9); }},
+    {"newer_version.json", LoadStatus::Unusable, nullptr},
+    {"not_a_record.json", LoadStatus::Unusable, nullptr},
     {"object_name_mismatch.json", LoadStatus::Loaded,
      [](const PlayerData& r) {
          EXPECT_EQ(item_name(r.inventory.at("Wood")), "Wood");

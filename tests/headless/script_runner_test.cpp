@@ -5,9 +5,12 @@
 #include <sstream>
 
 #include "engine/text/text_cache.h"
+#include "engine/ui/box_container.h"
 #include "engine/ui/button.h"
 #include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_container.h"
 #include "platform/headless/harness.h"
 
 namespace gleam {
@@ -43,6 +46,8 @@ class FakeHost : public ScriptHost {
         return false;
     }
     bool quit_requested() override { return false; }
+    void lay_out() override { layout_tree(h_.root(), text_); }
+    Control* control_at(Vec2 point) override { return router_.control_at(h_.root(), point); }
 
     ScriptOutcome run(const std::string& script) {
         std::istringstream in(script);
@@ -98,6 +103,18 @@ TEST(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
         {"wait soon\n", ScriptOutcome::ScriptError, "expected seconds, got 'soon'"},
         {"tap 10\n", ScriptOutcome::ScriptError, "missing Y"},
         {"clock 5\n", ScriptOutcome::ScriptError, "clock takes +SECONDS"},
+        {"clock +\n", ScriptOutcome::ScriptError, "clock takes +SECONDS, got '+'"},
+        {"clock +1e300\n", ScriptOutcome::ScriptError, "clock moves forward by 0 to"},
+        {"clock +-5\n", ScriptOutcome::ScriptError, "clock moves forward by 0 to"},
+        {"wait 1e300\n", ScriptOutcome::ScriptError, "test.txt:1: seconds must be from 0 to"},
+        {"wait -1\n", ScriptOutcome::ScriptError, "seconds must be from 0 to 86400"},
+        {"wait 0x10\n", ScriptOutcome::ScriptError, "expected seconds, got '0x10'"},
+        {"wait 1 2\n", ScriptOutcome::ScriptError, "unexpected '2' after the command"},
+        {"frames 2.5\n", ScriptOutcome::ScriptError, "expected a frame count"},
+        {"frames -3\n", ScriptOutcome::ScriptError, "expected a frame count"},
+        {"hold OkButton 1e300\n", ScriptOutcome::ScriptError, "seconds must be from 0 to"},
+        {"wheel 10 10 1.5\n", ScriptOutcome::ScriptError, "expected wheel steps"},
+        {"drag 1 2 3\n", ScriptOutcome::ScriptError, "missing Y"},
         {"screenshot /tmp/x.png\n", ScriptOutcome::ScriptError, "no renderer here"},
         {"expect-text CountLabel 7\n", ScriptOutcome::ExpectationFailed,
          "test.txt:1: expect-text CountLabel: expected \"7\" but the control shows \"0\""},
@@ -123,6 +140,42 @@ TEST(ScriptRunnerTest, TapsAndHoldsGoThroughTheControls) {
     EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 2);
     EXPECT_EQ(host.frames, 1 + 60 + 1);
+}
+
+// Rows of a list in a scroll view: placed only by the list's layout, scrolled by wheel steps
+// either way and by a finger dragging across them.
+TEST(ScriptRunnerTest, PressesRowsWhereTheyAreAndScrollsByWheelAndDrag) {
+    FakeHost host;
+    auto* scroll = host.h_.root().make_child<ScrollContainer>("Scroll");
+    scroll->set_rect({{600, 0}, {400, 300}});
+    auto* list = scroll->make_child<VBoxContainer>("List");
+    list->set_separation(0);
+    int row_presses = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = list->make_child<Button>("Row" + std::to_string(i), "Row");
+        row->set_custom_minimum_size({400, 100});
+        row->pressed.connect(row, [&row_presses, i] { row_presses += i == 2 ? 1 : 100; });
+    }
+    // No frame has run yet, so only a layout before the press puts Row2 below Row0 and Row1.
+    ScriptOutcome out = host.run("press Row2\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+    EXPECT_EQ(row_presses, 1);
+
+    out = host.run("wheel 800 150 -2\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+    EXPECT_NEAR(scroll->scroll(), 2 * ScrollContainer::kWheelStep, 1e-6);
+    out = host.run("wheel 800 150\n");
+    EXPECT_NEAR(scroll->scroll(), ScrollContainer::kWheelStep, 1e-6) << "one step back up";
+    out = host.run("drag 800 250 800 50 0.5\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+    EXPECT_NEAR(scroll->scroll(), ScrollContainer::kWheelStep + 200.0, 1e-6);
+    EXPECT_EQ(row_presses, 1) << "a drag scrolls and presses nothing";
+
+    host.h_.root().make_child<Control>("Curtain")->set_rect({{0, 0}, {400, 400}});
+    out = host.run("press OkButton\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::ScriptError);
+    EXPECT_NE(out.message.find("Curtain' covers its centre"), std::string::npos) << out.message;
+    EXPECT_EQ(host.presses, 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class MainMenuFixture : public MasterNodeFixture {
     static PlayerData returning_player() {
         PlayerData record;
         record.first_time_opened = false;
-        record.last_seen = harness_start_text();
+        record.last_seen = no_time_away_last_seen();
         return record;
     }
 

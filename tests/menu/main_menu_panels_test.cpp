@@ -130,7 +130,7 @@ TEST_F(MainMenuPanelsTest, LeavingWritesTheBackupAtOnceAndTheMainSaveAfterTheFad
 
 TEST_F(MainMenuPanelsTest, OfflineRewardsShowsTheLastAbsenceAgainWithoutPaying) {
     PlayerData record = returning_player();
-    record.last_seen = std::to_string(std::stoll(record.last_seen) - 2 * 3600);
+    record.last_seen = std::to_string(static_cast<int64_t>(ManualClock().unix_time()) - 2 * 3600);
     open_menu(record);
     const double experience = root_->player_data.experience;
     EXPECT_GT(experience, 0.0) << "the start-up panel paid the two hours";

@@ -89,6 +89,30 @@ TEST_F(MainMenuStatsTest, APressTheWalletCannotPayOnlyClicks) {
               1.0f);
 }
 
+// A purchase empties the shared wallet, so the other group's prices can fall out of reach too.
+TEST_F(MainMenuStatsTest, APurchaseDimsThePricesItPutsOutOfReachInBothGroups) {
+    struct Case {
+        const char* bought;  // panel whose experience price is bought
+        const char* other;   // a panel of the other group
+    };
+    for (Case c : {Case{"Health", "Avarice"}, Case{"Perception", "Luck"}}) {
+        PlayerData record = returning_player();
+        record.experience = 60;
+        open_menu(record);
+        const std::string bought = std::string("AttributesAndTraitsNode/") + c.bought +
+                                   "StatPanel/" + c.bought + "ExperiencePriceButton";
+        const std::string other = std::string("AttributesAndTraitsNode/") + c.other + "StatPanel/" +
+                                  c.other + "ExperiencePriceButton/" + c.other + "PriceLabel";
+        ASSERT_EQ(control(other)->modulate().a, 1.0f) << c.other << " is affordable at first";
+        tap(bought);
+        ASSERT_EQ(root_->player_data.experience, 10.0) << c.bought;
+        EXPECT_LT(control(other)->modulate().a, 1.0f) << c.other << " after buying " << c.bought;
+        EXPECT_LT(control(bought + "/" + c.bought + "PriceLabel")->modulate().a, 1.0f);
+        root_->queue_free();
+        h_.step();
+    }
+}
+
 TEST_F(MainMenuStatsTest, LevelSixtyShowsTheTopWithoutAnOffer) {
     PlayerData record = returning_player();
     record.avarice = 60;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the Main Menu headless: a first start, then a save edited to hold experience, insight and
 # potions; buys a level up to a closed gate, packs potions until the backpack is full, opens the
-# all-items list, and leaves screenshots of each step in OUT (default: a fresh temporary folder).
+# all-items list, and leaves screenshots of each step in OUT (without OUT they are removed at the
+# end, as under CTest).
 # Usage: play_main_menu.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+out="${2:-$data/screenshots}"
 mkdir -p "$out"
 
 cat >"$data/fresh.txt" <<SCRIPT
@@ -57,4 +58,5 @@ screenshot $out/all_items.png
 close
 SCRIPT
 "$game" --headless --data-dir "$data" --script "$data/play.txt"
-echo "screenshots in $out"
+[ -n "${2:-}" ] && echo "screenshots in $out"
+exit 0

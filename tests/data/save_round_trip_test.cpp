@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game/data/player_data_fields.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_record_fields.h"
+#include "tests/data/temp_folder.h"
+
+namespace gleam {
+namespace {
+
+using Int = std::numeric_limits<int64_t>;
+using Real = std::numeric_limits<double>;
+
+// Fills a record with values the game could write, reaching for the extremes of every type: the
+// levels stay within their range and quantities stay positive, as every operation keeps them.
+class RandomRecord {
+  public:
+    explicit RandomRecord(uint64_t seed) : random_(seed) {}
+
+    PlayerData make() {
+        PlayerData record;
+        for_each_persisted_field(record, [&](const char*, auto& field) { fill(field); });
+        record.slime_crown_toggle = false;
+        for (int64_t* level :
+             {&record.health, &record.endurance, &record.power, &record.luck, &record.avarice,
+              &record.awareness, &record.collector, &record.perception}) {
+            *level = pick(1, PlayerData::max_level);
+        }
+        return record;
+    }
+
+  private:
+    std::mt19937_64 random_;
+
+    int64_t pick(int64_t low, int64_t high) {
+        return std::uniform_int_distribution<int64_t>(low, high)(random_);
+    }
+    bool chance(int in) { return pick(0, in - 1) == 0; }
+
+    int64_t whole(int64_t low = Int::min()) {
+        const int64_t extremes[] = {0,
+                                    1,
+                                    -1,
+                                    Int::max(),
+                                    Int::min(),
+                                    Int::max() - 1,
+                                    (int64_t{1} << 53) + 1,
+                                    -(int64_t{1} << 53) - 1};
+        const int64_t v = chance(2) ? extremes[pick(0, 7)] : pick(Int::min(), Int::max());
+        return v < low ? low + pick(0, 999) : v;
+    }
+    int64_t positive() { return whole(1); }
+
+    double real() {
+        const double extremes[] = {0.0,         -0.0,           1e-300,
+                                   -1e-300,     1e300,          -1e300,
+                                   Real::max(), Real::lowest(), Real::denorm_min(),
+                                   1e16,        2.5e18,         0.1,
+                                   1.0 / 3.0};
+        if (chance(2)) {
+            return extremes[pick(0, 12)];
+        }
+        std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+        return std::ldexp(mantissa(random_), static_cast<int>(pick(-1074, 1023)));
+    }
+
+    std::string text() {
+        switch (pick(0, 4)) {
+            case 0:
+                return "";
+            case 1:
+                return std::string(static_cast<std::size_t>(pick(1000, 5000)), 'x');
+            case 2:
+                return "quote \" backslash \\ tab \t newline \n nul-free \x01 é ✓ 🪨";
+            case 3:
+                return "1e300";
+            default: {
+                std::string s;
+                for (int64_t i = pick(1, 40); i > 0; --i) {
+                    s.push_back(static_cast<char>(pick(32, 126)));
+                }
+                return s;
+            }
+        }
+    }
+
+    void fill(int64_t& v) { v = whole(); }
+    void fill(double& v) { v = real(); }
+    void fill(bool& v) { v = chance(2); }
+    void fill(std::string& v) { v = text(); }
+    void fill(ExpeditionHeadlines& v) { v = {text(), text()}; }
+
+    ItemRecord item(const std::string& name) {
+        switch (pick(0, 4)) {
+            case 0:
+                return BuildingMaterial{name, positive(), text()};
+            case 1:
+                return Gleamore{name, text(), positive(), text()};
+            case 2:
+                return PotionIngredient{name, positive(), text()};
+            case 3:
+                return Potion{name, whole(), positive(), text()};
+            default:
+                return KeyItem{name, positive(), text()};
+        }
+    }
+    // Storage is looked up by name, so each entry is named by its key.
+    void fill(ItemStorage& storage) {
+        for (int64_t i = chance(4) ? 0 : pick(1, 6); i > 0; --i) {
+            const std::string name = text();
+            storage.insert_or_assign(name, item(name));
+        }
+    }
+    void fill(ExpeditionLog& log) {
+        for (int64_t i = chance(4) ? 0 : pick(1, 30); i > 0; --i) {
+            if (chance(2)) {
+                log.insert_or_assign(whole(), text());
+            } else {
+                std::vector<ItemFind> finds;
+                for (int64_t n = pick(0, 3); n > 0; --n) {
+                    finds.push_back({text(), positive()});
+                }
+                log.insert_or_assign(whole(), finds);
+            }
+        }
+    }
+    void fill(BattleLog& log) {
+        for (int64_t i = chance(4) ? 0 : pick(1, 10); i > 0; --i) {
+            std::vector<std::string> lines;
+            for (int64_t n = pick(0, 4); n > 0; --n) {
+                lines.push_back(text());
+            }
+            log.insert_or_assign(whole(), lines);
+        }
+    }
+    void fill(std::optional<ExpeditionSummary>& summary) {
+        if (chance(3)) {
+            summary.reset();
+            return;
+        }
+        summary.emplace();
+        save_fields::for_each_field(*summary, [&](const char*, auto& field) { fill(field); });
+    }
+    void fill(GleamoreStock& stock) {
+        for (auto& entry : stock) {
+            entry.second = whole(0);
+        }
+    }
+    void fill(AchievementTable& table) {
+        for (auto& category : table) {
+            for (auto& entry : category.second) {
+                if (chance(2)) {
+                    entry.second.achieved = chance(2);
+                    entry.second.reward_collected = chance(2);
+                    entry.second.description = text();
+                    entry.second.date_unlocked = text();
+                    // No operation changes a reward's size, and only ore rewards have one.
+                    AchievementReward& reward = entry.second.reward;
+                    reward = {text(), text(), reward.size, whole()};
+                }
+            }
+        }
+    }
+};
+
+// The first line where two save texts part, shortened: the texts can be megabytes long.
+std::string first_difference(const std::string& expected, const std::string& actual) {
+    std::istringstream a(expected), b(actual);
+    std::string line_a, line_b;
+    for (int number = 1; a || b; ++number) {
+        line_a.clear();
+        line_b.clear();
+        std::getline(a, line_a);
+        std::getline(b, line_b);
+        if (line_a != line_b) {
+            return "line " + std::to_string(number) + ": " + line_a.substr(0, 120) + " became " +
+                   line_b.substr(0, 120);
+        }
+    }
+    return "none";
+}
+
+TEST(SaveRoundTrip, WhateverTheGameWritesItReadsBackIdentical) {
+    for (uint64_t seed = 1; seed <= 150; ++seed) {
+        RandomRecord maker(seed);
+        PlayerData record = maker.make();
+        // Potions only in the backpack, as packing allows nothing else.
+        for (auto it = record.backpack.begin(); it != record.backpack.end();) {
+            it = std::holds_alternative<Potion>(it->second) ? std::next(it)
+                                                            : record.backpack.erase(it);
+        }
+        const std::string text = encode_player_data(record);
+        const DecodeResult decoded = decode_player_data(text);
+        ASSERT_TRUE(decoded.ok()) << "seed " << seed << ": " << decoded.error;
+        EXPECT_TRUE(decoded.repairs.empty()) << "seed " << seed << ": " << decoded.repairs.front();
+        // Equal texts also tell -0.0 from 0.0, which == does not.
+        const std::string again = encode_player_data(*decoded.player_data);
+        EXPECT_TRUE(*decoded.player_data == record && again == text)
+            << "seed " << seed << ", first difference at " << first_difference(text, again);
+    }
+}
+
+// The field list drives both the encoder and the sample records, so only a file written
+// independently of it can show that a field is no longer saved, or that a new one is missing
+// from the format's description.
+TEST(SaveRoundTrip, ADefaultRecordWritesTheKeysOfTheCheckedInSave) {
+    auto keys = [](const nlohmann::ordered_json& document) {
+        std::set<std::string> names;
+        for (const auto& item : document.items()) {
+            names.insert(item.key());
+        }
+        return names;
+    };
+    const auto written = keys(nlohmann::ordered_json::parse(encode_player_data(PlayerData{})));
+    const auto fixture = keys(nlohmann::ordered_json::parse(
+        testing::read_text(testing::fixture_path("default_record.json"))));
+    for (const std::string& name : fixture) {
+        EXPECT_TRUE(written.contains(name)) << "no longer written: " << name;
+    }
+    for (const std::string& name : written) {
+        EXPECT_TRUE(fixture.contains(name)) << "written but missing from the fixture: " << name;
+    }
+}
+
+// The longest log the rules allow must be written, refused by no limit, and read back.
+TEST(SaveRoundTrip, ALongExpeditionLogIsWrittenAndReadBackInLinearTime) {
+    PlayerData record;
+    constexpr int64_t kMinutes = 60'000;
+    const ExpeditionEvent battle = std::string("Powerful Monster defeated!");
+    const ExpeditionEvent finds = std::vector<ItemFind>{{"bamboo", 3}};
+    const std::vector<std::string> fight{"Powerful Monster:", "A heavy blow."};
+    for (int64_t minute = 1; minute <= kMinutes; ++minute) {
+        record.expedition_log.append_new(minute, minute % 6 == 0 ? battle : finds);
+        if (minute % 6 == 0) {
+            record.battle_log.append_new(minute / 6, fight);
+        }
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::string text = encode_player_data(record);
+    const DecodeResult decoded = decode_player_data(text);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    EXPECT_TRUE(*decoded.player_data == record);
+    EXPECT_LT(text.size(), kMaxSaveTextBytes);
+    // Quadratic work on 60 000 keys takes tens of seconds; linear work well under one, even
+    // in an unoptimised sanitised build.
+    EXPECT_LT(seconds, 10.0);
+}
+
+}  // namespace
+}  // namespace gleam
