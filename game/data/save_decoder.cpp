@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <exception>
 
 #include "game/data/bounded_json.h"
@@ -65,8 +67,32 @@ void keep_only_potions(SaveValueReader& reader, ItemStorage& backpack) {
     }
 }
 
+// Timestamps are decimal text; anything else would read as the year 1970 and pay a lifetime of
+// time away, or end an expedition at once. Empty text is the record's own "never".
+bool is_decimal_number(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && *end == '\0' && std::isfinite(value);
+}
+
+void keep_timestamps_numeric(SaveValueReader& reader, PlayerData& data) {
+    const PlayerData fresh;
+    const std::pair<const char*, std::string PlayerData::*> stamps[] = {
+        {"last_seen", &PlayerData::last_seen},
+        {"start_timestamp", &PlayerData::start_timestamp},
+        {"actual_start_timestamp", &PlayerData::actual_start_timestamp}};
+    for (const auto& [name, field] : stamps) {
+        std::string& text = data.*field;
+        if (!text.empty() && !is_decimal_number(text)) {
+            reader.note(name, "\"" + text + "\" is not a time; default kept");
+            text = fresh.*field;
+        }
+    }
+}
+
 void repair(SaveValueReader& reader, PlayerData& data) {
     clamp_levels(reader, data);
+    keep_timestamps_numeric(reader, data);
     match_names_to_keys(reader, "inventory", data.inventory);
     match_names_to_keys(reader, "backpack", data.backpack);
     match_names_to_keys(reader, "key_items", data.key_items);

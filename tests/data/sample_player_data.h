@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "game/data/player_data.h"
@@ -17,6 +18,12 @@ struct ScrambleScalars {
     void operator()(const char*, double& value) { value = 0.25 + static_cast<double>(counter++); }
     void operator()(const char*, bool& value) { value = !value; }
     void operator()(const char* name, std::string& value) {
+        // The record keeps its timestamps as decimal text.
+        if (std::string_view(name).find("last_seen") != std::string_view::npos ||
+            std::string_view(name).find("timestamp") != std::string_view::npos) {
+            value = std::to_string(1'700'000'000 + std::string_view(name).size());
+            return;
+        }
         value = std::string("text of ") + name;
     }
     template <class Other>

@@ -102,3 +102,23 @@ TEST(SaveCodec, ReadsAHandWrittenSave) {
 
 }  // namespace
 }  // namespace gleam
+
+namespace gleam {
+namespace {
+
+TEST(SaveCodec, ATimestampThatIsNoNumberIsRepairedAndSaid) {
+    PlayerData record;
+    record.last_seen = "soon";
+    record.start_timestamp = "1e300";
+    record.actual_start_timestamp = "17500.5";
+    const DecodeResult decoded = decode_player_data(encode_player_data(record));
+    ASSERT_TRUE(decoded.player_data);
+    EXPECT_EQ(decoded.player_data->last_seen, PlayerData{}.last_seen);
+    EXPECT_EQ(decoded.player_data->start_timestamp, "1e300") << "a number, however large";
+    EXPECT_EQ(decoded.player_data->actual_start_timestamp, "17500.5");
+    ASSERT_EQ(decoded.repairs.size(), 1u);
+    EXPECT_NE(decoded.repairs.front().find("last_seen"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gleam

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/data/decimal_text.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_record_fields.h"
@@ -192,6 +193,11 @@ TEST(SaveRoundTrip, WhateverTheGameWritesItReadsBackIdentical) {
     for (uint64_t seed = 1; seed <= 150; ++seed) {
         RandomRecord maker(seed);
         PlayerData record = maker.make();
+        // Timestamps are decimal text, the only form the game writes them in.
+        for (std::string* stamp :
+             {&record.last_seen, &record.start_timestamp, &record.actual_start_timestamp}) {
+            *stamp = real_to_text(static_cast<double>(seed) * 1'234'567.25 - 9e8);
+        }
         // Potions only in the backpack, as packing allows nothing else.
         for (auto it = record.backpack.begin(); it != record.backpack.end();) {
             it = std::holds_alternative<Potion>(it->second) ? std::next(it)

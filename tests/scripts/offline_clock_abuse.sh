@@ -51,4 +51,5 @@ seed_record "$((base + day))"; run_and_check "last seen in the future" "$base" 1
 seed_record "-5000";        run_and_check "negative last seen" "$base" 100 100
 seed_record "";             run_and_check "empty last seen (capped)" "$base" 100 133
 seed_record "soon";         run_and_check "last seen not a number" "$base" 100 133
+if grep -q "Save repaired: last_seen" "$work/out.txt"; then :; else echo "FAIL no repair line for a broken last_seen"; fail=1; fi
 exit $fail
