@@ -90,7 +90,7 @@ int64_t kth_smallest(ExpeditionRandom& random, std::vector<int64_t>& draws, int6
     return *kth;
 }
 
-// A reward drawn as the description of a trait's payout: 11 draws between a low and a high
+// An experience or insight reward: 11 draws between a low and a high
 // share of `top`, the smallest few dropped, one of the rest picked.
 int64_t reward_draw(ExpeditionRandom& random, std::vector<int64_t>& draws, double top, double bonus,
                     int64_t level) {
@@ -252,6 +252,7 @@ void ExpeditionRun::account() {
                     bool& flag =
                         record_.*kBossFlags[static_cast<size_t>(outcome_.bosses_beaten - 1)];
                     if (!flag) {
+                        // The catalogue lists the key items in the order of their bosses.
                         const auto& key_item =
                             *(KeyItem::key_item_data().begin() + (outcome_.bosses_beaten - 1));
                         found_.insert_or_assign(key_item.first, catalogue_item(key_item.first, 1));

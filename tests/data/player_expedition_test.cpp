@@ -96,6 +96,8 @@ TEST(PlayerExpeditionTest, AStartUsesUpThePotionsAndSetsThePretendEnd) {
     record.expected_experience = 5;
     record.rewarded = true;
     record.expedition_completed = true;
+    record.expedition_mob_counter = 3;  // left by an expedition that was stopped, not paid
+    record.expedition_defeated_by = "mob";
 
     record.begin_expedition(1'000.25);
     EXPECT_EQ(record.expedition_health, 6);
@@ -113,6 +115,8 @@ TEST(PlayerExpeditionTest, AStartUsesUpThePotionsAndSetsThePretendEnd) {
     EXPECT_FALSE(record.rewarded);
     EXPECT_TRUE(record.battle_log.empty());
     EXPECT_EQ(record.expected_experience, 0);
+    EXPECT_EQ(record.expedition_mob_counter, 0);
+    EXPECT_EQ(record.expedition_defeated_by, "");
 
     PlayerData::add_to_log_string(1, "Defeat is never sweet...", record.expedition_log);
     record.set_expedition_actual_end(1'000.25);

@@ -295,6 +295,17 @@ TEST(ExpeditionManagerTest, SameSeedSameExpedition) {
     ExpeditionManager(b).run(second);
     EXPECT_EQ(first, second);
 
+    // The game's own random source, seeded alike, repeats an expedition just as well.
+    Random world_a(4);
+    Random world_b(4);
+    PlayerData fourth = hero(60, 40, 30, 20);
+    PlayerData fifth = fourth;
+    WorldExpeditionRandom from_a(world_a);
+    WorldExpeditionRandom from_b(world_b);
+    ExpeditionManager(from_a).run(fourth);
+    ExpeditionManager(from_b).run(fifth);
+    EXPECT_EQ(fourth, fifth);
+
     SeededExpeditionRandom c(100);
     PlayerData third = hero(60, 40, 30, 20);
     ExpeditionManager(c).run(third);

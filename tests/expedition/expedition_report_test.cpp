@@ -146,7 +146,8 @@ TEST(ExpeditionReportTest, WithoutAFolderAFreshRecordSetsOut) {
     options.json = true;
     const Report result = report(options);
     ASSERT_EQ(result.code, 0);
-    for (const auto& run : nlohmann::json::parse(result.out).at("runs")) {
+    const auto json = nlohmann::json::parse(result.out);
+    for (const auto& run : json.at("runs")) {
         EXPECT_EQ(run.at("endurance"), 1);
     }
 }
