@@ -178,7 +178,7 @@ Resolved ExpeditionRun::battle(int64_t monster, bool boss) {
     if (result.won) {
         record_.monsters_defeated += 1;
         (boss ? record_.expedition_boss_counter : record_.expedition_mob_counter) += 1;
-        add_found(found_, "monster blood", manager_.monster_blood_units(in_.luck));
+        add_found(found_, "monster blood", manager_.monster_blood_earned(in_.luck));
     } else {
         record_.expedition_defeated_by = boss ? "boss" : "mob";
     }
@@ -484,7 +484,7 @@ int64_t ExpeditionManager::monster_power(int64_t gate, bool boss) {
     return boss ? random_.whole(limit - 2, limit) : random_.whole(1, limit - 2);
 }
 
-int64_t ExpeditionManager::monster_blood_units(int64_t luck) {
+int64_t ExpeditionManager::monster_blood_earned(int64_t luck) {
     luck = std::max<int64_t>(luck, 1);
     // The pool: (10 + L) fair bits followed by (L - 1) ones; a one gives two units.
     const int64_t fair = 10 + luck;

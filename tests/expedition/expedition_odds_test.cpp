@@ -170,7 +170,7 @@ TEST(ExpeditionOddsTest, MonsterBloodGivesTwoUnitsWithTheStatedChance) {
     for (const int64_t luck : {1, 2, 10, 45}) {
         int64_t twos = 0;
         for (int i = 0; i < kDraws; ++i) {
-            const int64_t units = manager.monster_blood_units(luck);
+            const int64_t units = manager.monster_blood_earned(luck);
             ASSERT_TRUE(units == 1 || units == 2);
             twos += units == 2;
         }
