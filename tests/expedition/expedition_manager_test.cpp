@@ -284,6 +284,48 @@ TEST(ExpeditionManagerTest, ExperienceAndInsightStayBetweenTheirTops) {
     }
 }
 
+TEST(ExpeditionManagerTest, InputsInRangeAreTakenAsTheyAreAndOthersAtTheNearestEdge) {
+    PlayerData in_range = hero(60, 0, 60, 60);
+    in_range.avarice = 60;
+    in_range.collector = 1;
+    in_range.awareness = 45;
+    in_range.perception = 60;
+    in_range.latest_gate_opened = 10;
+    in_range.expedition_count = 113;
+    in_range.expedition_current_gate = 1;
+    const ExpeditionInputs kept = ExpeditionInputs::from_record(in_range);
+    EXPECT_EQ((std::vector<int64_t>{kept.endurance, kept.health, kept.power, kept.luck,
+                                    kept.avarice, kept.collector, kept.awareness, kept.perception,
+                                    kept.gates_opened, kept.expedition_number, kept.first_gate}),
+              (std::vector<int64_t>{60, 0, 60, 60, 60, 1, 45, 60, 10, 113, 1}));
+
+    PlayerData below = hero(0, -5, -1, 0);
+    below.avarice = -40;
+    below.collector = 0;
+    below.awareness = -3;
+    below.perception = 0;
+    below.latest_gate_opened = 0;
+    below.expedition_count = -2;
+    below.expedition_current_gate = 0;
+    const ExpeditionInputs raised = ExpeditionInputs::from_record(below);
+    EXPECT_EQ(
+        (std::vector<int64_t>{raised.endurance, raised.health, raised.power, raised.luck,
+                              raised.avarice, raised.collector, raised.awareness, raised.perception,
+                              raised.gates_opened, raised.expedition_number, raised.first_gate}),
+        (std::vector<int64_t>{1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+
+    PlayerData above = hero(INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX);
+    above.awareness = 61;
+    above.perception = 1000;
+    above.expedition_current_gate = 99;
+    const ExpeditionInputs lowered = ExpeditionInputs::from_record(above);
+    EXPECT_EQ(lowered.endurance, ExpeditionInputs::kMaxMinutes);
+    EXPECT_EQ(lowered.luck, ExpeditionInputs::kMaxAttribute);
+    EXPECT_EQ(lowered.awareness, 60);
+    EXPECT_EQ(lowered.perception, 60);
+    EXPECT_EQ(lowered.first_gate, 60);
+}
+
 TEST(ExpeditionManagerTest, SameSeedSameExpedition) {
     PlayerData first = hero(60, 40, 30, 20);
     first.avarice = 15;
