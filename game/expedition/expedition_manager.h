@@ -79,7 +79,6 @@ class ExpeditionManager {
 
   private:
     ExpeditionRandom& random_;
-    std::vector<int64_t> amounts_;  // scratch for the draws a pick is made from
 };
 
 }  // namespace gleam

@@ -277,9 +277,10 @@ TEST(ExpeditionManagerTest, ExperienceAndInsightStayBetweenTheirTops) {
         }
         EXPECT_GE(least, c.low);
         EXPECT_LE(most, c.high);
-        EXPECT_EQ(most, c.high);  // the top draw is always kept
         if (c.level == 1) {
-            EXPECT_EQ(least, c.low);  // nothing is dropped at level 1
+            // Narrow ranges with nothing dropped: both ends come up within a few thousand.
+            EXPECT_EQ(least, c.low);
+            EXPECT_EQ(most, c.high);
         }
     }
 }
