@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/expedition_report.h"
 #include "app/game_app.h"
 #include "app/options.h"
 
@@ -12,6 +14,9 @@ int main(int argc, char** argv) {
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "gleamore: %s\n%s", error->c_str(), gleam::usage_text());
         return 2;
+    }
+    if (std::get<gleam::Options>(parsed).simulate_expeditions) {
+        return gleam::run_expedition_report(std::get<gleam::Options>(parsed), std::cout, std::cerr);
     }
     gleam::GameApp app(std::get<gleam::Options>(std::move(parsed)));
     return app.run();

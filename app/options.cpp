@@ -42,7 +42,8 @@ bool parse_real(const std::string& s, double& out) {
 const char* usage_text() {
     return "usage: gleamore [--headless] [--data-dir DIR] [--seed N] [--clock UNIX] [--frames N]\n"
            "                [--script FILE] [--screenshot PATH] [--platform NAME]\n"
-           "                [--gallery] [--controls-demo] [--report-startup]\n";
+           "                [--gallery] [--controls-demo] [--report-startup]\n"
+           "       gleamore --simulate-expeditions N [--data-dir DIR] [--seed N] [--json]\n";
 }
 
 std::variant<Options, std::string> parse_options(const std::vector<std::string>& args) {
@@ -65,6 +66,14 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.controls_demo = true;
         } else if (a == "--report-startup") {
             o.report_startup = true;
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--simulate-expeditions") {
+            long long n = 0;
+            if (!value(v) || !parse_whole(v, n) || n < 1) {
+                return "--simulate-expeditions needs a whole number of 1 or more";
+            }
+            o.simulate_expeditions = n;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir" || a == "--script" || a == "--screenshot" ||

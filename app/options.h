@@ -22,6 +22,8 @@ struct Options {
     bool controls_demo = false;
     bool help = false;
     bool report_startup = false;  // print how long the first frame took to reach the screen
+    std::optional<int64_t> simulate_expeditions;  // the balancing report instead of the game
+    bool json = false;                            // the report as one JSON object
 };
 
 // The options, or a message saying what is wrong with the command line.

@@ -1,159 +1,63 @@
-// The Expedition screen during a long expedition: the minute's rebuild of both lists drawn into
-// the 540 x 960 window, and a whole watched hour run at the fixed frame rate.
+// One expedition decided at its start, from a one-hour trip to the longest one a record can
+// hold, and the balancing report of a thousand expeditions.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "engine/canvas/canvas_drawer.h"
-#include "engine/scene_tree.h"
-#include "engine/ui/gui_router.h"
-#include "engine/world.h"
-#include "game/art/art_registry.h"
-#include "game/core/master_node.h"
-#include "game/core/services.h"
-#include "game/data/save_codec.h"
-#include "game/data/save_file.h"
+#include "app/expedition_report.h"
 #include "game/expedition/expedition_manager.h"
-#include "game/expedition/expedition_menu.h"
-#include "game/expedition/expedition_random.h"
-#include "platform/sdl/sdl_platform.h"
 
-namespace gleam {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+using namespace gleam;
 
-// A strong hero on an expedition of `minutes` that started at the manual clock's first second.
-PlayerData running_expedition(int64_t minutes) {
+// Every attribute and trait at the top; `power` decides how far the hero gets.
+PlayerData seasoned_record(int64_t endurance, int64_t power) {
     PlayerData record;
-    record.first_time_opened = false;
-    record.default_screen = 1;
-    record.expedition_count = 5;
-    record.endurance = std::min<int64_t>(minutes, 60);
-    record.health = record.power = record.luck = 60;
-    if (minutes > 60) {
-        record.backpack.insert_or_assign(
-            "Endurance Potion", ItemRecord{Potion{"Endurance Potion", 1, minutes - 60, "Potion"}});
+    for (int64_t* level :
+         {&record.health, &record.endurance, &record.power, &record.luck, &record.avarice,
+          &record.awareness, &record.collector, &record.perception}) {
+        *level = PlayerData::max_level;
     }
-    const double now = ManualClock().unix_time();
-    record.begin_expedition(now);
-    SeededExpeditionRandom random(11);
-    ExpeditionManager(random).run(record);
-    record.set_expedition_actual_end(now);
+    record.expedition_health = PlayerData::max_level;
+    record.expedition_endurance = endurance;
+    record.expedition_power = power;
+    record.expedition_luck = PlayerData::max_level;
     return record;
 }
 
-struct Game {
-    explicit Game(SdlPlatform& platform, const std::filesystem::path& dir)
-        : tree(world), drawer(platform.renderer(), platform.fonts()), router(drawer.text()) {
-        world.set_clock(std::make_unique<ManualClock>());
-        world.set_fonts(platform.fonts());
-        world.set_image_provider([this](std::string_view name) { return art.get(name); });
-        world.set_data_dir(dir.string());
-        world.random().fix_seed(5);
-        tree.set_input_router(&router);
-        install_services(tree.root());
-        root = tree.root().add_child(std::make_unique<MasterNode>());
-    }
-    void frame() {
-        world.manual_clock()->advance(kStep);
-        tree.frame(kStep);
-    }
-
-    ArtRegistry art;
-    World world;
-    SceneTree tree;
-    CanvasDrawer drawer;
-    GuiRouter router;
-    MasterNode* root = nullptr;
-};
-
-std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.headless = true;
-    std::string error;
-    auto platform = SdlPlatform::create(options, error);
-    if (!platform) {
-        state.SkipWithError(("SDL could not start: " + error).c_str());
-    }
-    return platform;
-}
-
-std::filesystem::path data_folder(const PlayerData& record) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "gleamore-expedition-bench";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "save");
-    write_file_atomically(main_save_path(dir), encode_player_data(record));
-    return dir;
-}
-
-// The rebuild at the last minute of a 78-minute expedition; state.range(0) = 1 also draws the
-// frame that shows it into the 540 x 960 window.
-void BM_ExpeditionMinuteRebuild(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
-    auto platform = headless_platform(state);
-    if (!platform) {
-        return;
-    }
-    const PlayerData record = running_expedition(78);
-    const std::filesystem::path dir = data_folder(record);
-    Game game(*platform, dir);
-    for (int i = 0; i < 90; ++i) {
-        game.frame();
-    }
-    auto* screen = dynamic_cast<ExpeditionMenu*>(game.root->instancedMenu);
-    if (!screen) {
-        state.SkipWithError("the Expedition screen did not open");
-        return;
-    }
-    double elapsed = 0.0;
+void run_expeditions(benchmark::State& state, int64_t power) {
+    const PlayerData start = seasoned_record(state.range(0), power);
+    uint64_t seed = 0;
     for (auto _ : state) {
-        screen->prefill_log(1);
-        game.frame();
-        if (draw) {
-            game.drawer.draw(game.tree, RenderTarget::Window, elapsed);
-            platform->present();
-        }
-        elapsed += kStep;
+        PlayerData record = start;
+        SeededExpeditionRandom random(++seed);
+        benchmark::DoNotOptimize(ExpeditionManager(random).run(record));
     }
-    state.counters["log_minutes"] = static_cast<double>(record.expedition_log.size());
-    state.counters["nodes"] = static_cast<double>(game.tree.node_count());
-    std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ExpeditionMinuteRebuild)
-    ->ArgName("draw")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
 
-// A 60-minute expedition watched on the screen from start to payout, logic only.
-void BM_ExpeditionWatchedHour(benchmark::State& state) {
-    auto platform = headless_platform(state);
-    if (!platform) {
-        return;
-    }
+// Power beyond every monster: the log keeps all its minutes, the most work a run can do.
+void BM_ExpeditionUnbeaten(benchmark::State& state) {
+    run_expeditions(state, ExpeditionInputs::kMaxAttribute);
+}
+BENCHMARK(BM_ExpeditionUnbeaten)
+    ->Arg(60)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Arg(ExpeditionInputs::kMaxMinutes)
+    ->Unit(benchmark::kMicrosecond);
+
+// Power 60: long trips end at a defeat, but every battle of the plan is still fought.
+void BM_ExpeditionPowerSixty(benchmark::State& state) {
+    run_expeditions(state, PlayerData::max_level);
+}
+BENCHMARK(BM_ExpeditionPowerSixty)->Arg(60)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReportOfAThousandExpeditions(benchmark::State& state) {
+    const PlayerData record = seasoned_record(PlayerData::max_level, PlayerData::max_level);
     for (auto _ : state) {
-        const PlayerData record = running_expedition(60);
-        const std::filesystem::path dir = data_folder(record);
-        Game game(*platform, dir);
-        const int frames = static_cast<int>((record.actual_time_left + 3) * 60);
-        for (int i = 0; i < frames; ++i) {
-            game.frame();
-        }
-        if (!game.root->player_data.rewarded) {
-            state.SkipWithError("the expedition was not paid");
-        }
-        std::filesystem::remove_all(dir);
+        const auto runs = simulate_expeditions(record, 1000, 42, 1'767'225'600.0);
+        benchmark::DoNotOptimize(format_expedition_report(runs, 42, state.range(0) != 0));
     }
 }
-BENCHMARK(BM_ExpeditionWatchedHour)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ReportOfAThousandExpeditions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace gleam

@@ -421,7 +421,7 @@ struct PlayerData {
     // The record's part of a start at Unix time `now`: the expedition attributes become the
     // base attributes raised by the packed potions, which are used up; the pretend end is set
     // and the expedition is running, unpaid, with its log, battle log and expected rewards
-    // emptied for the simulation to fill. The caller saves before and after the simulation.
+    // emptied for the simulation to fill. The caller saves once the simulation has run.
     void begin_expedition(double now);
     // After the simulation: the actual end, when the log runs out.
     void set_expedition_actual_end(double now);

@@ -34,10 +34,6 @@ int64_t whole_seconds_up(double now) {
     return static_cast<int64_t>(std::ceil(now));
 }
 
-int64_t whole_part(const std::string& timestamp) {
-    return static_cast<int64_t>(std::trunc(text_to_real(timestamp)));
-}
-
 }  // namespace
 
 void PlayerData::add_to_log_string(int64_t number, const std::string& event, ExpeditionLog& log) {
@@ -147,14 +143,17 @@ void PlayerData::begin_expedition(double now) {
     label_health = expedition_health;
 
     const int64_t start = whole_seconds_up(now);
-    start_timestamp = real_to_text(
-        static_cast<double>(saturating_add(start, saturating_mul(60, expedition_endurance))));
-    time_left = whole_part(start_timestamp) - start;
+    const int64_t end = saturating_add(start, saturating_mul(60, expedition_endurance));
+    start_timestamp = real_to_text(static_cast<double>(end));
+    time_left = end - start;
 
     active_expedition = true;
     expedition_completed = false;
     total_potions_consumed = saturating_add(total_potions_consumed, check_size(backpack));
     rewarded = false;
+    // Normally already done by the last payout; after a stop without one, the stopped
+    // expedition's counts and defeat would otherwise pass into this one's summary.
+    reset_summary_data();
     backpack.clear();
     reset_battle_log_minute_count();
     reset_range_counter();
@@ -165,9 +164,9 @@ void PlayerData::begin_expedition(double now) {
 
 void PlayerData::set_expedition_actual_end(double now) {
     const int64_t start = whole_seconds_up(now);
-    const auto minutes = static_cast<int64_t>(expedition_log.size());
-    actual_start_timestamp = real_to_text(static_cast<double>(start + 60 * minutes));
-    actual_time_left = whole_part(actual_start_timestamp) - start;
+    const int64_t end = saturating_add(start, 60 * static_cast<int64_t>(expedition_log.size()));
+    actual_start_timestamp = real_to_text(static_cast<double>(end));
+    actual_time_left = end - start;
 }
 
 void PlayerData::mark_expedition_completed() {

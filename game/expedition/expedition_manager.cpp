@@ -78,28 +78,15 @@ void add_found(ItemStorage& found, const std::string& key, int64_t quantity) {
     }
 }
 
-// The k-th smallest of `count` uniform whole numbers in [low, high], k counted from 0.
-int64_t kth_smallest(ExpeditionRandom& random, std::vector<int64_t>& draws, int64_t count,
-                     int64_t k, int64_t low, int64_t high) {
-    draws.resize(static_cast<size_t>(count));
-    for (int64_t& draw : draws) {
-        draw = random.whole(low, high);
-    }
-    const auto kth = draws.begin() + k;
-    std::nth_element(draws.begin(), kth, draws.end());
-    return *kth;
-}
-
-// A reward drawn as the description of a trait's payout: 11 draws between a low and a high
+// An experience or insight reward: 11 draws between a low and a high
 // share of `top`, the smallest few dropped, one of the rest picked.
-int64_t reward_draw(ExpeditionRandom& random, std::vector<int64_t>& draws, double top, double bonus,
-                    int64_t level) {
+int64_t reward_draw(ExpeditionRandom& random, double top, double bonus, int64_t level) {
     constexpr int64_t kDraws = 11;
     const auto low = static_cast<int64_t>(top * (0.5 + bonus));
     const auto high = static_cast<int64_t>(top * (1.0 + bonus));
     const int64_t dropped = level < 45 ? level / 6 : 6;
     const int64_t pick = random.whole(dropped, kDraws - 1);
-    return kth_smallest(random, draws, kDraws, pick, low, high);
+    return random.kth_smallest(kDraws, pick, low, high);
 }
 
 enum class Code { nothing, gold, item, monster, boss };
@@ -178,7 +165,7 @@ Resolved ExpeditionRun::battle(int64_t monster, bool boss) {
     if (result.won) {
         record_.monsters_defeated += 1;
         (boss ? record_.expedition_boss_counter : record_.expedition_mob_counter) += 1;
-        add_found(found_, "monster blood", manager_.monster_blood_units(in_.luck));
+        add_found(found_, "monster blood", manager_.monster_blood_earned(in_.luck));
     } else {
         record_.expedition_defeated_by = boss ? "boss" : "mob";
     }
@@ -252,6 +239,7 @@ void ExpeditionRun::account() {
                     bool& flag =
                         record_.*kBossFlags[static_cast<size_t>(outcome_.bosses_beaten - 1)];
                     if (!flag) {
+                        // The catalogue lists the key items in the order of their bosses.
                         const auto& key_item =
                             *(KeyItem::key_item_data().begin() + (outcome_.bosses_beaten - 1));
                         found_.insert_or_assign(key_item.first, catalogue_item(key_item.first, 1));
@@ -423,8 +411,7 @@ int64_t ExpeditionManager::find_gold(int64_t luck, int64_t avarice, int64_t gate
     // Truncating a multiple keeps the order, so the picked draw can be chosen before scaling.
     const int64_t count = 11 + luck + avarice;
     const int64_t dropped = std::max<int64_t>(avarice - 2, 0);
-    const int64_t base =
-        kth_smallest(random_, amounts_, count, random_.whole(dropped, count - 1), low, high);
+    const int64_t base = random_.kth_smallest(count, random_.whole(dropped, count - 1), low, high);
     const auto amount = static_cast<int64_t>(static_cast<double>(base) * factor);
 
     // The double pool: (10 + L) fair bits, padded with zeros up to 20 below luck 10.
@@ -483,7 +470,7 @@ int64_t ExpeditionManager::monster_power(int64_t gate, bool boss) {
     return boss ? random_.whole(limit - 2, limit) : random_.whole(1, limit - 2);
 }
 
-int64_t ExpeditionManager::monster_blood_units(int64_t luck) {
+int64_t ExpeditionManager::monster_blood_earned(int64_t luck) {
     luck = std::max<int64_t>(luck, 1);
     // The pool: (10 + L) fair bits followed by (L - 1) ones; a one gives two units.
     const int64_t fair = 10 + luck;
@@ -500,7 +487,7 @@ int64_t ExpeditionManager::draw_experience(int64_t gates_opened, int64_t awarene
     const double top =
         (base + static_cast<double>(gates)) * std::pow(static_cast<double>(awareness), exponent);
     const double bonus = static_cast<double>(awareness) / 60.0 * 0.3;
-    return reward_draw(random_, amounts_, top, bonus, awareness);
+    return reward_draw(random_, top, bonus, awareness);
 }
 
 int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception) {
@@ -509,7 +496,7 @@ int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception
     const double top =
         (20.0 + static_cast<double>(gates)) * std::pow(static_cast<double>(perception), 1.3);
     const double bonus = static_cast<double>(perception) / 60.0 * 0.25;
-    return reward_draw(random_, amounts_, top, bonus, perception);
+    return reward_draw(random_, top, bonus, perception);
 }
 
 std::string ExpeditionManager::number_suffix(int64_t number) {

@@ -57,7 +57,8 @@ class ExpeditionManager {
     // The same with a plan of the caller's; its length is the expedition's endurance.
     ExpeditionOutcome run(PlayerData& record, std::vector<PlannedKind> plan);
 
-    // The single draws of a run, for tests and tuning. Gates and levels are taken as given.
+    // The single draws of a run, for tests and tuning. Gates and levels are taken as given,
+    // except that values below 1 count as 1.
     std::vector<PlannedKind> create_event_list(int64_t endurance);
     int64_t find_gold(int64_t luck, int64_t avarice, int64_t gate);
     std::vector<ItemFind> find_item(int64_t endurance, int64_t luck, int64_t collector,
@@ -65,8 +66,9 @@ class ExpeditionManager {
     std::string item_weighted_probability();
     std::string get_item_from_dictionary(int tier);
     int64_t monster_power(int64_t gate, bool boss);
-    int64_t monster_blood_units(int64_t luck);
-    // Before the share of a defeat.
+    // Units of monster blood that a won battle earns: 1 or 2.
+    int64_t monster_blood_earned(int64_t luck);
+    // Experience and insight for the whole length, before the share of a defeat.
     int64_t draw_experience(int64_t gates_opened, int64_t awareness);
     int64_t draw_insight(int64_t gates_opened, int64_t perception);
 
@@ -77,7 +79,6 @@ class ExpeditionManager {
 
   private:
     ExpeditionRandom& random_;
-    std::vector<int64_t> amounts_;  // the gold find's draws, kept to spare an allocation a find
 };
 
 }  // namespace gleam

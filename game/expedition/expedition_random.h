@@ -8,8 +8,9 @@
 namespace gleam {
 
 // The random source of the expedition simulator: 64 fair bits at a time. Every draw of an
-// expedition is built from these with exact arithmetic, so a seed gives the same expedition on
-// every platform and compiler.
+// expedition is built from these by the game's own arithmetic rather than by the standard
+// library's distributions, whose output differs from one library to the next, so a seed gives
+// the same expedition whichever library the game was built with.
 class ExpeditionRandom {
   public:
     virtual ~ExpeditionRandom() = default;
@@ -22,6 +23,13 @@ class ExpeditionRandom {
     bool fair_bit() { return (next_bits() >> 63) != 0; }
     // How many ones `count` fair bits hold: a binomial draw at 64 bits per step.
     int64_t ones_among(int64_t count);
+    // The k-th smallest (from 0) of `count` uniform whole numbers in [low, high], without
+    // drawing and sorting them all; needs 0 <= k < count and low <= high.
+    int64_t kth_smallest(int64_t count, int64_t k, int64_t low, int64_t high);
+
+  private:
+    double normal();
+    double gamma(double shape);  // shape at least 1
 };
 
 // A generator of its own, for tests and the balancing report.
