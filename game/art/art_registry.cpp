@@ -41,6 +41,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_backgrounds(*this);
     add_ui_art(*this);
     add_button_faces(*this);
+    add_power_up_art(*this);
     add_camp_art(*this);
     add_menu_art(*this);
 }

@@ -14,5 +14,6 @@ void add_tools(ArtRegistry& art);
 void add_backgrounds(ArtRegistry& art);
 void add_ui_art(ArtRegistry& art);
 void add_button_faces(ArtRegistry& art);
+void add_power_up_art(ArtRegistry& art);
 
 }  // namespace gleam
