@@ -133,6 +133,7 @@ class TapManager : public TappingScene {
     ProgressBar* reward_bar() const { return reward_bar_; }
     ProgressBar* combo_bar() const { return combo_bar_; }
     Label* qty_label() const { return qty_label_; }
+    TextureRect* reward_icon() const { return reward_icon_; }
     Label* combo_label() const { return combo_label_; }
     bool combo_bar_activated() const { return combo_bar_activate_; }
     bool combo_label_activated() const { return combo_label_activate_; }
