@@ -1,7 +1,7 @@
 // The flying power-up and the badge behind a running bonus's icon.
 //
 // Names: POWER_UP_ORB, a 24 x 24 glowing orb with a star, x6 (144 x 144); POWER_UP_BADGE, an
-// 18 x 18 gold-rimmed disc, x6 (108 x 108), under the 96 x 96 stat icon of the bonus.
+// 16 x 16 gold-rimmed disc, x6 (96 x 96), under the stat icon of the bonus.
 #include <cstdlib>
 
 #include "game/art/art_registry.h"
@@ -14,7 +14,7 @@ namespace gleam {
 namespace {
 
 constexpr int kOrbSize = 24;
-constexpr int kBadgeSize = 18;
+constexpr int kBadgeSize = 16;
 constexpr int kScale = 6;
 
 Image orb() {
@@ -40,9 +40,9 @@ Image orb() {
 Image badge() {
     Image img(kBadgeSize, kBadgeSize);
     const double c = kBadgeSize / 2.0;
-    raster::shaded_ellipse(img, c, c, 8.0, 8.0, pal::GOLD_RAMP);
-    raster::fill_ellipse(img, c, c, 6.4, 6.4, pal::UI_PANEL_DARK);
-    raster::fill_ellipse(img, c - 1.0, c - 1.0, 5.2, 5.2, pal::UI_PANEL);
+    raster::shaded_ellipse(img, c, c, 7.0, 7.0, pal::GOLD_RAMP);
+    raster::fill_ellipse(img, c, c, 5.6, 5.6, pal::UI_PANEL_DARK);
+    raster::fill_ellipse(img, c - 0.8, c - 0.8, 4.6, 4.6, pal::UI_PANEL);
     return outlined(img);
 }
 

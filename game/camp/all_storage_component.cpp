@@ -28,8 +28,8 @@ namespace {
 constexpr double kPadding = 20.0;
 constexpr double kTitleHeight = 84.0;
 constexpr double kColumnGap = 12.0;
-constexpr double kHeaderHeight = 96.0;
-constexpr Vec2 kInfoSize{66.0, 72.0};
+constexpr double kHeaderHeight = 140.0;
+constexpr Vec2 kInfoSize{66.0, 72.0};  // half the button face, so its pixels stay square
 constexpr double kRowHeight = 124.0;
 constexpr int kRowIconSize = 96;
 
@@ -221,15 +221,16 @@ void AllStorageComponent::build_columns() {
         column->style().border_width = 3.0;
         column->set_mouse_filter(MouseFilter::Stop);
         auto* heading = column->make_child<Label>("TitleLabel", spec.title);
-        heading->set_rect({{8.0, 12.0}, {width - kInfoSize.x - 16.0, kInfoSize.y}});
-        heading->set_font_size(34);
+        heading->set_rect({{0.0, 8.0}, {width, 44.0}});
+        heading->set_align(HAlign::Center);
+        heading->set_font_size(30);
         heading->set_bold(true);
         heading->set_mouse_filter(MouseFilter::Ignore);
         auto* info =
             column->make_child<TextureButton>("InfoButton", world().image("HELP_BUTTON_DEFAULT"));
         info->set_texture_pressed(world().image("HELP_BUTTON_PRESSED"));
         info->set_ignore_texture_size(true);
-        info->set_rect({{width - kInfoSize.x - 6.0, 12.0}, kInfoSize});
+        info->set_rect({{(width - kInfoSize.x) / 2.0, 56.0}, kInfoSize});
         Handler handler = handlers[i];
         info->pressed.connect(this, [this, handler] { (this->*handler)(); });
         auto* scroll = column->make_child<ScrollContainer>("Scroll");

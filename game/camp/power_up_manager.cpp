@@ -9,26 +9,28 @@
 namespace gleam {
 namespace {
 
-constexpr double kBadgeSize = 108.0;
+constexpr double kPictureSize = 72.0;
+constexpr double kLabelWidth = 110.0;
 constexpr double kShrinkTime = 0.5;
 
 }  // namespace
 
 PowerUpUIController::PowerUpUIController() : Control("PowerUpIcon") {
-    set_size({kBadgeSize, kBadgeSize});
-    set_pivot_offset({kBadgeSize / 2.0, kBadgeSize / 2.0});
+    set_size({kSize, kSize});
+    set_pivot_offset({kSize / 2.0, kSize / 2.0});
     set_mouse_filter(MouseFilter::Ignore);
     badge_ = make_child<TextureRect>("Badge");
-    badge_->set_rect({{0.0, 0.0}, {kBadgeSize, kBadgeSize}});
+    badge_->set_rect({{0.0, 0.0}, {kSize, kSize}});
     badge_->set_mouse_filter(MouseFilter::Ignore);
-    double inset = (kBadgeSize - kSize) / 2.0;
+    const double inset = (kSize - kPictureSize) / 2.0;
     picture_rect_ = make_child<TextureRect>("TextureRect");
-    picture_rect_->set_rect({{inset, inset - 6.0}, {kSize, kSize}});
+    picture_rect_->set_rect({{inset, inset}, {kPictureSize, kPictureSize}});
     picture_rect_->set_mouse_filter(MouseFilter::Ignore);
+    // The seconds stand left of the badge, so a column of icons never covers them.
     label_ = make_child<Label>("Label", "");
-    label_->set_rect({{-30.0, kBadgeSize - 44.0}, {kBadgeSize + 60.0, 50.0}});
-    label_->set_align(HAlign::Center);
-    label_->set_font_size(40);
+    label_->set_rect({{-kLabelWidth - 4.0, 0.0}, {kLabelWidth, kSize}});
+    label_->set_align(HAlign::Right);
+    label_->set_font_size(44);
     label_->set_bold(true);
     label_->set_mouse_filter(MouseFilter::Ignore);
 

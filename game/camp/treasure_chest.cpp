@@ -31,7 +31,7 @@ TreasureChest::TreasureChest() : TapBreakable("TreasureChest") {
         [sprite](double a) {
             sprite->set_self_modulate({1.0f, 1.0f, 1.0f, static_cast<float>(a)});
         },
-        {{0.0, 1.0}, {kOpenTime + 0.3, 1.0}, {open.length, 0.0}});
+        {{0.0, 1.0}, {kOpenTime + 0.15, 1.0}, {kOpenTime + 0.5, 0.0}});
     open.track(
         [sprite](double s) {
             sprite->set_scale({s, s});
@@ -47,6 +47,8 @@ void TreasureChest::broken() {
     s->set_frames(kOpenFrames, 1);
     s->set_frame(0);
     s->set_self_modulate({1.0f, 1.0f, 1.0f, 1.0f});
+    // Above the next rock, which falls into the same place while the chest opens.
+    set_z_index(1);
     open_animation_->play("Open");
     throw_loot();
 }
