@@ -37,7 +37,7 @@ constexpr const char* kLootToast = "Find from expedition's loot";
 constexpr const char* kBossToast = "Find from expedition's bosses";
 constexpr const char* kFindToast = "Find in expn's or challenge mode";
 
-struct ColumnSpec {
+struct ColumnLook {
     const char* panel;
     const char* list;
     std::string_view kind;
@@ -45,7 +45,7 @@ struct ColumnSpec {
 };
 
 // The order the columns stand in, left to right.
-constexpr std::array<ColumnSpec, 4> kColumns{{
+constexpr std::array<ColumnLook, 4> kColumns{{
     {"IngredientsPanel", "IngredientsListContainer", kIngredientKind, "Ingredients"},
     {"GleamorePanel", "GleamoreListContainer", kGleamoreKind, "Ore"},
     {"BuildingMaterialPanel", "BuildingMaterialListContainer", kBuildingMaterialKind, "Material"},
@@ -213,14 +213,14 @@ void AllStorageComponent::build_columns() {
         &AllStorageComponent::_on_info_keyItems_button_pressed,
     };
     for (size_t i = 0; i < kColumns.size(); ++i) {
-        const ColumnSpec& spec = kColumns[i];
-        auto* column = across->make_child<Panel>(spec.panel);
+        const ColumnLook& look = kColumns[i];
+        auto* column = across->make_child<Panel>(look.panel);
         column->set_custom_minimum_size({width, inner.y});
         column->style().fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.6f);
         column->style().border = pal::UI_PANEL_LIGHT;
         column->style().border_width = 3.0;
         column->set_mouse_filter(MouseFilter::Stop);
-        auto* heading = column->make_child<Label>("TitleLabel", spec.title);
+        auto* heading = column->make_child<Label>("TitleLabel", look.title);
         heading->set_rect({{0.0, 8.0}, {width, 44.0}});
         heading->set_align(HAlign::Center);
         heading->set_font_size(30);
@@ -235,10 +235,10 @@ void AllStorageComponent::build_columns() {
         info->pressed.connect(this, [this, handler] { (this->*handler)(); });
         auto* scroll = column->make_child<ScrollContainer>("Scroll");
         scroll->set_rect({{0.0, kHeaderHeight}, {width, inner.y - kHeaderHeight - 6.0}});
-        auto* list = scroll->make_child<VBoxContainer>(spec.list);
+        auto* list = scroll->make_child<VBoxContainer>(look.list);
         list->set_size({width, 0.0});
         list->set_separation(4.0);
-        columns_.push_back({spec.kind, list});
+        columns_.push_back({look.kind, list});
     }
 }
 

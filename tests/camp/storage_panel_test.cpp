@@ -43,7 +43,8 @@ class StoragePanelTest : public CampFixture {
         return out;
     }
     bool covers_shown() const {
-        for (const char* c : {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
+        for (const char* c :
+             {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
             if (!tapper_->find_as<CanvasItem>(c)->is_visible()) {
                 return false;
             }
