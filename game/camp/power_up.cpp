@@ -19,6 +19,8 @@ constexpr double kSpinPerSecond = 1.6;
 PowerUpContainer::PowerUpContainer() : Control("PowerUpContainer") {
     set_size({kTouchSize, kTouchSize});
     set_mouse_filter(MouseFilter::Stop);
+    // Above the targets, an opening chest and its own after-images.
+    set_z_index(2);
     sprite_ = make_child<Sprite2D>("Sprite");
     sprite_->set_position(size() * 0.5);
     animation_ = make_child<AnimationPlayer>("AnimationPlayer");
@@ -100,8 +102,6 @@ void PowerUpContainer::leave_shadow() {
         shadow->set_name(scene->unique_effect_name("NinjaShadow"));
     }
     owner->add_child(std::move(shadow));
-    // The after-images lie under the power-up.
-    owner->move_child(this, owner->child_count() - 1);
 }
 
 NinjaShadow::NinjaShadow() : Sprite2D("NinjaShadow") {}

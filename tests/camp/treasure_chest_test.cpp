@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/ui/label.h"
@@ -169,19 +170,21 @@ TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
     tapper_->setUpRewardNumber();
     constexpr int kBreaks = 3000;
     int chests = 0;
-    int taps = 0;
+    std::set<std::string> power_ups;  // each has a name of its own
     while (breaks_ < kBreaks) {
         bool had_chest = tapper_->chest_spawn;
         tapper_->tap();
         chests += !had_chest && tapper_->chest_spawn ? 1 : 0;
-        if (++taps % 10 == 0) {
-            h_.step();
+        h_.step();
+        for (Node* c : tapper_->children()) {
+            if (dynamic_cast<PowerUpContainer*>(c)) {
+                power_ups.insert(c->name());
+            }
         }
     }
-    h_.step();
     // 180 and 105 expected; the bounds lie about four standard deviations out.
-    EXPECT_GE(count_children<PowerUpContainer>(), 130);
-    EXPECT_LE(count_children<PowerUpContainer>(), 230);
+    EXPECT_GE(power_ups.size(), 130u);
+    EXPECT_LE(power_ups.size(), 230u);
     EXPECT_GE(chests, 65);
     EXPECT_LE(chests, 145);
 }
