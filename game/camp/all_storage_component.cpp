@@ -160,6 +160,8 @@ void AllStorageComponent::_enter_tree() {
             toggleButtonEnabled(false);
         }
     });
+    // The tree drops a finished tween.
+    tween_->finished.connect(this, [this] { tween_ = nullptr; });
     update_storage();
 }
 
@@ -282,6 +284,7 @@ void AllStorageComponent::disappear(bool disappear) {
         tween_->kill();
     }
     tween_ = create_tween();
+    tween_->finished.connect(this, [this] { tween_ = nullptr; });
     tween_
         ->tween_property<double>([this] { return alpha(); }, [this](double a) { set_alpha(a); },
                                  0.0, kFadeTime)

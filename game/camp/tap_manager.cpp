@@ -499,11 +499,7 @@ void TapManager::_on_inventory_button_pressed() {
     }
     button->set_texture_normal(world().image("X_30_BUTTON_LONG_DEFAULT"));
     button->set_texture_pressed(world().image("X_30_BUTTON_LONG_PRESSED"));
-    find_as<BaseButton>("ShopsButton")->set_disabled(true);
-    for (const char* cover :
-         {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
-        find_as<CanvasItem>(cover)->show();
-    }
+    storage_covers(true);
     auto panel = std::make_unique<AllStorageComponent>();
     panel->setup(&record(), button, [this] { inventory_close(); });
     inventoryInst = panel.get();
@@ -511,15 +507,20 @@ void TapManager::_on_inventory_button_pressed() {
     master->spawn_to_top_ui_layer(std::move(panel));
 }
 
+// While the storage panel is open the Shop button is off and the host's buttons look disabled.
+void TapManager::storage_covers(bool shown) {
+    find_as<BaseButton>("ShopsButton")->set_disabled(shown);
+    for (const char* cover :
+         {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
+        find_as<CanvasItem>(cover)->set_visible(shown);
+    }
+}
+
 void TapManager::inventory_close() {
     auto* button = find_as<TextureButton>("InventoryButton");
     button->set_texture_normal(world().image("CHEST_BUTTON_DEFAULT"));
     button->set_texture_pressed(world().image("CHEST_BUTTON_PRESSED"));
-    find_as<BaseButton>("ShopsButton")->set_disabled(false);
-    for (const char* cover :
-         {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
-        find_as<CanvasItem>(cover)->hide();
-    }
+    storage_covers(false);
     if (inventoryInst && !inventory_life_.expired()) {
         inventoryInst->disappear(false);
     }

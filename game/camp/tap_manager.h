@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
 
@@ -115,7 +116,7 @@ class TapManager : public TappingScene {
     double pup_odds = 0.01;
     double pup_tap_power = 1.0;
     double pup_time_is_money = 1.0;
-    double pup_pirate_luck = 0.15;
+    double pup_pirate_luck = power_up_rules::kPirateLuck;
     int64_t player_power = 1;
     int64_t player_luck = 1;
     int64_t player_avarice = 1;
@@ -175,6 +176,7 @@ class TapManager : public TappingScene {
     void refresh_treasure_odds();
     void free_chest();
     bool storage_open() const;
+    void storage_covers(bool shown);
 
     tap_rules::ComboMeter combo_;
     tap_rules::AutoTapClock auto_clock_;
