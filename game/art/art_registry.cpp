@@ -42,6 +42,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_ui_art(*this);
     add_button_faces(*this);
     add_expedition_art(*this);
+    add_power_up_art(*this);
     add_camp_art(*this);
     add_menu_art(*this);
 }

@@ -15,5 +15,6 @@ void add_backgrounds(ArtRegistry& art);
 void add_ui_art(ArtRegistry& art);
 void add_button_faces(ArtRegistry& art);
 void add_expedition_art(ArtRegistry& art);
+void add_power_up_art(ArtRegistry& art);
 
 }  // namespace gleam

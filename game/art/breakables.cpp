@@ -254,28 +254,78 @@ Image dummy_frame(int tier, int stage) {
     return img;
 }
 
-Image chest_frame(int stage) {
-    Image img(kFrame, kFrame);
-    raster::shaded_ellipse(img, 24, 22, 16, 9, pal::WOOD_RAMP);
+// The chest's box with its gold straps and lock, lid not included.
+void chest_box(Image& img) {
     raster::shaded_rect(img, 8, 22, 32, 20, pal::WOOD_RAMP);
     for (int x : {12, 23, 34}) {
-        raster::shaded_rect(img, x, 14, 3, 28, pal::GOLD_RAMP);
+        raster::shaded_rect(img, x, 22, 3, 20, pal::GOLD_RAMP);
     }
     raster::shaded_rect(img, 8, 22, 32, 3, pal::GOLD_RAMP);
     raster::shaded_rect(img, 20, 24, 9, 9, pal::GOLD_RAMP);
     raster::fill_rect(img, 24, 27, 1, 3, pal::OUTLINE);
-    // The lid's curve is drawn over the straps so the top reads as round.
-    for (int y = 0; y < 22; ++y) {
+}
+
+// The closed lid: the top half of an ellipse whose flat edge lies at `base`, strapped in gold.
+void chest_lid(Image& img, int base, const pal::Ramp& wood) {
+    Image lid(kFrame, kFrame);
+    raster::shaded_ellipse(lid, 24, base, 16, 9, wood);
+    for (int x : {12, 23, 34}) {
+        raster::shaded_rect(lid, x, base - 9, 3, 9, pal::GOLD_RAMP);
+    }
+    // The lid's curve is cut over the straps so the top reads as round.
+    for (int y = 0; y < kFrame; ++y) {
         for (int x = 0; x < kFrame; ++x) {
-            double dx = (x + 0.5 - 24) / 16, dy = (y + 0.5 - 22) / 9;
-            if (dx * dx + dy * dy > 1.0) {
-                img.set_pixel(x, y, pal::TRANSPARENT);
+            double dx = (x + 0.5 - 24) / 16, dy = (y + 0.5 - base) / 9;
+            if (y >= base || dx * dx + dy * dy > 1.0) {
+                lid.set_pixel(x, y, pal::TRANSPARENT);
             }
         }
     }
+    raster::blit(img, lid, 0, 0);
+}
+
+Image chest_frame(int stage) {
+    Image img(kFrame, kFrame);
+    chest_box(img);
+    chest_lid(img, 22, pal::WOOD_RAMP);
     img = outlined(img);
     add_cracks(img, stage, 777u, pal::WOOD_RAMP);
     raster::add_glow(img, pal::GOLD_LIGHT, 2);
+    return img;
+}
+
+// Opening: 0 the lid lifts on a line of light, 1 it is thrown back over a heap of gold, 2 the
+// heap shines.
+Image chest_open_frame(int stage) {
+    Image img(kFrame, kFrame);
+    if (stage == 0) {
+        raster::fill_rect(img, 9, 17, 30, 6, pal::GOLD_LIGHT);
+        chest_lid(img, 18, pal::WOOD_RAMP);
+        chest_box(img);
+    } else {
+        // The lid's inner face, seen from the front once it has swung back.
+        raster::shaded_ellipse(img, 24, 16, 16, 8, {pal::WOOD, pal::WOOD_DARK, pal::OUTLINE});
+        for (int x : {12, 23, 34}) {
+            raster::fill_rect(img, x, 10, 3, 10, pal::GOLD_DARK);
+        }
+        chest_box(img);
+        raster::fill_ellipse(img, 24, 22.5, 15, 3.5, pal::WOOD_DARK);
+        raster::fill_ellipse(img, 24, 22, 13, 3, pal::GOLD);
+        raster::fill_ellipse(img, 21, 21, 6, 1.6, pal::GOLD_LIGHT);
+        for (auto [x, y] : {std::pair{17, 21}, {27, 20}, {31, 22}, {22, 23}}) {
+            img.set_pixel(x, y, pal::WHITE);
+        }
+    }
+    img = outlined(img);
+    if (stage == 2) {
+        for (auto [x, y] : {std::pair{14, 6}, {33, 4}, {24, 2}, {40, 12}, {7, 12}}) {
+            img.set_pixel(x, y, pal::WHITE);
+            for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                img.set_pixel(x + ox, y + oy, pal::GOLD_LIGHT);
+            }
+        }
+    }
+    raster::add_glow(img, pal::GOLD_LIGHT, stage == 2 ? 4 : 2);
     return img;
 }
 
@@ -328,6 +378,27 @@ constexpr std::string_view kDummyHead[] = {
 };
 // clang-format on
 
+// clang-format off
+constexpr std::string_view kChestIcon[] = {
+    "................",
+    "................",
+    "................",
+    ".....nNNNNm.....",
+    "...nnNYNNYNmm...",
+    "..nNNNYNNYNNNm..",
+    "..yYYYYYYYYYYo..",
+    "..nNNNYyyYNNNm..",
+    "..nNNNYkkYNNNm..",
+    "..nNNNYyyYNNNm..",
+    "..nNNNYNNYNNNm..",
+    "..nNNNYNNYNNNm..",
+    "..mmmmoooommmm..",
+    "................",
+    "................",
+    "................",
+};
+// clang-format on
+
 // Extra sparkles for reward tiers past the last target look.
 void add_sparkles(Image& icon, int count) {
     static constexpr std::array<std::pair<int, int>, 2> spots{{{2, 2}, {13, 12}}};
@@ -360,6 +431,10 @@ void add_target(ArtRegistry& art, const std::string& name, FrameFn frame) {
 
 }  // namespace
 
+Color treasure_chest_explosion_color() {
+    return pal::GOLD_LIGHT;
+}
+
 pal::Ramp gleamore_tier_ramp(int tier) {
     return rock_look(tier).crystal;
 }
@@ -381,6 +456,11 @@ void add_breakables(ArtRegistry& art) {
                    [tier](int stage) { return dummy_frame(tier, stage); });
     }
     add_target(art, "TREASURE_CHEST", [](int stage) { return chest_frame(stage); });
+    art.add("TREASURE_CHEST_OPEN", kTargetScale, [] {
+        std::vector<Image> frames{chest_open_frame(0), chest_open_frame(1), chest_open_frame(2)};
+        return raster::horizontal_strip(frames);
+    });
+    art.add("TREASURE_CHEST_ICON", kIconScale, [] { return icon_from_grid(kChestIcon); });
     art.add("BREAKABLE_SHADOW", kTargetScale, shadow);
     for (int n = 1; n <= kRewardIcons; ++n) {
         int tier = clamp_tier(n);

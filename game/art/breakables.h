@@ -12,12 +12,17 @@ namespace gleam {
 //       one 48 x 48 frame each, x6 (288 x 288);
 //   GLEAMORE_ROCK_<tier>, DUMMY_<tier>, TREASURE_CHEST: the three stages as one sprite sheet of
 //       three columns and one row (frame 0 intact), x6;
+//   TREASURE_CHEST_OPEN: the chest bursting open, three 48 x 48 frames in one row, x6;
+//   TREASURE_CHEST_ICON: the reward bar's icon while a chest is the target (16 x 16, x6);
 //   BREAKABLE_SHADOW: a soft 48 x 12 ellipse, x6, drawn under any target;
 //   GLEAMORE_SHARD_ICON_<n>, DUMMY_ICON_<n> for n = 1..7: the reward bar's icon for rented tier
 //       n - 1 (16 x 16, x6); n above 5 shows the tier-5 look with extra sparkles.
 
 // Colour of the particles when a target of this kind and tier (clamped to 1..5) bursts.
 Color breakable_explosion_color(bool is_ore, int tier);
+
+// Colour of the particles when a chest bursts.
+Color treasure_chest_explosion_color();
 
 // The crystal colours of an ore rock's tier (clamped to 1..5).
 pal::Ramp gleamore_tier_ramp(int tier);

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/timer.h"
+#include "game/camp/tap_rules.h"
 
 namespace gleam {
 namespace {
@@ -181,7 +182,7 @@ void OnHitParticles::setup(Vec2 offset, int64_t tool_level) {
 }
 
 void OnHitParticles::_ready() {
-    settings().amount = static_cast<int>(5 + 3 * tool_level_);
+    settings().amount = static_cast<int>(5 + 3 * tap_rules::camp_tool_level(tool_level_));
     set_position(offset_);
     set_emitting(true);
     free_after(*this, kSparkLifetime + 0.05);

@@ -6,6 +6,7 @@
 #include "game/camp/camp_effects.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tool_bullets.h"
+#include "game/camp/treasure_chest.h"
 
 namespace gleam {
 namespace {
@@ -28,6 +29,9 @@ int scene_tier(std::string_view scene_name) {
 }
 
 std::unique_ptr<TapBreakable> instantiate_target(std::string_view scene_name) {
+    if (scene_name == "TreasureChest") {
+        return std::make_unique<TreasureChest>();
+    }
     if (!starts_with(scene_name, "Gleamore_t") && !starts_with(scene_name, "Dummy_t")) {
         return nullptr;
     }
@@ -35,6 +39,9 @@ std::unique_ptr<TapBreakable> instantiate_target(std::string_view scene_name) {
 }
 
 std::unique_ptr<Explosion> instantiate_explosion(std::string_view scene_name) {
+    if (scene_name == "TreasureChestExplosion") {
+        return std::make_unique<Explosion>(treasure_chest_explosion_color());
+    }
     bool ore = starts_with(scene_name, "gleamoreExplosion");
     if (!ore && !starts_with(scene_name, "DummyExplosion")) {
         return nullptr;

@@ -22,6 +22,9 @@ constexpr double kLabelRise = -90.0;
 constexpr double kBossShockwaveScale = 1.3;
 
 std::string picture_of(const std::string& scene_name) {
+    if (scene_name == "TreasureChest") {
+        return "TREASURE_CHEST";
+    }
     bool ore = scene_name.rfind("Gleamore", 0) == 0;
     return (ore ? "GLEAMORE_ROCK_" : "DUMMY_") + std::to_string(scene_tier(scene_name));
 }
@@ -76,7 +79,7 @@ void TapBreakable::setup(TappingScene* mgr, double hp, std::string expl, int64_t
     max_hp_ = hp;
     whole_hp_ = whole_hp;
     explosion_ = std::move(expl);
-    toolLvl_ = tool;
+    toolLvl_ = tap_rules::camp_tool_level(tool);
     bullet_type_ = std::move(bullet);
     is_gleamore_ = type_gleamore;
     is_boss_ = boss;
@@ -198,6 +201,7 @@ void TapBreakable::explode(bool final_explosion, int64_t amt) {
     if (is_boss_) {
         wave->set_scale({kBossShockwaveScale, kBossShockwaveScale});
     }
+    broken();
 }
 
 }  // namespace gleam

@@ -14,7 +14,7 @@ class Flash;
 class Sprite2D;
 class TappingScene;
 
-// A tappable target: an ore rock, a training dummy (or, later, a chest or a boss). It falls into
+// A tappable target: an ore rock, a training dummy, a treasure chest (or a boss). It falls into
 // place, throws one projectile at itself per tap, cracks as the hits land and bursts when its
 // scene's reward bar says so. The bar decides the break; the target only shows it.
 class TapBreakable : public Node2D {
@@ -51,6 +51,8 @@ class TapBreakable : public Node2D {
   protected:
     void _enter_tree() override;
     void _process(double delta) override;
+    // After the final explosion, while the target waits to be freed.
+    virtual void broken() {}
 
   private:
     void land();

@@ -10,11 +10,13 @@
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world.h"
+#include "game/camp/all_storage_component.h"
 #include "game/camp/camp_scenes.h"
 #include "game/camp/combo_flame.h"
 #include "game/camp/grind_screen.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tapper_menu.h"
+#include "game/camp/treasure_rules.h"
 #include "game/camp/tween_label.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"
@@ -83,7 +85,7 @@ void TapManager::_ready() {
     parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
     active_currency = data.gold;
     active_total_currency = data.total_gold;
-    active_tool_level = data.pickaxe_level;
+    active_tool_level = tap_rules::camp_tool_level(data.pickaxe_level);
     set_player_data_variables();
     setupTierForBreakable();
     xp_button_->set_disabled(false);
@@ -106,6 +108,9 @@ void TapManager::_exit_tree() {
     if (WalletPanel* w = live_wallet(); w && w->is_inside_tree()) {
         w->queue_free();
     }
+    if (inventoryInst && !inventory_life_.expired() && inventoryInst->is_inside_tree()) {
+        inventoryInst->queue_free();
+    }
     if (!master) {
         return;
     }
@@ -125,8 +130,9 @@ void TapManager::get_player_attributes() {
 void TapManager::set_player_data_variables() {
     const PlayerData& data = record();
     bool gold = gold_mode();
-    tap_multiplier = get_tap_multiplier(gold ? data.pickaxe_level : data.sword_level);
-    reward_multiplier = get_reward_multiplier(gold ? data.pickaxe_level : data.sword_level);
+    int64_t level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
+    tap_multiplier = get_tap_multiplier(level);
+    reward_multiplier = get_reward_multiplier(level);
     auto_tap_multiplier = static_cast<double>(
         get_auto_tap_multiplier(gold ? data.pickaxe_auto_tap : data.sword_auto_tap));
     combo_multiplier =
@@ -134,6 +140,11 @@ void TapManager::set_player_data_variables() {
     combo_boost =
         get_combo_reward_multiplier(gold ? data.pickaxe_combo_boost : data.sword_combo_boost);
     CRITICAL_CHANCE = get_critical_chance(reward_multiplier);
+    // A lit combo pays with the boost of the tool in hand, also right after a switch.
+    if (flame_on) {
+        combo_bonus = combo_boost;
+        combo_label_->set_text(real_to_display_text(combo_boost) + "x");
+    }
     setUpRewardNumber();
 }
 
@@ -152,7 +163,8 @@ void TapManager::setupTierForBreakable(bool reset) {
     int64_t t = tier_field;
     const BreakableTierTable& tiers = utils_of(*this).breakable_upgrade_data;
     auto row = tiers.find(std::to_string(t - 1));
-    if (t <= 0 || reset || row == tiers.end()) {
+    // A tier with no rentals left is no rental: it would give permanent stronger targets.
+    if (t <= 0 || reset || active_rental_qty <= 0 || row == tiers.end()) {
         qty_label_->hide();
         (gold ? gleamore : dummy) = gold ? "Gleamore_t1" : "Dummy_t1";
         explosion_string = gold ? "gleamoreExplosion_t1" : "DummyExplosion_t1";
@@ -169,6 +181,8 @@ void TapManager::setupTierForBreakable(bool reset) {
         tier_exp_multiplier = tier.xpMultiplier;
         tier_hp_multiplier = tier.hpMultiplier;
     }
+    tier_treasure_odds_ = get_treasure_odds(treasure_rules::tier_offset(t));
+    refresh_treasure_odds();
     reward_icon_->set_texture(
         world().image((gold ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") + std::to_string(t + 1)));
     setUpRewardNumber();
@@ -178,7 +192,7 @@ void TapManager::spawn_target(const std::string& scene, bool ore) {
     std::unique_ptr<TapBreakable> target = instantiate_target(scene);
     const PlayerData& data = record();
     target->setup(this, static_cast<double>(taps_until_reward), explosion_string,
-                  ore ? data.pickaxe_level : data.sword_level,
+                  tap_rules::camp_tool_level(ore ? data.pickaxe_level : data.sword_level),
                   ore ? "PickaxeBullet" : "SwordBullet", ore);
     target->set_position(kTargetSpawn);
     tapper_target = add_child(std::move(target));
@@ -221,24 +235,31 @@ void TapManager::tap() {
 }
 
 void TapManager::break_target() {
+    // The payout belongs to the target that broke, even when its break ends the rental.
+    const double broken_tier_payout = tier_exp_multiplier;
+    if (world().random().randf() <= pup_odds) {
+        spawn_power_up();
+    }
     reward_count = 0.0;
     bar_filled.emit();
-    PlayerData& data = record();
-    if (active_rental_qty > 0 && !chest_spawn) {
-        --active_rental_qty;
-        qty_label_->set_text(std::to_string(active_rental_qty) + "x");
-        (gold_mode() ? data.gleamore_rentals : data.dummy_rentals) = active_rental_qty;
-        if (active_rental_qty <= 0) {
-            setupTierForBreakable(true);
-        }
+    count_rental();
+    if (chest_spawn) {
+        treasure_reward();
+        setupTierForBreakable();
+    }
+    if (world().random().randf() <= treasure_odds) {
+        spawn_treasure_chest(2.0 * tap_multiplier);
+        setUpRewardNumber(2.0 * tap_multiplier, true);
+        chest_spawn = true;
     }
     double u = static_cast<double>(world().random().randi_range(120, 200)) / 100.0;
     experienceToAdd =
-        tap_rules::break_payout(u, reward_multiplier, combo_bonus, tier_exp_multiplier);
+        tap_rules::break_payout(u, reward_multiplier, combo_bonus, broken_tier_payout);
     active_currency += experienceToAdd;
     active_total_currency += experienceToAdd;
+    // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
+    write_currency();
     if (!chest_spawn) {
-        write_currency();
         if (gold_mode()) {
             spawn_gleamore();
         } else {
@@ -248,6 +269,18 @@ void TapManager::break_target() {
     }
     show_pop_up(real_to_display_text(experienceToAdd), 0.2 + 0.005 * experienceToAdd,
                 experienceToAdd, true);
+}
+
+void TapManager::count_rental() {
+    if (active_rental_qty <= 0 || chest_spawn) {
+        return;
+    }
+    --active_rental_qty;
+    qty_label_->set_text(std::to_string(active_rental_qty) + "x");
+    (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    if (active_rental_qty <= 0) {
+        setupTierForBreakable(true);
+    }
 }
 
 void TapManager::write_currency() {
@@ -362,19 +395,12 @@ void TapManager::update_currency_text_handler(double remainder) {
 
 void TapManager::update_current_currency_time_away() {
     const PlayerData& data = record();
-    WalletPanel* w = live_wallet();
-    if (gold_mode()) {
-        active_currency = data.gold;
-        active_total_currency = data.total_gold;
-        if (w) {
-            w->update_gold(active_currency);
-        }
-    } else {
-        active_currency = data.experience;
-        active_total_currency = data.total_experience;
-        if (w) {
-            w->update_exp(active_currency);
-        }
+    active_currency = gold_mode() ? data.gold : data.experience;
+    active_total_currency = gold_mode() ? data.total_gold : data.total_experience;
+    // The away panel pays both currencies, so both labels are refreshed.
+    if (WalletPanel* w = live_wallet()) {
+        w->update_gold(data.gold);
+        w->update_exp(data.experience);
     }
 }
 
@@ -394,14 +420,17 @@ void TapManager::reset_rewardsBar() {
 }
 
 void TapManager::switch_currency(bool to_gold) {
+    // What the wallet shows is in the record before the record is saved and reloaded.
+    write_currency();
     parent_host->master_save();
     if (!target_life_.expired() && tapper_target) {
         tapper_target->queue_free();
     }
     tapper_target = nullptr;
+    free_chest();
     chest_spawn = false;
     PlayerData& data = record();
-    active_tool_level = to_gold ? data.pickaxe_level : data.sword_level;
+    active_tool_level = tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
     active_currency = to_gold ? data.gold : data.experience;
     active_total_currency = to_gold ? data.total_gold : data.total_experience;
     parent_host->currency_type =
@@ -465,8 +494,44 @@ void TapManager::_on_shop_button_pressed() {
     shops_button->set_disabled(true);
 }
 
+bool TapManager::storage_open() const {
+    return inventoryInst && !inventory_life_.expired() && !inventoryInst->closing();
+}
+
 void TapManager::_on_inventory_button_pressed() {
-    sfx_of(*this).play_button_pressed(find_as<Control>("InventoryButton"));
+    auto* button = find_as<TextureButton>("InventoryButton");
+    sfx_of(*this).play_button_pressed(button);
+    if (storage_open()) {
+        inventory_close();
+        return;
+    }
+    button->set_texture_normal(world().image("X_30_BUTTON_LONG_DEFAULT"));
+    button->set_texture_pressed(world().image("X_30_BUTTON_LONG_PRESSED"));
+    storage_covers(true);
+    auto panel = std::make_unique<AllStorageComponent>();
+    panel->setup(&record(), button, [this] { inventory_close(); });
+    inventoryInst = panel.get();
+    inventory_life_ = panel->life();
+    master->spawn_to_top_ui_layer(std::move(panel));
+}
+
+// While the storage panel is open the Shop button is off and the host's buttons look disabled.
+void TapManager::storage_covers(bool shown) {
+    find_as<BaseButton>("ShopsButton")->set_disabled(shown);
+    for (const char* cover :
+         {"CmDisabledButton", "HomeDisabledButton", "ExpeditionDisabledButton"}) {
+        find_as<CanvasItem>(cover)->set_visible(shown);
+    }
+}
+
+void TapManager::inventory_close() {
+    auto* button = find_as<TextureButton>("InventoryButton");
+    button->set_texture_normal(world().image("CHEST_BUTTON_DEFAULT"));
+    button->set_texture_pressed(world().image("CHEST_BUTTON_PRESSED"));
+    storage_covers(false);
+    if (inventoryInst && !inventory_life_.expired()) {
+        inventoryInst->disappear(false);
+    }
 }
 
 void TapManager::_on_toggle_auto_gain_pressed() {

@@ -5,17 +5,20 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
 
 namespace gleam {
 
+class AllStorageComponent;
 class AnimationPlayer;
 class ColorRect;
 class ComboFlame;
 class Label;
 class Node2D;
 class Particles2D;
+class PowerUpManager;
 class ProgressBar;
 class TapBreakable;
 class TapperMenu;
@@ -54,6 +57,18 @@ class TapManager : public TappingScene {
     int get_currency_type() const;
     void reset_rewardsBar();
     void get_player_attributes();
+    void inventory_close();
+
+    // Power-ups (tap_manager_luck.cpp).
+    void spawn_power_up();
+    // Starts a caught bonus, or lengthens the one of that type that runs.
+    void spawn_power_up_UI(const std::string& type);
+    void power_up_time_up(const std::string& type);
+
+    // Treasure chests (tap_manager_luck.cpp).
+    double get_treasure_odds(double offset = 0.0) const;
+    void spawn_treasure_chest(double mod = 1.0);
+    void treasure_reward();
 
     // One tap that no control consumed.
     void tap();
@@ -73,7 +88,10 @@ class TapManager : public TappingScene {
     std::string dummy = "Dummy_t1";
     std::string explosion_string = "gleamoreExplosion_t1";
     TapBreakable* tapper_target = nullptr;
+    TapBreakable* chest = nullptr;
     bool chest_spawn = false;
+    AllStorageComponent* inventoryInst = nullptr;
+    PowerUpManager* pup_manager = nullptr;
 
     int64_t active_rental_qty = 0;
     double active_currency = 0.0;
@@ -98,7 +116,7 @@ class TapManager : public TappingScene {
     double pup_odds = 0.01;
     double pup_tap_power = 1.0;
     double pup_time_is_money = 1.0;
-    double pup_pirate_luck = 0.15;
+    double pup_pirate_luck = power_up_rules::kPirateLuck;
     int64_t player_power = 1;
     int64_t player_luck = 1;
     int64_t player_avarice = 1;
@@ -116,6 +134,7 @@ class TapManager : public TappingScene {
     ProgressBar* reward_bar() const { return reward_bar_; }
     ProgressBar* combo_bar() const { return combo_bar_; }
     Label* qty_label() const { return qty_label_; }
+    TextureRect* reward_icon() const { return reward_icon_; }
     Label* combo_label() const { return combo_label_; }
     bool combo_bar_activated() const { return combo_bar_activate_; }
     bool combo_label_activated() const { return combo_label_activate_; }
@@ -151,11 +170,22 @@ class TapManager : public TappingScene {
     void refresh_auto_caption();
     void highlight_mode();
     WalletPanel* live_wallet() const;
+    void count_rental();
+    void apply_power_up(const std::string& type);
+    // The tier's own chest chance, plus pirate luck while it runs.
+    void refresh_treasure_odds();
+    void free_chest();
+    bool storage_open() const;
+    void storage_covers(bool shown);
 
     tap_rules::ComboMeter combo_;
     tap_rules::AutoTapClock auto_clock_;
     std::weak_ptr<void> wallet_life_;
     std::weak_ptr<void> target_life_;
+    std::weak_ptr<void> chest_life_;
+    std::weak_ptr<void> inventory_life_;
+    double tier_treasure_odds_ = 0.01;
+    bool pirate_luck_on_ = false;
 
     ProgressBar* reward_bar_ = nullptr;
     Label* qty_label_ = nullptr;

@@ -10,6 +10,7 @@
 #include "game/art/picture_button.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/combo_flame.h"
+#include "game/camp/power_up_manager.h"
 #include "game/camp/tap_manager.h"
 
 namespace gleam {
@@ -42,9 +43,8 @@ Label* caption(Node& parent, const std::string& name, const std::string& text, R
 void TapManager::build_layout() {
     build_reward_bar();
     build_combo_bar();
-    auto* power_ups = make_child<Control>("PowerUpContainer");
-    power_ups->set_rect(in_scene(kPowerUps));
-    power_ups->set_mouse_filter(MouseFilter::Ignore);
+    pup_manager = make_child<PowerUpManager>();
+    pup_manager->set_rect(in_scene(kPowerUps));
     build_buttons();
     build_covers();
 }

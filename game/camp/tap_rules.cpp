@@ -6,6 +6,10 @@
 
 namespace gleam::tap_rules {
 
+int64_t camp_tool_level(int64_t saved_level) {
+    return std::clamp<int64_t>(saved_level, 1, kMaxToolLevel);
+}
+
 int64_t reward_threshold(double tap_multiplier, double mod, bool cancel,
                          double tier_hp_multiplier) {
     auto threshold = static_cast<int64_t>((200.0 - 2.0 * tap_multiplier) * mod);

@@ -15,6 +15,12 @@ inline constexpr double kAutoTapPeriod = 1.0;
 inline constexpr double kAutoLowRange = 0.15;
 inline constexpr double kAutoHighRange = 0.50;
 
+inline constexpr int64_t kMaxToolLevel = 10;
+
+// The tool level the camp's effects, factors and pictures work with: the saved level within
+// 1 to 10, so a damaged or edited save cannot make one tap build millions of sparks.
+int64_t camp_tool_level(int64_t saved_level);
+
 // Hit points of the next target: (200 - 2 T) x mod, then x H unless `cancel`, truncating toward
 // zero after each product.
 int64_t reward_threshold(double tap_multiplier, double mod = 1.0, bool cancel = false,

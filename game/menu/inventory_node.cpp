@@ -6,11 +6,11 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world.h"
+#include "game/core/list_rows.h"
+#include "game/core/storage_rules.h"
 #include "game/data/player_data.h"
-#include "game/menu/list_rows.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
-#include "game/menu/storage_rules.h"
 
 namespace gleam {
 

@@ -5,13 +5,13 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 #include "game/art/palette.h"
+#include "game/core/list_rows.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
+#include "game/core/storage_rules.h"
 #include "game/data/player_data.h"
-#include "game/menu/list_rows.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/potion_row.h"
-#include "game/menu/storage_rules.h"
 
 namespace gleam {
 

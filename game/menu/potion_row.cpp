@@ -2,7 +2,7 @@
 
 #include "engine/ui/rich_text_label.h"
 #include "game/art/picture_button.h"
-#include "game/menu/storage_rules.h"
+#include "game/core/storage_rules.h"
 
 namespace gleam {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,12 +9,16 @@
 #include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
+#include "game/camp/camp_effects.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tool_bullets.h"
 #include "game/core/music_manager.h"
+#include "game/core/numberize.h"
 #include "game/core/parallax_background.h"
 #include "game/core/services.h"
+#include "game/core/wallet_panel.h"
 #include "tests/camp/camp_fixture.h"
 
 namespace gleam::testing {
@@ -32,6 +37,17 @@ class CampTapperTest : public CampFixture {
         for (int i = 0; i < n; ++i) {
             tapper_->tap();
         }
+    }
+    // Taps until the current target breaks, with no chest or power-up rolled in.
+    void break_once() {
+        tapper_->pup_odds = -1.0;
+        int breaks = 0;
+        ConnectionId id = tapper_->bar_filled.connect([&breaks] { ++breaks; });
+        while (breaks == 0) {
+            tapper_->treasure_odds = -1.0;
+            tapper_->tap();
+        }
+        tapper_->bar_filled.disconnect(id);
     }
 };
 
@@ -154,6 +170,97 @@ TEST_F(CampTapperTest, LastRentalReturnsTheTierToZero) {
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
     EXPECT_EQ(tapper_->taps_until_reward, 198);
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
+}
+
+TEST_F(CampTapperTest, TheLastRentedRockPaysAtItsTier) {
+    start_camp();
+    tapper_->CRITICAL_CHANCE = 1.0;
+    std::vector<double> paid;
+    for (int i = 0; i < 16; ++i) {
+        root_->player_data.gleamore_tier = 1;
+        root_->player_data.gleamore_rentals = 1;
+        tapper_->setupTierForBreakable();
+        ASSERT_EQ(tapper_->taps_until_reward, 257);
+        break_once();
+        paid.push_back(tapper_->experienceToAdd);
+        ASSERT_EQ(root_->player_data.gleamore_tier, 0);
+        if (tapper_->chest_spawn) {
+            break_once();
+        }
+    }
+    // Tier 1 pays 1.5 times the plain 3 to 5: 5 to 8.
+    EXPECT_GE(*std::min_element(paid.begin(), paid.end()), 5.0);
+    EXPECT_LE(*std::max_element(paid.begin(), paid.end()), 8.0);
+    EXPECT_GT(*std::max_element(paid.begin(), paid.end()), 5.0);
+}
+
+TEST_F(CampTapperTest, ATierWithNoRentalsLeftIsNoRental) {
+    start_camp([](PlayerData& r) {
+        r.gleamore_tier = 2;
+        r.gleamore_rentals = 0;
+    });
+    EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
+    EXPECT_FALSE(tapper_->qty_label()->is_visible());
+    EXPECT_EQ(tapper_->taps_until_reward, 198);
+    EXPECT_DOUBLE_EQ(tapper_->tier_exp_multiplier, 1.0);
+    EXPECT_EQ(root_->player_data.gleamore_tier, 0);
+}
+
+TEST_F(CampTapperTest, TheLitComboPaysWithTheBoostOfTheToolInHand) {
+    start_camp([](PlayerData& r) { r.pickaxe_combo_boost = 5; });
+    tapper_->set_combo_value(1000.0);
+    h_.step();
+    ASSERT_TRUE(tapper_->flame_on);
+    EXPECT_DOUBLE_EQ(tapper_->combo_bonus, 1.8);
+    EXPECT_EQ(tapper_->combo_label()->text(), "1.8x");
+    tapper_->_on_toggle_exp_button_pressed();
+    h_.step();
+    ASSERT_TRUE(tapper_->flame_on);
+    EXPECT_DOUBLE_EQ(tapper_->combo_bonus, 1.0);
+    EXPECT_EQ(tapper_->combo_label()->text(), "1.0x");
+    tapper_->CRITICAL_CHANCE = 1.0;
+    break_once();
+    EXPECT_GE(tapper_->experienceToAdd, 3.0);
+    EXPECT_LE(tapper_->experienceToAdd, 5.0);
+}
+
+TEST_F(CampTapperTest, AfterAnOfflineRewardBothWalletLabelsAreCurrent) {
+    start_camp([](PlayerData& r) {
+        r.gold = 10.0;
+        r.experience = 20.0;
+    });
+    root_->player_data.gold += 300.0;
+    root_->player_data.experience += 500.0;
+    root_->time_away_update.emit();
+    EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(310.0)), std::string::npos);
+    EXPECT_NE(tapper_->wallet->LeftLabel->text().find(numberize(520.0)), std::string::npos);
+}
+
+TEST_F(CampTapperTest, AHugeSavedToolLevelWorksAsTheHighestLevel) {
+    start_camp([](PlayerData& r) {
+        r.pickaxe_level = 1'000'000'000'000;
+        r.sword_level = 1'000'000'000'000;
+    });
+    EXPECT_EQ(tapper_->taps_until_reward, 189);
+    EXPECT_EQ(tapper_->active_tool_level, 10);
+    TapBreakable* rock = tapper_->tapper_target;
+    tap_times(3);
+    int sparks = 0;
+    for (int i = 0; i < 90; ++i) {
+        h_.step();
+        for (Node* c : rock->children()) {
+            if (auto* s = dynamic_cast<OnHitParticles*>(c)) {
+                ++sparks;
+                EXPECT_LE(s->settings().amount, 35);
+            }
+        }
+    }
+    EXPECT_GT(sparks, 0);
+    tapper_->_on_toggle_exp_button_pressed();
+    EXPECT_EQ(tapper_->taps_until_reward, 189);
+    camp_->queue_free();
+    h_.step();
+    EXPECT_EQ(read_record(main_file()).pickaxe_level, 1'000'000'000'000);
 }
 
 TEST_F(CampTapperTest, SwitchingModeSavesFirstAndBringsTheDummies) {

@@ -1,4 +1,4 @@
-#include "game/menu/list_rows.h"
+#include "game/core/list_rows.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "game/menu/storage_rules.h"
+#include "game/core/storage_rules.h"
 
 #include <gtest/gtest.h>
 

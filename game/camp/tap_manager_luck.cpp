@@ -1,0 +1,169 @@
+// The tapper's lucky breaks: flying power-ups and the bonuses they start, treasure chests and
+// what they pay.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/world.h"
+#include "game/camp/camp_effects.h"
+#include "game/camp/camp_scenes.h"
+#include "game/camp/power_up.h"
+#include "game/camp/power_up_manager.h"
+#include "game/camp/power_up_rules.h"
+#include "game/camp/tap_manager.h"
+#include "game/camp/tapper_menu.h"
+#include "game/camp/treasure_chest.h"
+#include "game/camp/treasure_rules.h"
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/core/storage_rules.h"
+#include "game/core/utils.h"
+#include "game/data/player_data.h"
+
+namespace gleam {
+
+void TapManager::spawn_power_up() {
+    auto pup = std::make_unique<PowerUpContainer>();
+    pup->setup([this](const std::string& type) { spawn_power_up_UI(type); });
+    pup->set_name(unique_effect_name("PowerUp"));
+    add_child(std::move(pup));
+}
+
+void TapManager::spawn_power_up_UI(const std::string& type) {
+    const PlayerData& data = record();
+    int64_t seconds = power_up_rules::duration(data.perception);
+    if (pup_manager->check_list_for_type(type)) {
+        // A running bonus only gets longer; one that has just run out starts again.
+        if (pup_manager->add_time_to_ui_by_key(type, seconds)) {
+            apply_power_up(type);
+        }
+        return;
+    }
+    auto icon = std::make_unique<PowerUpUIController>();
+    icon->setup(
+        seconds, [this](const std::string& t) { pup_manager->delete_by_type(t); },
+        [this](const std::string& t) { power_up_time_up(t); }, type);
+    icon->set_texture(std::string(power_up_rules::icon_picture(type)));
+    pup_manager->add_to_list(std::move(icon), type);
+    apply_power_up(type);
+}
+
+void TapManager::apply_power_up(const std::string& type) {
+    const PlayerData& data = record();
+    Utils& utils = utils_of(*this);
+    if (type == power_up_rules::POWER_UP) {
+        utils.PUP_POWER_UP = true;
+        pup_tap_power = power_up_rules::tap_power(data.power);
+    } else if (type == power_up_rules::TIME_IS_MONEY) {
+        utils.PUP_TIME_IS_MONEY = true;
+        pup_time_is_money = power_up_rules::time_is_money(data.avarice);
+        update_range_text();
+    } else {
+        utils.PUP_PIRATE_LUCK = true;
+        pirate_luck_on_ = true;
+        refresh_treasure_odds();
+    }
+}
+
+void TapManager::power_up_time_up(const std::string& type) {
+    Utils& utils = utils_of(*this);
+    if (type == power_up_rules::POWER_UP) {
+        utils.PUP_POWER_UP = false;
+        pup_tap_power = 1.0;
+    } else if (type == power_up_rules::TIME_IS_MONEY) {
+        utils.PUP_TIME_IS_MONEY = false;
+        pup_time_is_money = 1.0;
+        update_range_text();
+    } else {
+        utils.PUP_PIRATE_LUCK = false;
+        pirate_luck_on_ = false;
+        refresh_treasure_odds();
+    }
+}
+
+void TapManager::refresh_treasure_odds() {
+    treasure_odds = tier_treasure_odds_ + (pirate_luck_on_ ? pup_pirate_luck : 0.0);
+}
+
+double TapManager::get_treasure_odds(double offset) const {
+    return treasure_rules::treasure_odds(player_luck, offset);
+}
+
+void TapManager::spawn_treasure_chest(double mod) {
+    free_chest();
+    std::unique_ptr<TapBreakable> box = instantiate_target("TreasureChest");
+    const PlayerData& data = record();
+    bool gold = gold_mode();
+    active_tool_level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
+    box->setup(this, static_cast<double>(taps_until_reward) * mod, "TreasureChestExplosion",
+               active_tool_level, gold ? "PickaxeBullet" : "SwordBullet", false, false, false);
+    box->set_position(kTargetSpawn);
+    qty_label_->hide();
+    reward_icon_->set_texture(world().image("TREASURE_CHEST_ICON"));
+    chest = add_child(std::move(box));
+    chest_life_ = chest->life();
+}
+
+void TapManager::free_chest() {
+    if (chest && !chest_life_.expired() && !chest->delete_allowed()) {
+        chest->queue_free();
+    }
+    chest = nullptr;
+}
+
+void TapManager::treasure_reward() {
+    PlayerData& data = record();
+    Random& random = world().random();
+    Utils& utils = utils_of(*this);
+    bool gold = gold_mode();
+
+    treasure_rules::CurrencyRange range =
+        treasure_rules::currency_range(player_avarice, data.latest_gate_opened);
+    int64_t reward = random.randi_range(range.low, range.high);
+    std::string message = "Gained " + std::to_string(reward);
+    active_currency += static_cast<double>(reward);
+    active_total_currency += static_cast<double>(reward);
+    double secret_draw = random.randf_range(1.0, 51.0);
+    write_currency();
+    message += gold ? " gold!" : " XP!";
+    std::vector<std::string> pictures{gold ? "CURRENCY_GOLD_ICON" : "CURRENCY_XP_ICON"};
+    if (treasure_rules::secret_found(secret_draw) && !data.secret_fuzzlet) {
+        const std::string secret(treasure_rules::kSecretItem);
+        data.add_key_item_to_inventory(secret, 1, std::string(kKeyItemKind));
+        utils.spawn_notification(secret, 0);
+        data.secret_fuzzlet = true;
+        pictures.emplace_back(item_icon_picture(kKeyItemKind, secret));
+    }
+    utils.spawn_notification(message, 0);
+
+    double r = random.randf();
+    treasure_rules::ChestLoot loot =
+        treasure_rules::roll_loot(r, player_luck, player_collector, random);
+    for (const treasure_rules::LootRow& row : loot.ingredients) {
+        data.add_ingredient_to_inventory(std::string(row.name), row.quantity,
+                                         std::string(kIngredientKind), true);
+        pictures.emplace_back(item_icon_picture(kIngredientKind, row.name));
+    }
+    for (const treasure_rules::LootRow& row : loot.potions) {
+        data.add_potion_to_inventory(std::string(row.name), 1, row.quantity,
+                                     std::string(kPotionKind), true);
+        pictures.emplace_back(potion_icon_picture(row.name));
+    }
+    if (auto burst = treasure_rules::confetti_for(
+            r, treasure_rules::loot_shift(player_luck, player_collector))) {
+        auto confetti = std::make_unique<Confetti>();
+        confetti->setup(burst->largest_scale, burst->amount);
+        confetti->set_position(kTargetSpawn + Vec2{0.0, TapBreakable::kRestingY});
+        confetti->set_name(unique_effect_name("Confetti"));
+        add_child(std::move(confetti));
+    }
+    if (auto* box = dynamic_cast<TreasureChest*>(chest_life_.expired() ? nullptr : chest)) {
+        box->set_loot(std::move(pictures));
+    }
+    chest = nullptr;
+    chest_spawn = false;
+}
+
+}  // namespace gleam

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/text/text_cache.h"
+#include "engine/timer.h"
+#include "engine/ui/gui_router.h"
+#include "engine/ui/label.h"
+#include "game/camp/power_up.h"
+#include "game/camp/power_up_manager.h"
+#include "game/camp/power_up_rules.h"
+#include "tests/camp/camp_fixture.h"
+
+namespace gleam::testing {
+namespace {
+
+using namespace power_up_rules;
+
+class PowerUpTest : public CampFixture {
+  protected:
+    void start_lucky_camp() {
+        start_camp([](PlayerData& r) {
+            r.power = 30;
+            r.avarice = 15;
+            r.luck = 30;
+        });
+    }
+    PowerUpUIController* icon(std::string_view type) const {
+        return tapper_->pup_manager->icon(std::string(type));
+    }
+    double icon_y(std::string_view type) const { return icon(type)->position().y; }
+    PowerUpContainer* flying() const {
+        for (Node* c : tapper_->children()) {
+            if (auto* p = dynamic_cast<PowerUpContainer*>(c)) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    void click(Vec2 at) {
+        h_.tree().push_input(InputEvent::mouse_button(at, true));
+        h_.tree().push_input(InputEvent::mouse_button(at, false));
+        h_.step();
+    }
+
+    // Each kind's effect as the tapper holds it.
+    struct Kind {
+        std::string_view type;
+        std::function<double(const TapManager&)> effect;
+    };
+    std::vector<Kind> kinds() const {
+        return {{POWER_UP, [](const TapManager& t) { return t.pup_tap_power; }},
+                {TIME_IS_MONEY, [](const TapManager& t) { return t.pup_time_is_money; }},
+                {PIRATE_LUCK, [](const TapManager& t) { return t.treasure_odds; }}};
+    }
+};
+
+TEST_F(PowerUpTest, IconCountsDownToZeroAndTheBonusEndsOnceAtZero) {
+    start_camp();
+    tapper_->spawn_power_up_UI(std::string(POWER_UP));
+    PowerUpUIController* pup = icon(POWER_UP);
+    ASSERT_NE(pup, nullptr);
+    std::vector<std::string> shown{pup->label()->text()};
+    std::vector<double> power{tapper_->pup_tap_power};
+    for (int i = 0; i < 4; ++i) {
+        h_.run_for(1.0);
+        shown.push_back(pup->label()->text());
+        power.push_back(tapper_->pup_tap_power);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"4s", "3s", "2s", "1s", "0s"}));
+    EXPECT_EQ(power, (std::vector<double>{1.2, 1.2, 1.2, 1.2, 1.0}));
+    EXPECT_TRUE(pup->timer()->is_stopped());
+    h_.run_for(1.0);
+    EXPECT_EQ(icon(POWER_UP), nullptr);
+    EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
+}
+
+TEST_F(PowerUpTest, EachKindRestoresExactlyAlsoWhenCaughtAgainWhileItsIconVanishes) {
+    start_lucky_camp();
+    const double odds = tapper_->treasure_odds;
+    const std::vector<double> off{1.0, 1.0, odds};
+    const std::vector<double> on{1.7, 20.0, odds + kPirateLuck};
+    std::vector<Kind> all = kinds();
+    for (size_t k = 0; k < all.size(); ++k) {
+        const std::string type(all[k].type);
+        tapper_->spawn_power_up_UI(type);
+        EXPECT_DOUBLE_EQ(all[k].effect(*tapper_), on[k]) << type;
+        h_.run_for(4.0);
+        EXPECT_EQ(all[k].effect(*tapper_), off[k]) << type;
+        ASSERT_NE(icon(type), nullptr) << type << " still shrinking away";
+        // Caught again while the icon vanishes: the bonus starts again and counts on.
+        tapper_->spawn_power_up_UI(type);
+        EXPECT_EQ(icon(type)->label()->text(), "4s") << type;
+        EXPECT_DOUBLE_EQ(all[k].effect(*tapper_), on[k]) << type;
+        h_.run_for(4.0);
+        EXPECT_EQ(all[k].effect(*tapper_), off[k]) << type;
+        h_.run_for(3.0);
+        EXPECT_EQ(all[k].effect(*tapper_), off[k]) << type << " ends only once";
+        EXPECT_EQ(icon(type), nullptr) << type;
+    }
+}
+
+TEST_F(PowerUpTest, CatchingARunningKindAddsTimeWithoutStackingTheEffect) {
+    start_lucky_camp();
+    tapper_->spawn_power_up_UI(std::string(POWER_UP));
+    h_.run_for(2.0);
+    EXPECT_EQ(icon(POWER_UP)->count(), 2);
+    tapper_->spawn_power_up_UI(std::string(POWER_UP));
+    EXPECT_EQ(icon(POWER_UP)->count(), 6);
+    EXPECT_EQ(icon(POWER_UP)->label()->text(), "6s");
+    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.7);
+    EXPECT_EQ(tapper_->pup_manager->power_ups().size(), 1u);
+    h_.run_for(5.0);
+    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.7);
+    h_.run_for(1.0);
+    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.0);
+}
+
+TEST_F(PowerUpTest, OverlappingKindsEndOnTheirOwnAndTheIconsBelowMoveUp) {
+    start_lucky_camp();
+    const double odds = tapper_->treasure_odds;
+    for (std::string_view type : kTypes) {
+        tapper_->spawn_power_up_UI(std::string(type));
+        h_.run_for(1.0);
+    }
+    EXPECT_EQ(icon_y(POWER_UP), 0.0);
+    EXPECT_EQ(icon_y(TIME_IS_MONEY), 100.0);
+    EXPECT_EQ(icon_y(PIRATE_LUCK), 200.0);
+    h_.run_for(1.5);  // the first has ended and shrunk away
+    EXPECT_EQ(icon(POWER_UP), nullptr);
+    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->pup_time_is_money, 20.0);
+    EXPECT_DOUBLE_EQ(tapper_->treasure_odds, odds + kPirateLuck);
+    EXPECT_EQ(icon_y(TIME_IS_MONEY), 0.0);
+    EXPECT_EQ(icon_y(PIRATE_LUCK), 100.0);
+    h_.run_for(2.0);
+    EXPECT_EQ(tapper_->pup_time_is_money, 1.0);
+    EXPECT_EQ(tapper_->treasure_odds, odds);
+    EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
+}
+
+TEST_F(PowerUpTest, WhenTheLowestIconEndsTheOthersStayPut) {
+    start_lucky_camp();
+    for (std::string_view type : kTypes) {
+        tapper_->spawn_power_up_UI(std::string(type));
+    }
+    h_.run_for(1.0);
+    tapper_->spawn_power_up_UI(std::string(POWER_UP));
+    tapper_->spawn_power_up_UI(std::string(TIME_IS_MONEY));
+    h_.run_for(4.0);
+    EXPECT_EQ(icon(PIRATE_LUCK), nullptr);
+    EXPECT_EQ(icon_y(POWER_UP), 0.0);
+    EXPECT_EQ(icon_y(TIME_IS_MONEY), 100.0);
+}
+
+TEST_F(PowerUpTest, PirateLuckEndsWithTheChanceOfTheTierThatIsUpThen) {
+    start_camp([](PlayerData& r) {
+        r.luck = 30;
+        r.gleamore_tier = 1;
+        r.gleamore_rentals = 1;
+    });
+    tapper_->CRITICAL_CHANCE = 1.0;
+    EXPECT_NEAR(tapper_->treasure_odds, 0.0386, 5e-5);
+    tapper_->spawn_power_up_UI(std::string(PIRATE_LUCK));
+    EXPECT_NEAR(tapper_->treasure_odds, 0.1886, 5e-5);
+    while (root_->player_data.gleamore_tier != 0) {
+        tapper_->tap();  // the last rented rock breaks within the bonus
+    }
+    EXPECT_NEAR(tapper_->treasure_odds, 0.035 + kPirateLuck, 1e-12);
+    h_.run_for(5.0);
+    EXPECT_EQ(tapper_->treasure_odds, tapper_->get_treasure_odds());
+}
+
+TEST_F(PowerUpTest, FlyingPowerUpSwingsSinksAndFreesItselfUncaught) {
+    start_camp();
+    tapper_->spawn_power_up();
+    h_.step();
+    PowerUpContainer* pup = flying();
+    ASSERT_NE(pup, nullptr);
+    h_.run_for(1.0 - 1.0 / 60.0);
+    EXPECT_NEAR(pup->centre().x, 240.0 + 200.0 * std::sin(2.0), 1e-6);
+    EXPECT_NEAR(pup->centre().y, -110.0 + 70.0, 3.5);
+    h_.run_for(14.0);
+    EXPECT_EQ(flying(), pup);
+    h_.run_for(2.0);
+    EXPECT_EQ(flying(), nullptr);
+    EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
+}
+
+TEST_F(PowerUpTest, ATouchCatchesItOnceAndIsNoTap) {
+    start_camp();
+    TextCache text(h_.world().fonts());
+    GuiRouter router(text);
+    h_.tree().set_input_router(&router);
+    tapper_->spawn_power_up();
+    h_.run_for(2.0);
+    PowerUpContainer* pup = flying();
+    ASSERT_NE(pup, nullptr);
+    Vec2 at = pup->global_rect().center();
+    click(at);
+    EXPECT_TRUE(pup->caught());
+    EXPECT_EQ(root_->player_data.total_camp_tap_count, 0);
+    ASSERT_EQ(tapper_->pup_manager->power_ups().size(), 1u);
+    const std::string type = pup->get_pup_type();
+    EXPECT_EQ(icon(type)->count(), 4);
+    click(pup->global_rect().center());
+    EXPECT_EQ(root_->player_data.total_camp_tap_count, 1);
+    EXPECT_EQ(icon(type)->count(), 4);
+    h_.run_for(1.0);
+    EXPECT_EQ(flying(), nullptr);
+    h_.tree().set_input_router(nullptr);
+}
+
+}  // namespace
+}  // namespace gleam::testing

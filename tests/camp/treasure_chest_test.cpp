@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/ui/label.h"
+#include "engine/ui/rich_text_label.h"
+#include "engine/ui/texture_rect.h"
+#include "game/camp/power_up.h"
+#include "game/camp/treasure_chest.h"
+#include "game/core/services.h"
+#include "game/core/utils.h"
+#include "game/core/wallet_panel.h"
+#include "tests/camp/camp_fixture.h"
+
+namespace gleam::testing {
+namespace {
+
+class TreasureChestTest : public CampFixture {
+  protected:
+    void start(const std::function<void(PlayerData&)>& prepare = {}) {
+        start_camp(prepare);
+        tapper_->CRITICAL_CHANCE = 1.0;
+        tapper_->pup_odds = -1.0;
+        tapper_->bar_filled.connect([this] { ++breaks_; });
+    }
+    // Taps until the current target breaks; with `chest` the break brings a chest for sure.
+    void break_once(bool chest = false) {
+        int before = breaks_;
+        while (breaks_ == before) {
+            if (chest) {
+                tapper_->treasure_odds = 1.0;
+            }
+            tapper_->tap();
+        }
+    }
+    TreasureChest* live_chest() const {
+        for (Node* c : tapper_->children()) {
+            auto* box = dynamic_cast<TreasureChest*>(c);
+            if (box && !box->delete_allowed()) {
+                return box;
+            }
+        }
+        return nullptr;
+    }
+    std::deque<NotificationEntry>& toasts() { return utils_of(h_.root()).notifications; }
+
+    int breaks_ = 0;
+};
+
+TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItPaysAtOnce) {
+    start();
+    break_once(true);
+    TreasureChest* box = live_chest();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(tapper_->chest_spawn);
+    EXPECT_EQ(tapper_->chest, box);
+    EXPECT_DOUBLE_EQ(box->max_hp(), 396.0);
+    EXPECT_EQ(tapper_->taps_until_reward, 396);
+    EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("TREASURE_CHEST_ICON"));
+    EXPECT_FALSE(tapper_->qty_label()->is_visible());
+    h_.step();
+    EXPECT_EQ(count_children<TapBreakable>(), 2) << "the broken rock and the chest, no new rock";
+    double paid = root_->player_data.gold;
+    EXPECT_GT(paid, 0.0);
+    EXPECT_DOUBLE_EQ(paid, tapper_->active_currency);
+    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, paid);
+    EXPECT_NE(tapper_->wallet->MidLabel->visible_text().find(std::to_string(int(paid))),
+              std::string::npos);
+
+    // A switch loses the chest but not the payout of the break that brought it.
+    tapper_->_on_toggle_exp_button_pressed();
+    h_.step();
+    EXPECT_EQ(live_chest(), nullptr);
+    EXPECT_FALSE(tapper_->chest_spawn);
+    EXPECT_DOUBLE_EQ(root_->player_data.gold, paid);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, paid);
+    EXPECT_EQ(root_->player_data.total_dummies_destroyed, 0);
+}
+
+TEST_F(TreasureChestTest, RentedTierChestHasTheTiersHitPointsAndUsesNoRental) {
+    start([](PlayerData& r) {
+        r.gleamore_tier = 1;
+        r.gleamore_rentals = 2;
+    });
+    break_once(true);
+    EXPECT_EQ(tapper_->active_rental_qty, 1);
+    ASSERT_NE(live_chest(), nullptr);
+    EXPECT_DOUBLE_EQ(live_chest()->max_hp(), 514.0);  // 257 x 2
+    EXPECT_EQ(tapper_->taps_until_reward, 396);
+    double before = root_->player_data.gold;
+    tapper_->treasure_odds = -1.0;
+    break_once();
+    h_.step();
+    EXPECT_FALSE(tapper_->chest_spawn);
+    EXPECT_EQ(tapper_->active_rental_qty, 1);
+    EXPECT_EQ(root_->player_data.gleamore_rentals, 1);
+    EXPECT_EQ(root_->player_data.total_dummies_destroyed, 1);
+    EXPECT_EQ(tapper_->taps_until_reward, 257);
+    EXPECT_EQ(tapper_->qty_label()->text(), "1x");
+    EXPECT_TRUE(tapper_->qty_label()->is_visible());
+    EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("GLEAMORE_SHARD_ICON_2"));
+    EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t2");
+    // The chest's 12 to 26 and the break's own payout of a rented rock.
+    double gained = root_->player_data.gold - before;
+    EXPECT_GE(gained, 12.0 + 5.0);
+    EXPECT_LE(gained, 26.0 + 8.0);
+    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, root_->player_data.gold);
+}
+
+TEST_F(TreasureChestTest, ExperienceChestPaysExperienceAndSaysXp) {
+    start();
+    tapper_->_on_toggle_exp_button_pressed();
+    h_.step();
+    break_once(true);
+    ASSERT_TRUE(tapper_->chest_spawn);
+    double before = root_->player_data.experience;
+    toasts().clear();
+    tapper_->treasure_odds = -1.0;
+    break_once();
+    ASSERT_FALSE(toasts().empty());
+    const std::string gained = toasts().front().name;
+    h_.step();
+    ASSERT_EQ(gained.rfind("Gained ", 0), 0u) << gained;
+    EXPECT_EQ(gained.substr(gained.size() - 4), " XP!");
+    int64_t reward = std::stoll(gained.substr(7));
+    EXPECT_GE(reward, 12);
+    EXPECT_LE(reward, 26);
+    EXPECT_GE(root_->player_data.experience - before, static_cast<double>(reward) + 3.0);
+    EXPECT_EQ(root_->player_data.gold, 0.0);
+    EXPECT_EQ(root_->player_data.total_dummies_destroyed, 2);
+    EXPECT_EQ(root_->player_data.total_gleamore_destroyed, 0);
+}
+
+TEST_F(TreasureChestTest, SecretCompanionComesOnceAndItsToastLeadsTheRest) {
+    start([](PlayerData& r) {
+        r.luck = 30;
+        r.collector = 15;
+    });
+    int found = 0;
+    for (int i = 0; i < 600; ++i) {
+        size_t from = toasts().size();
+        tapper_->treasure_reward();
+        ASSERT_GT(toasts().size(), from);
+        size_t gained = from;
+        if (toasts()[from].name == "Fuzzlet") {
+            ++found;
+            EXPECT_EQ(toasts()[from].qty, 0);
+            gained = from + 1;
+        }
+        ASSERT_LT(gained, toasts().size());
+        EXPECT_EQ(toasts()[gained].name.rfind("Gained ", 0), 0u) << toasts()[gained].name;
+        EXPECT_EQ(toasts()[gained].qty, 0);
+        for (size_t t = gained + 1; t < toasts().size(); ++t) {
+            EXPECT_GE(toasts()[t].qty, 1) << toasts()[t].name;
+        }
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(root_->player_data.secret_fuzzlet);
+    EXPECT_EQ(root_->player_data.check_item_quantity("Fuzzlet"), 1);
+}
+
+TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
+    start([](PlayerData& r) { r.luck = 30; });
+    tapper_->pup_odds = tap_rules::power_up_odds(30);
+    EXPECT_NEAR(tapper_->pup_odds, 0.06, 1e-12);
+    EXPECT_NEAR(tapper_->treasure_odds, 0.035, 1e-12);
+    // Every tap breaks a rock; a chest takes a few dozen.
+    tapper_->tap_multiplier = 60.0;
+    tapper_->setUpRewardNumber();
+    constexpr int kBreaks = 3000;
+    int chests = 0;
+    std::set<std::string> power_ups;  // each has a name of its own
+    while (breaks_ < kBreaks) {
+        bool had_chest = tapper_->chest_spawn;
+        tapper_->tap();
+        chests += !had_chest && tapper_->chest_spawn ? 1 : 0;
+        h_.step();
+        for (Node* c : tapper_->children()) {
+            if (dynamic_cast<PowerUpContainer*>(c)) {
+                power_ups.insert(c->name());
+            }
+        }
+    }
+    // 180 and 105 expected; the bounds lie about four standard deviations out.
+    EXPECT_GE(power_ups.size(), 130u);
+    EXPECT_LE(power_ups.size(), 230u);
+    EXPECT_GE(chests, 65);
+    EXPECT_LE(chests, 145);
+}
+
+}  // namespace
+}  // namespace gleam::testing
