@@ -453,10 +453,6 @@ void TapManager::_on_toggle_exp_button_pressed() {
     music_of(*this).play_music("fields");
 }
 
-void TapManager::_on_shop_button_pressed() {
-    sfx_of(*this).play_button_pressed(find_as<Control>("ShopsButton"));
-}
-
 void TapManager::_on_inventory_button_pressed() {
     sfx_of(*this).play_button_pressed(find_as<Control>("InventoryButton"));
 }

@@ -16,6 +16,7 @@
 #include "game/data/save_file.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/menu/main_menu.h"
+#include "game/shops/camp_shop_factory.h"
 
 namespace gleam {
 
@@ -276,6 +277,7 @@ void MasterNode::instantiateMainMenu() {
 
 void MasterNode::instantiateTapperMenu() {
     build_screen<TapperMenu>();
+    static_cast<TapperMenu*>(instancedMenu)->shops = camp_shop_scenes();
 }
 
 void MasterNode::instantiateExpeditionMenu() {

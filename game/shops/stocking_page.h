@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/control.h"
+#include "game/shops/shopkeepers.h"
+
+namespace gleam {
+
+class Sprite2D;
+
+// A built shop whose shelves are still empty: the shopkeeper and a note that stock is coming.
+class StockingPage : public Control {
+  public:
+    explicit StockingPage(NPCS npc);
+    std::string_view type_name() const override { return "StockingPage"; }
+
+  protected:
+    void _enter_tree() override;
+
+  private:
+    NPCS npc_;
+    Sprite2D* portrait_ = nullptr;
+};
+
+}  // namespace gleam
