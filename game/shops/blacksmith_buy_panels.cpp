@@ -26,7 +26,7 @@ constexpr Rect2 kToggles{{0.0, 0.0}, {1000.0, 110.0}};
 constexpr Rect2 kPickaxeToggle{{170.0, 4.0}, {320.0, 100.0}};
 constexpr Rect2 kSwordToggle{{510.0, 4.0}, {320.0, 100.0}};
 constexpr Vec2 kToolPageAt{0.0, 120.0};
-constexpr Rect2 kBottom{{0.0, 750.0}, {1000.0, 256.0}};
+constexpr Rect2 kBottom{{0.0, 750.0}, {1000.0, 250.0}};
 constexpr Rect2 kBottomTitle{{0.0, 6.0}, {1000.0, 50.0}};
 constexpr Rect2 kRecipeArea{{0.0, 62.0}, {1000.0, 180.0}};
 constexpr Rect2 kKeyItemPicture{{436.0, 0.0}, {128.0, 128.0}};

@@ -11,12 +11,12 @@ namespace gleam::shop_layout {
 inline constexpr Rect2 kInnerPanel{{20.0, 436.0}, {1040.0, 1284.0}};
 // The inner panel enters from above the canvas.
 inline constexpr double kInnerPanelHiddenY = -1300.0;
-inline constexpr Rect2 kTitle{{0.0, 8.0}, {1040.0, 88.0}};
-inline constexpr Rect2 kExitButton{{916.0, 14.0}, {96.0, 96.0}};
-inline constexpr Rect2 kSelection{{20.0, 102.0}, {1000.0, 150.0}};
-inline constexpr Vec2 kTabSize{192.0, 150.0};
+inline constexpr Rect2 kTitle{{0.0, 20.0}, {1040.0, 84.0}};
+inline constexpr Rect2 kExitButton{{920.0, 12.0}, {96.0, 96.0}};
+inline constexpr Rect2 kSelection{{20.0, 112.0}, {1000.0, 136.0}};
+inline constexpr Vec2 kTabSize{192.0, 136.0};
 inline constexpr double kTabGap = 10.0;
-inline constexpr Rect2 kPageArea{{20.0, 262.0}, {1000.0, 1006.0}};
+inline constexpr Rect2 kPageArea{{20.0, 254.0}, {1000.0, 1000.0}};
 
 // A row or box inside a page: the game's dark panel with a thin gold edge.
 inline BoxStyle row_style() {

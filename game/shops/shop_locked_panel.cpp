@@ -21,9 +21,9 @@
 namespace gleam {
 namespace {
 
-constexpr Rect2 kPanel{{0.0, 0.0}, {1000.0, 1006.0}};
+constexpr Rect2 kPanel{{0.0, 0.0}, {1000.0, 1000.0}};
 constexpr Rect2 kHeading{{0.0, 40.0}, {1000.0, 70.0}};
-constexpr Rect2 kPlot{{350.0, 130.0}, {300.0, 300.0}};
+constexpr Rect2 kPlot{{372.0, 140.0}, {256.0, 256.0}};
 constexpr Rect2 kDescription{{80.0, 450.0}, {840.0, 150.0}};
 constexpr Rect2 kWood{{150.0, 630.0}, {330.0, 130.0}};
 constexpr Rect2 kStone{{520.0, 630.0}, {330.0, 130.0}};

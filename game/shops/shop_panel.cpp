@@ -54,7 +54,7 @@ UpgradeShopPanel::~UpgradeShopPanel() = default;
 
 void UpgradeShopPanel::build_title() {
     auto* strip = inner_->make_child<Control>("shopTitle");
-    strip->set_rect({{0.0, 0.0}, {shop_layout::kInnerPanel.size.x, 100.0}});
+    strip->set_rect({{0.0, 0.0}, {shop_layout::kInnerPanel.size.x, 110.0}});
     strip->set_mouse_filter(MouseFilter::Ignore);
     title_ = strip->make_child<Label>("Label");
     title_->set_rect(shop_layout::kTitle);
@@ -80,10 +80,10 @@ void UpgradeShopPanel::build_tabs() {
             {{(shop_layout::kTabSize.x + shop_layout::kTabGap) * static_cast<double>(i), 0.0},
              shop_layout::kTabSize});
         auto* face = tab->make_child<Sprite2D>("Portrait");
-        face->set_position({shop_layout::kTabSize.x / 2.0, 56.0});
+        face->set_position({shop_layout::kTabSize.x / 2.0, 50.0});
         face->set_scale({kTabPortraitScale, kTabPortraitScale});
         auto* name = tab->make_child<Label>("Name", std::string(shopkeeper_title(npc)));
-        name->set_rect({{0.0, 104.0}, {shop_layout::kTabSize.x, 40.0}});
+        name->set_rect({{0.0, 94.0}, {shop_layout::kTabSize.x, 38.0}});
         name->set_font_size(28);
         name->set_bold(true);
         name->set_align(HAlign::Center);
