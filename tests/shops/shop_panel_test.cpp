@@ -261,7 +261,10 @@ TEST_F(ShopPanelTest, AShopkeeperKeepsItsGreetingForTheOpeningAndDrawsAgainNextT
         press("UpgradeShopPanel/shopTitle/ExitButton");
         h_.run_for(0.5);
         tap(tapper_->find_as<Control>("ShopsButton"));
+        shop_ = top_layer_child<UpgradeShopPanel>();
         dialogue_ = top_layer_child<NpcDialogue>();
+        ASSERT_NE(shop_, nullptr);
+        ASSERT_NE(dialogue_, nullptr);
         h_.run_for(1.0);
         heard.insert(spoken());
     }
