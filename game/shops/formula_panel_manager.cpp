@@ -74,7 +74,7 @@ void FormulaPanelManager::arrange_formula(Tool /*tool*/, int64_t level, const Pl
             int64_t owned = record.check_item_quantity(ore.name);
             quantities_[i]->set_text(std::to_string(owned) + "/" + std::to_string(ore.quantity));
             quantities_[i]->set_color(owned >= ore.quantity ? Utils::green_color
-                                                            : Utils::red_color);
+                                                            : shop_layout::kShortColor);
         }
     }
     pluses_[0]->set_visible(n >= 2);

@@ -3,47 +3,48 @@
 #include <cmath>
 
 #include "engine/canvas/animation_player.h"
-#include "engine/canvas/sprite.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
 #include "game/art/shop_art.h"
+#include "game/shops/shopkeeper_portrait.h"
 
 namespace gleam {
 namespace {
 
-constexpr Rect2 kPortraitFrame{{16.0, 14.0}, {192.0, 192.0}};
+constexpr Rect2 kPortraitFrame{{24.0, 24.0}, {172.0, 172.0}};
+constexpr Rect2 kBubble{{208.0, 20.0}, {808.0, 180.0}};
 constexpr double kPortraitScale = 5.0;
 constexpr double kSlideTime = 0.5;
-// Breathing, a glance at the shopkeeper's craft, then a blink.
-constexpr double kIdleLength = 3.2;
 
 }  // namespace
 
 NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     set_rect({kRect.position - kSlide, kRect.size});
     set_mouse_filter(MouseFilter::Stop);
+    backdrop_ = make_child<Panel>("Backdrop");
+    backdrop_->set_rect({{0.0, 0.0}, kRect.size});
+    backdrop_->set_mouse_filter(MouseFilter::Ignore);
 
     auto* frame = make_child<Panel>("NPC");
     frame->set_rect(kPortraitFrame);
     frame->style().fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.96f);
     frame->style().border = pal::GOLD_DARK;
     frame->style().highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.3f);
-    frame->style().border_width = 6.0;
+    frame->style().border_width = 5.0;
+    frame->style().shadow = 0.0;
     frame->set_mouse_filter(MouseFilter::Ignore);
-    portrait_ = frame->make_child<Sprite2D>("Sprite2D");
+    portrait_ = frame->add_child(std::make_unique<ShopkeeperPortrait>());
     portrait_->set_position(kPortraitFrame.size * 0.5);
     portrait_->set_scale({kPortraitScale, kPortraitScale});
 
     bubble_ = make_child<Panel>("Dialogue");
-    Panel* bubble = bubble_;
-    bubble->set_rect({{kPortraitFrame.position.x + kPortraitFrame.size.x + 4.0, 4.0},
-                      {kRect.size.x - kPortraitFrame.size.x - 24.0, kRect.size.y - 8.0}});
-    bubble->set_mouse_filter(MouseFilter::Ignore);
-    label_ = bubble->make_child<Label>("Label");
-    label_->set_rect({kLineRect.position - bubble->position(), kLineRect.size});
+    bubble_->set_rect(kBubble);
+    bubble_->set_mouse_filter(MouseFilter::Ignore);
+    label_ = bubble_->make_child<Label>("Label");
+    label_->set_rect({kLineRect.position - kBubble.position, kLineRect.size});
     label_->set_font_size(kLineFontSize);
     label_->set_color(pal::OUTLINE);
     label_->set_shadow(false);
@@ -51,28 +52,18 @@ NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     label_->set_align(HAlign::Left, VAlign::Center);
     label_->set_mouse_filter(MouseFilter::Ignore);
 
-    speaking_ = bubble->make_child<AnimationPlayer>("AnimationPlayer");
+    speaking_ = bubble_->make_child<AnimationPlayer>("AnimationPlayer");
     Animation begin;
     begin.name = "beginDialogue";
     begin.length = kRevealTime;
     begin.track([this](double r) { reveal(r); }, {{0.0, 0.0}, {kRevealTime, 1.0}});
     speaking_->add_animation(std::move(begin));
-
-    idle_ = frame->make_child<AnimationPlayer>("IdlePlayer");
-    Animation idle;
-    idle.name = "idle";
-    idle.length = kIdleLength;
-    idle.loop = true;
-    Sprite2D* face = portrait_;
-    auto at = [face](int f) { return [face, f] { face->set_frame(f); }; };
-    idle.call_at(0.0, at(0)).call_at(0.6, at(1)).call_at(1.2, at(0)).call_at(1.8, at(1));
-    idle.call_at(2.2, at(2)).call_at(2.8, at(0)).call_at(3.0, at(3)).call_at(3.1, at(0));
-    idle_->add_animation(std::move(idle));
 }
 
 void NpcDialogue::setup() {}
 
 void NpcDialogue::_enter_tree() {
+    backdrop_->set_texture(world().image("SHOP_FRAME"), kShopFrameSlice);
     bubble_->set_texture(world().image("SPEECH_BUBBLE"), kSpeechBubbleSlice);
 }
 
@@ -86,7 +77,6 @@ void NpcDialogue::_ready() {
         .set_ease(Ease::Out);
     select_greetings();
     initialize_npc(NPCS::BLACKSMITH);
-    idle_->play("idle");
 }
 
 void NpcDialogue::select_greetings() {
@@ -96,9 +86,7 @@ void NpcDialogue::select_greetings() {
 }
 
 void NpcDialogue::show_portrait() {
-    portrait_->set_texture(world().image(shopkeeper_portrait(active_npc)));
-    portrait_->set_frames(kPortraitFrames, 1);
-    portrait_->set_frame(0);
+    portrait_->show_shopkeeper(active_npc);
 }
 
 void NpcDialogue::initialize_npc(NPCS npc, bool locked) {

@@ -13,7 +13,7 @@ namespace gleam {
 class AnimationPlayer;
 class Label;
 class Panel;
-class Sprite2D;
+class ShopkeeperPortrait;
 
 // The shopkeeper's portrait and one spoken line above the camp shop. It slides in when it
 // enters the tree; the shop slides it back to `startingPos` and frees it when it closes.
@@ -22,7 +22,7 @@ class NpcDialogue : public CampShopDialogue {
     // Where the box rests while the shop is open; it enters 1010 higher (and 1 to the right).
     static constexpr Rect2 kRect{{20.0, 206.0}, {1040.0, 220.0}};
     static constexpr Vec2 kSlide{-1.0, 1010.0};
-    static constexpr Rect2 kLineRect{{248.0, 24.0}, {752.0, 172.0}};
+    static constexpr Rect2 kLineRect{{236.0, 32.0}, {752.0, 156.0}};
     static constexpr int kLineFontSize = 36;
     static constexpr double kRevealTime = 0.8;
 
@@ -62,11 +62,11 @@ class NpcDialogue : public CampShopDialogue {
     void speak(std::string_view text);
     void reveal(double ratio);
 
+    Panel* backdrop_ = nullptr;
     Panel* bubble_ = nullptr;
-    Sprite2D* portrait_ = nullptr;
+    ShopkeeperPortrait* portrait_ = nullptr;
     Label* label_ = nullptr;
     AnimationPlayer* speaking_ = nullptr;
-    AnimationPlayer* idle_ = nullptr;
     std::string line_;
 };
 

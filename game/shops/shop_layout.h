@@ -18,6 +18,10 @@ inline constexpr Vec2 kTabSize{192.0, 136.0};
 inline constexpr double kTabGap = 10.0;
 inline constexpr Rect2 kPageArea{{20.0, 254.0}, {1000.0, 1000.0}};
 
+// Owned quantities that fall short. The shared red is too dark to read on the shop's dark
+// panels, so the shop takes the palette's light red; enough stays the shared green.
+inline constexpr Color kShortColor = pal::RED_LIGHT;
+
 // A row or box inside a page: the game's dark panel with a thin gold edge.
 inline BoxStyle row_style() {
     BoxStyle style;

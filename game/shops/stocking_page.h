@@ -5,7 +5,7 @@
 
 namespace gleam {
 
-class Sprite2D;
+class ShopkeeperPortrait;
 
 // A built shop whose shelves are still empty: the shopkeeper and a note that stock is coming.
 class StockingPage : public Control {
@@ -13,12 +13,8 @@ class StockingPage : public Control {
     explicit StockingPage(NPCS npc);
     std::string_view type_name() const override { return "StockingPage"; }
 
-  protected:
-    void _enter_tree() override;
-
   private:
-    NPCS npc_;
-    Sprite2D* portrait_ = nullptr;
+    ShopkeeperPortrait* portrait_ = nullptr;
 };
 
 }  // namespace gleam

@@ -7,6 +7,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/texture_rect.h"
 #include "game/core/utils.h"
+#include "game/shops/shop_layout.h"
 #include "game/shops/shop_locked_panel.h"
 #include "game/shops/shopkeeper_lines.h"
 #include "tests/shops/shop_fixture.h"
@@ -118,7 +119,7 @@ TEST_F(ShopPanelTest, RefusedPurchasesChangeNothingAndSayWhy) {
     EXPECT_EQ(spoken(), shopkeeper_line(NPCS::BLACKSMITH, ShopLine::not_enough_resources));
     EXPECT_EQ(text_of(bottom("FormulaContainer/ToolFormula/First/Label")), "7/8");
     EXPECT_EQ(control<Label>(bottom("FormulaContainer/ToolFormula/First/Label"))->color(),
-              Utils::red_color);
+              shop_layout::kShortColor);
     EXPECT_EQ(control<Label>(bottom("FormulaContainer/ToolFormula/Second/Label"))->color(),
               Utils::green_color);
     press(pickaxe("ShopPanelTop/ComboFillRow/ComboFillButton"));
