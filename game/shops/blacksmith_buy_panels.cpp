@@ -29,8 +29,8 @@ constexpr Vec2 kToolPageAt{0.0, 120.0};
 constexpr Rect2 kBottom{{0.0, 750.0}, {1000.0, 250.0}};
 constexpr Rect2 kBottomTitle{{0.0, 6.0}, {1000.0, 50.0}};
 constexpr Rect2 kRecipeArea{{0.0, 62.0}, {1000.0, 180.0}};
-constexpr Rect2 kKeyItemPicture{{436.0, 0.0}, {128.0, 128.0}};
-constexpr Rect2 kKeyItemName{{0.0, 128.0}, {1000.0, 50.0}};
+constexpr Rect2 kKeyItemPicture{{452.0, 8.0}, {96.0, 96.0}};
+constexpr Rect2 kKeyItemName{{0.0, 112.0}, {1000.0, 50.0}};
 
 BoxStyle toggle_style(bool active) {
     BoxStyle style = shop_layout::row_style();

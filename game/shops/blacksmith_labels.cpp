@@ -33,7 +33,7 @@ std::string tool_level_name(Tool tool, int64_t level) {
 
 std::string tool_level_cost_text(int64_t level) {
     if (level >= MAX_UPGRADE_NUM) {
-        return "MAXED";
+        return "[right]MAXED[/right]";
     }
     return "[right]" + gold_price(upgradeCostFormula(level)) + "[/right]";
 }

@@ -60,8 +60,6 @@ NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     speaking_->add_animation(std::move(begin));
 }
 
-void NpcDialogue::setup() {}
-
 void NpcDialogue::_enter_tree() {
     backdrop_->set_texture(world().image("SHOP_FRAME"), kShopFrameSlice);
     bubble_->set_texture(world().image("SPEECH_BUBBLE"), kSpeechBubbleSlice);

@@ -29,7 +29,6 @@ class NpcDialogue : public CampShopDialogue {
     NpcDialogue();
     std::string_view type_name() const override { return "NpcDialogue"; }
 
-    void setup();
     void initialize_npc(NPCS npc, bool locked = false);
     void select_greetings();
     void locked_greetings();

@@ -16,10 +16,10 @@ StockingPage::StockingPage(NPCS npc) : Control(std::string(shopkeeper_title(npc)
     panel->set_rect({{0.0, 0.0}, shop_layout::kPageArea.size});
     panel->style() = shop_layout::row_style();
     panel->set_mouse_filter(MouseFilter::Ignore);
-    portrait_ = panel->add_child(std::make_unique<ShopkeeperPortrait>("Portrait"));
-    portrait_->show_shopkeeper(npc);
-    portrait_->set_position({shop_layout::kPageArea.size.x / 2.0, 330.0});
-    portrait_->set_scale({8.0, 8.0});
+    auto* portrait = panel->add_child(std::make_unique<ShopkeeperPortrait>("Portrait"));
+    portrait->show_shopkeeper(npc);
+    portrait->set_position({shop_layout::kPageArea.size.x / 2.0, 330.0});
+    portrait->set_scale({8.0, 8.0});
     auto* note = panel->make_child<Label>("StockingLabel",
                                           "The shelves are still being stocked. Come back soon!");
     note->set_rect({{80.0, 540.0}, {840.0, 160.0}});

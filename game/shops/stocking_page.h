@@ -5,16 +5,11 @@
 
 namespace gleam {
 
-class ShopkeeperPortrait;
-
 // A built shop whose shelves are still empty: the shopkeeper and a note that stock is coming.
 class StockingPage : public Control {
   public:
     explicit StockingPage(NPCS npc);
     std::string_view type_name() const override { return "StockingPage"; }
-
-  private:
-    ShopkeeperPortrait* portrait_ = nullptr;
 };
 
 }  // namespace gleam
