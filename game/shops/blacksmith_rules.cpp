@@ -48,7 +48,11 @@ bool has_recipe_ore(const PlayerData& record, const ToolRecipe* recipe) {
 }  // namespace
 
 int64_t baseCostFormula(int64_t level) {
-    // A debug panel can set any level; a price too large to hold is simply out of reach.
+    // A debug panel can set any level. Below the first the price is nothing (a negative price
+    // would pay the player), and a price too large to hold is simply out of reach.
+    if (level < 1) {
+        return 0;
+    }
     double cost =
         50.0 * static_cast<double>(level) * static_cast<double>(level) * static_cast<double>(level);
     constexpr double kLargest = 9.0e18;

@@ -36,7 +36,7 @@ struct ToolLevelPurchase {
     bool done() const { return !refusal.has_value(); }
 };
 
-// 50 x level^3 gold for the three boosts, which have no highest level.
+// 50 x level^3 gold for the three boosts, which have no highest level; 0 below level 1.
 int64_t baseCostFormula(int64_t level);
 // The gold price of raising a tool from `level`; 0 for a level outside the price list.
 int64_t upgradeCostFormula(int64_t level);

@@ -45,8 +45,9 @@ TEST(BlacksmithPrices, ToolLevelsFollowThePriceListAndNothingOutsideIt) {
 }
 
 TEST(BlacksmithPrices, BoostsCostFiftyTimesTheCubeWithoutEnd) {
-    const std::vector<std::pair<int64_t, int64_t>> cases{
-        {1, 50}, {2, 400}, {3, 1350}, {4, 3200}, {5, 6250}, {6, 10800}, {20, 400000}};
+    const std::vector<std::pair<int64_t, int64_t>> cases{{1, 50},      {2, 400},  {3, 1350},
+                                                         {4, 3200},    {5, 6250}, {6, 10800},
+                                                         {20, 400000}, {0, 0},    {-5, 0}};
     for (auto [level, price] : cases) {
         EXPECT_EQ(baseCostFormula(level), price) << "level " << level;
     }
