@@ -8,6 +8,7 @@
 #include "game/art/camp_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
+#include "game/art/shop_art.h"
 
 namespace gleam {
 namespace {
@@ -45,6 +46,8 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_power_up_art(*this);
     add_camp_art(*this);
     add_menu_art(*this);
+    add_shop_art(*this);
+    add_shopkeeper_art(*this);
 }
 
 void ArtRegistry::add(std::string name, int scale, ArtBuilder build) {

@@ -50,28 +50,12 @@ class ChallengeRun : public TappingScene {
     Signal<> timeIsUp;
 };
 
-struct ShopPanelSetup {
-    MasterNode* root = nullptr;
-    TapManager* tapper = nullptr;
-    // Disabled while the shop is open; the shop enables it again when it closes.
-    BaseButton* shops_button = nullptr;
-};
-
-// The shop the camp tapper's Shop button opens in the root's top layer.
-class CampShopPanel : public Control {
-  public:
-    using Control::Control;
-    virtual void setUp(const ShopPanelSetup& setup) = 0;
-};
-
 // The scenes that other parts of the game lend the Camp, by role. The game's screen list fills
-// them in; a Camp without the challenge scenes offers no challenge, and without a shop its Shop
-// button only clicks.
+// them in; a Camp without the challenge scenes offers no challenge.
 struct CampModeScenes {
     std::function<std::unique_ptr<ModeConfirmationPanel>()> challengeModePanel;
     std::function<std::unique_ptr<ModeConfirmationPanel>()> areYouSurePanel;
     std::function<std::unique_ptr<ChallengeRun>()> activeExpeditionManager;
-    std::function<std::unique_ptr<CampShopPanel>()> shopPanel;
 };
 
 }  // namespace gleam

@@ -482,18 +482,6 @@ void TapManager::_on_toggle_exp_button_pressed() {
     music_of(*this).play_music("fields");
 }
 
-void TapManager::_on_shop_button_pressed() {
-    auto* shops_button = find_as<BaseButton>("ShopsButton");
-    sfx_of(*this).play_button_pressed(shops_button);
-    if (!parent_host || !parent_host->scenes.shopPanel) {
-        return;
-    }
-    std::unique_ptr<CampShopPanel> shop = parent_host->scenes.shopPanel();
-    shop->setUp({master, this, shops_button});
-    master->spawn_to_top_ui_layer(std::move(shop));
-    shops_button->set_disabled(true);
-}
-
 bool TapManager::storage_open() const {
     return inventoryInst && !inventory_life_.expired() && !inventoryInst->closing();
 }

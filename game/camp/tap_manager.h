@@ -54,6 +54,10 @@ class TapManager : public TappingScene {
     void update_currency_text_handler(double remainder);
     void update_range_text();
     void update_current_currency_time_away();
+    // The shops change the record directly. A payout can still wait in the tapper's balance
+    // (after a chest), so a purchase writes it in first and reloads the balance afterwards.
+    void write_balance_to_record();
+    void reload_balance_from_record();
     int get_currency_type() const;
     void reset_rewardsBar();
     void get_player_attributes();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/camp/camp_mode_scenes.h"
+#include "game/camp/camp_shop_scenes.h"
 #include "game/core/screen.h"
 
 namespace gleam {
@@ -41,6 +42,7 @@ class TapperMenu : public Screen {
     void _on_expedition_button_pressed();
 
     CampModeScenes scenes;
+    CampShopScenes shops;
     MODE mode = MODE::ACTIVE;
     CURRENCY_TYPE currency_type = CURRENCY_TYPE::GOLD;
     Node* modePanel = nullptr;

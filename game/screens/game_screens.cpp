@@ -6,6 +6,7 @@
 #include "game/core/screen_registry.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/menu/main_menu.h"
+#include "game/shops/camp_shop_factory.h"
 
 namespace gleam {
 
@@ -18,6 +19,7 @@ void register_game_screens(ScreenRegistry& registry) {
     registry.add(ScreenId::camp, [] {
         auto camp = std::make_unique<TapperMenu>();
         camp->scenes = camp_mode_scenes();
+        camp->shops = camp_shop_scenes();
         return camp;
     });
     registry.add(ScreenId::expedition, [] { return std::make_unique<ExpeditionMenu>(); });

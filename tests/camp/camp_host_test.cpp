@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/texture_button.h"
+#include "game/camp/camp_shop_scenes.h"
 #include "game/data/item_records.h"
 #include "tests/camp/camp_fixture.h"
 
@@ -99,31 +100,43 @@ TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
 }
 
 // Remembers what the Shop button handed it.
-class RecordingShop : public CampShopPanel {
+class RecordingShop : public CampShop {
   public:
-    explicit RecordingShop(ShopPanelSetup* seen) : CampShopPanel("Shop"), seen_(seen) {}
-    void setUp(const ShopPanelSetup& setup) override { *seen_ = setup; }
+    struct Seen {
+        MasterNode* root = nullptr;
+        TapManager* tapper = nullptr;
+        BaseButton* button = nullptr;
+        CampShopDialogue* dialogue = nullptr;
+    };
+    explicit RecordingShop(Seen* seen) : CampShop("Shop"), seen_(seen) {}
+    void setup(MasterNode* root, TapManager* tapper, BaseButton* button,
+               CampShopDialogue* dialogue) override {
+        *seen_ = {root, tapper, button, dialogue};
+    }
 
   private:
-    ShopPanelSetup* seen_;
+    Seen* seen_;
 };
 
 TEST_F(CampHostTest, ShopButtonOpensTheLentShopAndWaitsForItToClose) {
     start_camp();
+    camp_->shops = {};
     auto* shops = tapper_->find_as<BaseButton>("ShopsButton");
     ASSERT_NE(shops, nullptr);
     shops->pressed.emit();
     EXPECT_FALSE(shops->is_disabled()) << "without a shop the button only clicks";
     EXPECT_EQ(root_->UI_TOP_LAYER->find("Shop"), nullptr);
 
-    ShopPanelSetup seen;
-    camp_->scenes.shopPanel = [&seen] { return std::make_unique<RecordingShop>(&seen); };
+    RecordingShop::Seen seen;
+    camp_->shops.npcDialogue = [] { return std::make_unique<CampShopDialogue>("Dialogue"); };
+    camp_->shops.shopPanel = [&seen] { return std::make_unique<RecordingShop>(&seen); };
     shops->pressed.emit();
     EXPECT_NE(root_->UI_TOP_LAYER->find("Shop"), nullptr);
+    EXPECT_NE(root_->UI_TOP_LAYER->find("Dialogue"), nullptr);
     EXPECT_TRUE(shops->is_disabled());
     EXPECT_EQ(seen.root, root_);
     EXPECT_EQ(seen.tapper, tapper_);
-    EXPECT_EQ(seen.shops_button, shops);
+    EXPECT_EQ(seen.button, shops);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The tapper's side of the camp shop: opening it, and keeping its own balance in step with the
+// record that the shop spends from.
+#include "engine/ui/base_button.h"
+#include "game/camp/camp_shop_scenes.h"
+#include "game/camp/tap_manager.h"
+#include "game/camp/tapper_menu.h"
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/core/sfx_manager.h"
+#include "game/core/wallet_panel.h"
+
+namespace gleam {
+
+void TapManager::_on_shop_button_pressed() {
+    auto* button = find_as<BaseButton>("ShopsButton");
+    sfx_of(*this).play_button_pressed(button);
+    const CampShopScenes& shops = parent_host->shops;
+    if (!shops.npcDialogue || !shops.shopPanel) {
+        return;
+    }
+    std::unique_ptr<CampShopDialogue> dialogue = shops.npcDialogue();
+    CampShopDialogue* box = dialogue.get();
+    master->spawn_to_top_ui_layer(std::move(dialogue));
+    std::unique_ptr<CampShop> shop = shops.shopPanel();
+    shop->setup(master, this, button, box);
+    master->spawn_to_top_ui_layer(std::move(shop));
+    button->set_disabled(true);
+}
+
+void TapManager::write_balance_to_record() {
+    write_currency();
+}
+
+void TapManager::reload_balance_from_record() {
+    const PlayerData& data = record();
+    bool gold = gold_mode();
+    active_currency = gold ? data.gold : data.experience;
+    active_total_currency = gold ? data.total_gold : data.total_experience;
+    if (WalletPanel* w = live_wallet()) {
+        w->update_gold(data.gold);
+        w->update_exp(data.experience);
+    }
+}
+
+}  // namespace gleam

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/camp/camp_shop_scenes.h"
+#include "game/shops/shopkeepers.h"
+
+namespace gleam {
+
+class BlacksmithBuyPanels;
+class Button;
+class Label;
+class NpcDialogue;
+class Panel;
+struct PlayerData;
+
+// The camp shop: a title, the five shopkeepers' tabs, an exit button and one page at a time,
+// the blacksmith's own page or another shopkeeper's page (or its locked page) in `activePanel`.
+// It slides down over the Camp when it enters the tree and covers the Camp's navigation.
+class UpgradeShopPanel : public CampShop {
+  public:
+    static constexpr double kOpenTime = 0.5;
+    static constexpr double kCloseTime = 0.35;
+
+    UpgradeShopPanel();
+    ~UpgradeShopPanel() override;
+    std::string_view type_name() const override { return "UpgradeShopPanel"; }
+
+    void setup(MasterNode* root, TapManager* tapper, BaseButton* shop_button,
+               CampShopDialogue* dialogue) override;
+
+    void set_title(std::string title = "Blacksmith");
+    void spawn_blacksmith_ui();
+    void spawn_wizard_ui();
+    void spawn_merchant_ui();
+    void spawn_alchemist_ui();
+    void spawn_architect_ui();
+    void closeShop();
+    void toggleTools(bool on = true);
+    void ui_setup();
+
+    // Every purchase runs its rule here: the tapper's balance is written into the record first
+    // (a payout may still wait in it) and reloaded afterwards, so neither copy goes stale.
+    template <class Rule>
+    auto purchase(Rule&& rule) {
+        write_tapper_balance();
+        auto result = rule(record());
+        reload_tapper_balance();
+        return result;
+    }
+    void save_game();
+
+    PlayerData& record() const;
+    MasterNode* root() const { return master; }
+    // The tapper and the dialogue box while they live, else null.
+    TapManager* tapper() const;
+    NpcDialogue* dialogue() const;
+    BlacksmithBuyPanels* blacksmith() const { return blacksmith_; }
+
+    MasterNode* master = nullptr;
+    TapManager* parent = nullptr;
+    BaseButton* shopButton = nullptr;
+    NpcDialogue* npcRef = nullptr;
+    NPCS active_npc = NPCS::BLACKSMITH;
+    Control* activePanel = nullptr;
+
+  protected:
+    void _ready() override;
+
+  private:
+    void build_title();
+    void build_tabs();
+    void build_covers();
+    void spawn_shopkeeper_ui(NPCS npc);
+    void free_active_panel();
+    void refresh_tabs();
+    void write_tapper_balance();
+    void reload_tapper_balance();
+
+    Panel* inner_ = nullptr;
+    Label* title_ = nullptr;
+    BlacksmithBuyPanels* blacksmith_ = nullptr;
+    std::array<Button*, kAllShopkeepers.size()> tabs_{};
+    std::array<Control*, kAllShopkeepers.size()> tab_locks_{};
+    std::array<Control*, 3> covers_{};
+    std::weak_ptr<void> tapper_life_;
+    std::weak_ptr<void> dialogue_life_;
+    std::weak_ptr<void> button_life_;
+    std::weak_ptr<void> panel_life_;
+    bool closing_ = false;
+};
+
+}  // namespace gleam
