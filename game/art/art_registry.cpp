@@ -6,6 +6,7 @@
 
 #include "game/art/art_sets.h"
 #include "game/art/camp_art.h"
+#include "game/art/challenge_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
 
@@ -42,6 +43,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_ui_art(*this);
     add_button_faces(*this);
     add_camp_art(*this);
+    add_challenge_art(*this);
     add_menu_art(*this);
 }
 

@@ -10,6 +10,9 @@
 namespace gleam {
 namespace {
 
+// A challenge boss dummy's burst, "DummyBossExplosion_<boss>".
+constexpr std::string_view kDummyBossExplosion = "DummyBossExplosion_";
+
 bool starts_with(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -36,6 +39,12 @@ std::unique_ptr<TapBreakable> instantiate_target(std::string_view scene_name) {
 
 std::unique_ptr<Explosion> instantiate_explosion(std::string_view scene_name) {
     bool ore = starts_with(scene_name, "gleamoreExplosion");
+    if (starts_with(scene_name, kDummyBossExplosion)) {
+        int boss = 1;
+        std::string_view number = scene_name.substr(kDummyBossExplosion.size());
+        std::from_chars(number.data(), number.data() + number.size(), boss);
+        return std::make_unique<Explosion>(breakable_explosion_color(false, boss));
+    }
     if (!ore && !starts_with(scene_name, "DummyExplosion")) {
         return nullptr;
     }

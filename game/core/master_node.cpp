@@ -6,6 +6,7 @@
 
 #include "engine/world.h"
 #include "game/camp/tapper_menu.h"
+#include "game/challenge/challenge_scenes.h"
 #include "game/core/music_manager.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
@@ -276,6 +277,7 @@ void MasterNode::instantiateMainMenu() {
 
 void MasterNode::instantiateTapperMenu() {
     build_screen<TapperMenu>();
+    static_cast<TapperMenu*>(instancedMenu)->scenes = challenge_mode_scenes();
 }
 
 void MasterNode::instantiateExpeditionMenu() {
