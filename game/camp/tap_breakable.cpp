@@ -93,10 +93,14 @@ void TapBreakable::setup(TappingScene* mgr, double hp, std::string expl, int64_t
 
 void TapBreakable::_enter_tree() {
     World& w = world();
-    sprite_->set_texture(w.image(picture_of(scene_name_)));
+    sprite_->set_texture(w.image(picture_name()));
     sprite_->set_frames(kCrackStages, 1);
     shadow_->set_texture(w.image("BREAKABLE_SHADOW"));
     set_process(!resting_ || delete_allowed_);
+}
+
+std::string TapBreakable::picture_name() const {
+    return picture_of(scene_name_);
 }
 
 void TapBreakable::_process(double delta) {

@@ -51,6 +51,8 @@ class TapBreakable : public Node2D {
   protected:
     void _enter_tree() override;
     void _process(double delta) override;
+    // The sprite sheet of the look, named after the scene; a challenge target wears its own.
+    virtual std::string picture_name() const;
 
   private:
     void land();

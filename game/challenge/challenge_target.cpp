@@ -1,12 +1,10 @@
 #include "game/challenge/challenge_target.h"
 
 #include "engine/canvas/sprite.h"
-#include "engine/world.h"
 
 namespace gleam {
 namespace {
 
-constexpr int kCrackStages = 3;
 // A boss's sheet is taller than a rock's; lifting it keeps its feet on the same ground.
 constexpr double kBossLift = -70.0;
 constexpr double kBossShadowWidth = 1.9;
@@ -18,8 +16,6 @@ ChallengeTarget::ChallengeTarget(std::string scene_name, std::string picture, bo
 
 void ChallengeTarget::_enter_tree() {
     TapBreakable::_enter_tree();
-    sprite()->set_texture(world().image(picture_));
-    sprite()->set_frames(kCrackStages, 1);
     if (boss_) {
         sprite()->set_position({0.0, kBossLift});
         if (auto* shadow = find_as<Sprite2D>("Shadow")) {

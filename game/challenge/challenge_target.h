@@ -17,6 +17,7 @@ class ChallengeTarget : public TapBreakable {
 
   protected:
     void _enter_tree() override;
+    std::string picture_name() const override { return picture_; }
 
   private:
     std::string picture_;
