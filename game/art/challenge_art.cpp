@@ -23,7 +23,7 @@ constexpr int kBossFrame = 64;
 constexpr int kTargetScale = 6;
 constexpr int kStages = 3;
 
-// The glow of tier or boss n, 1 to 9: each step of the climb has its own colour.
+// The glow of boss n, 1 to 9: each boss has its own colour.
 pal::Ramp climb_ramp(int n) {
     static constexpr std::array<pal::Ramp, kChallengeTiers> ramps{{
         pal::ORE_RAMP,
@@ -37,6 +37,22 @@ pal::Ramp climb_ramp(int n) {
         {pal::WHITE, pal::GOLD_LIGHT, pal::GOLD},
     }};
     return ramps[static_cast<size_t>(std::clamp(n, 1, kChallengeTiers) - 1)];
+}
+
+// The glow of a level target of tier n matches the reward bar's icon of that tier, whose look
+// stops changing at tier 5; deeper tiers stand out by a darker body and more studs.
+pal::Ramp level_ramp(int n, bool ore) {
+    if (ore) {
+        return gleamore_tier_ramp(n);
+    }
+    static constexpr std::array<pal::Ramp, 5> helms{{
+        pal::GOLD_RAMP,
+        pal::WOOD_RAMP,
+        pal::METAL_RAMP,
+        pal::GOLD_RAMP,
+        pal::ORE_RAMP,
+    }};
+    return helms[static_cast<size_t>(std::clamp(n, 1, 5) - 1)];
 }
 
 // The body the glow sits in: deeper rock or darker steel as the climb goes on.
@@ -105,7 +121,7 @@ void add_tier_pips(Image& img, int n, int y, const pal::Ramp& glow) {
 
 Image level_rock(int n, int stage) {
     pal::Ramp body = climb_body(n, true);
-    pal::Ramp glow = climb_ramp(n);
+    pal::Ramp glow = level_ramp(n, true);
     raster::ArtRandom rng(static_cast<uint32_t>(n) * 53u + 3u);
     Image img(kLevelFrame, kLevelFrame);
     // A tall, broken monolith on a flat foot, unlike the camp's round rocks.
@@ -144,7 +160,7 @@ Image level_rock(int n, int stage) {
 
 Image level_dummy(int n, int stage) {
     pal::Ramp armour = climb_body(n, false);
-    pal::Ramp glow = climb_ramp(n);
+    pal::Ramp glow = level_ramp(n, false);
     Image img(kLevelFrame, kLevelFrame);
     // A sparring knight on a post: breastplate, helm and a round shield in the climb's colour.
     raster::shaded_rect(img, 22, 30, 5, 13, pal::WOOD_RAMP);
@@ -170,7 +186,9 @@ Image level_dummy(int n, int stage) {
 }
 
 Image gleamore_boss(int k, int stage) {
-    pal::Ramp body = climb_body(k + 2, true);
+    // Lighter stone than the levels' so the golem stands out against the dark arena.
+    pal::Ramp body =
+        k <= 4 ? pal::STONE_RAMP : pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
     pal::Ramp glow = climb_ramp(k);
     Image img(kBossFrame, kBossFrame);
     // A golem of ore: stone legs and fists, a hulking chest, crystals growing from its back.

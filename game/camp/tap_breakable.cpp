@@ -146,7 +146,11 @@ void TapBreakable::spawn_bullet(double curr_hp, double dmg, bool critical) {
 void TapBreakable::get_hit(double curr_hp, double dmg, bool critical) {
     animation_->play("Shake");
     auto label = std::make_unique<DamageLabel>();
-    label->setup(dmg, dirLeft_, critical);
+    if (whole_damage()) {
+        label->setup_whole(static_cast<int64_t>(dmg), dirLeft_, critical);
+    } else {
+        label->setup(dmg, dirLeft_, critical);
+    }
     label->set_position({0.0, kLabelRise});
     if (parent_) {
         label->set_name(parent_->unique_effect_name("DamageFont"));

@@ -18,6 +18,7 @@ class ChallengeTarget : public TapBreakable {
   protected:
     void _enter_tree() override;
     std::string picture_name() const override { return picture_; }
+    bool whole_damage() const override { return true; }
 
   private:
     std::string picture_;

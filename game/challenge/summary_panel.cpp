@@ -50,7 +50,8 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     auto* regular = make_child<Control>("Regular");
     regular->set_rect({{40.0, 520.0}, {w, 240.0}});
     regular->set_mouse_filter(MouseFilter::Ignore);
-    challenge_ui::label(*regular, "Label", "", {{0.0, 0.0}, {w, 240.0}}, 72, pal::GOLD_LIGHT)
+    challenge_ui::label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}}, 44, pal::METAL_LIGHT);
+    challenge_ui::label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}}, 72, pal::GOLD_LIGHT)
         ->set_bold(true);
     regular->hide();
 
@@ -97,6 +98,7 @@ void SummaryPanel::_ready() {
         confetti->setup(6.0, 60);
     } else {
         find_as<Control>("Regular")->show();
+        find_as<Label>("Regular/Reached")->set_text("Level reached: " + std::to_string(score));
         find_as<Label>("Regular/Label")
             ->set_text(challenge_rules::summary_regular_text(score, saved_highscore, limitReached));
     }
