@@ -27,8 +27,8 @@ namespace {
 
 using challenge_rules::CURRENT_LIMIT;
 
-constexpr Rect2 kRewardBar{{190.0, 430.0}, {700.0, 64.0}};
-constexpr Rect2 kBossBanner{{0.0, 344.0}, {1080.0, 72.0}};
+constexpr Rect2 kRewardBar{{190.0, 476.0}, {700.0, 64.0}};
+constexpr Rect2 kBossBanner{{0.0, 400.0}, {1080.0, 66.0}};
 
 Rect2 in_run(Rect2 screen) {
     return {screen.position - ActiveExpeditionManager::kOrigin, screen.size};

@@ -24,7 +24,7 @@ ChallengeCountdown::ChallengeCountdown() : Panel("CountdownPanel") {
     style().border = pal::GOLD_DARK;
     style().highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.3f);
     icon_ = make_child<TextureRect>("icon");
-    icon_->set_rect({{18.0, 12.0}, {96.0, 96.0}});
+    icon_->set_rect({{18.0, (kRect.size.y - 96.0) / 2.0}, {96.0, 96.0}});
     icon_->set_mouse_filter(MouseFilter::Ignore);
     time_label_ = make_child<Label>("TimeLabel", "00:00");
     time_label_->set_rect({{110.0, 0.0}, {kRect.size.x - 126.0, kRect.size.y}});

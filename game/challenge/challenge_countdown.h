@@ -9,11 +9,11 @@ namespace gleam {
 class Label;
 class TextureRect;
 
-// The big clock of a challenge run under the status bar. In the last seconds it turns red and
-// beats with every tick.
+// The big clock of a challenge run, low enough that the toasts of boss loot leave it in view. In
+// the last seconds it turns red and beats with every tick.
 class ChallengeCountdown : public Panel {
   public:
-    static constexpr Rect2 kRect{{340.0, 214.0}, {400.0, 120.0}};
+    static constexpr Rect2 kRect{{340.0, 286.0}, {400.0, 110.0}};
 
     ChallengeCountdown();
     std::string_view type_name() const override { return "ChallengeCountdown"; }

@@ -72,7 +72,9 @@ Control* LootTable::add_table(const std::string& name, const std::array<const ch
         if (!icons[c]) {
             continue;
         }
-        double x = kColumnX + kColumnWidth * static_cast<double>(c);
+        // Two columns stand in the middle of the three columns' room.
+        double centring = icons[2] ? 0.0 : kColumnWidth / 2.0;
+        double x = kColumnX + centring + kColumnWidth * static_cast<double>(c);
         auto* icon = table->make_child<TextureRect>(std::string(kColumns[c]) + "Icon");
         icon->set_rect({{x + (kColumnWidth - 96.0) / 2.0, 190.0}, {96.0, 96.0}});
         icon->set_mouse_filter(MouseFilter::Ignore);

@@ -51,7 +51,7 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     regular->set_rect({{40.0, 520.0}, {w, 240.0}});
     regular->set_mouse_filter(MouseFilter::Ignore);
     challenge_ui::label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}}, 44, pal::METAL_LIGHT);
-    challenge_ui::label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}}, 72, pal::GOLD_LIGHT)
+    challenge_ui::label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}}, 64, pal::GOLD_LIGHT)
         ->set_bold(true);
     regular->hide();
 

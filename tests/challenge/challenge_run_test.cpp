@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
@@ -74,6 +78,15 @@ TEST_F(ChallengeRunTest, EightBreaksReachTheLevelLimitBeforeTheFirstBoss) {
     r->tap();
     EXPECT_DOUBLE_EQ(r->reward_count, 5.0);
     EXPECT_DOUBLE_EQ(r->reward_bar()->value(), 240.0);
+    h_.run_for(0.8);
+    // The hit shows the run's whole damage, not the camp's real one.
+    std::vector<std::string> shown;
+    for (Node* c : r->tapper_target->children()) {
+        if (c->type_name() == "DamageLabel") {
+            shown.push_back(c->find_as<Label>("Label")->text());
+        }
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"5"});
     r->CRITICAL_CHANCE = -1.0;
     r->tap();
     EXPECT_DOUBLE_EQ(r->reward_count, 15.0);
@@ -145,6 +158,11 @@ TEST_F(ChallengeRunTest, QuittingPaysNothingButTheBossLootStays) {
     }
     EXPECT_EQ(r->levelCounter, 10);
     EXPECT_TRUE(root_->boss_bg->is_visible());
+    // Shown over the cave, the arena is drawn after it.
+    std::vector<Node*> drawn = root_->children();
+    auto place = [&drawn](Node* n) { return std::find(drawn.begin(), drawn.end(), n); };
+    EXPECT_GT(place(root_->boss_bg), place(root_->cave_bg));
+    EXPECT_GT(place(root_->boss_bg), place(root_->camp_bg));
     EXPECT_EQ(r->tapper_target->scene_name(), "Gleamore_boss_t1");
     break_level(*r);
     EXPECT_FALSE(root_->boss_bg->is_visible());
