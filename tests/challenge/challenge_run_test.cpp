@@ -182,6 +182,25 @@ TEST_F(ChallengeRunTest, QuittingPaysNothingButTheBossLootStays) {
     EXPECT_LT(saved.gold, 3.0 + r->experienceCounter);
 }
 
+TEST_F(ChallengeRunTest, LeavingTheCampDuringARunPaysNothingOfIt) {
+    start_camp([](PlayerData& r) {
+        strong(r);
+        r.gold = 3.0;
+    });
+    ActiveExpeditionManager* r = start_run();
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        break_level(*r);
+    }
+    ASSERT_GT(r->experienceCounter, 0.0);
+    camp_->_on_expedition_button_pressed();
+    h_.run_for(1.0);
+    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu), nullptr);
+    EXPECT_LT(root_->player_data.gold, 4.0);
+    EXPECT_EQ(root_->player_data.active_tapper_highscore, 0);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, root_->player_data.gold);
+}
+
 TEST_F(ChallengeRunTest, AnExperienceRunHitsDummiesAndItsBossPaysWoodAndStone) {
     start_camp([](PlayerData& r) {
         strong(r);
