@@ -254,21 +254,17 @@ void AreYouSurePanel::_on_button_pressed() {
 }
 
 void AreYouSurePanel::_on_no_btn_pressed() {
-    BaseButton* b = details_ ? answer_button("ChallengePanel/Details/CloseButton")
-                             : answer_button("ChallengePanel/NoBtn");
+    BaseButton* b = details_ ? find_as<BaseButton>("ChallengePanel/Details/CloseButton")
+                             : find_as<BaseButton>("ChallengePanel/NoBtn");
     sfx_of(*this).play_button_pressed(b);
     slideOut(false);
 }
 
 void AreYouSurePanel::_on_yes_btn_pressed() {
     BaseButton* b =
-        answer_button(details_ ? "ChallengePanel/Details/YesBtn" : "ChallengePanel/YesBtn");
+        find_as<BaseButton>(details_ ? "ChallengePanel/Details/YesBtn" : "ChallengePanel/YesBtn");
     sfx_of(*this).play_button_pressed(b);
     slideOut(true);
-}
-
-BaseButton* AreYouSurePanel::answer_button(const char* path) const {
-    return find_as<BaseButton>(path);
 }
 
 }  // namespace gleam

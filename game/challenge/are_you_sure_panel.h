@@ -59,7 +59,6 @@ class AreYouSurePanel : public ModeConfirmationPanel {
     void build_quit();
     void setUpChallengePanel();
     void slide_to(double y, double alpha, std::function<void()> done);
-    BaseButton* answer_button(const char* path) const;
 
     bool answered_ = false;
     uint64_t slide_generation_ = 0;

@@ -168,7 +168,8 @@ TEST_F(ChallengeRunTest, QuittingPaysNothingButTheBossLootStays) {
     EXPECT_FALSE(root_->boss_bg->is_visible());
     EXPECT_EQ(held("Gleamore Shard"), 1);
     EXPECT_EQ(read_record(main_file()).inventory.size(), root_->player_data.inventory.size());
-    EXPECT_GT(r->experienceCounter, 0.0);
+    double earned = r->experienceCounter;
+    EXPECT_GT(earned, 0.0);
 
     camp_->toggleMode();
     h_.step();
@@ -179,7 +180,7 @@ TEST_F(ChallengeRunTest, QuittingPaysNothingButTheBossLootStays) {
     EXPECT_EQ(root_->player_data.highest_floor_gold, 0);
     PlayerData saved = read_record(main_file());
     EXPECT_DOUBLE_EQ(saved.gold, root_->player_data.gold);
-    EXPECT_LT(saved.gold, 3.0 + r->experienceCounter);
+    EXPECT_LT(saved.gold, 3.0 + earned);
 }
 
 TEST_F(ChallengeRunTest, LeavingTheCampDuringARunPaysNothingOfIt) {
