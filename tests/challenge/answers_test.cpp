@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/label.h"
+#include "game/core/services.h"
+#include "game/core/utils.h"
 #include "tests/challenge/challenge_fixture.h"
 
 namespace gleam::testing {
@@ -49,6 +51,8 @@ TEST_P(AnswersTest, YesTwiceOnTheOfferStartsOneRunThatStays) {
     start_camp();
     open_panel();
     answer_twice("ChallengePanel/Details/YesBtn", &AreYouSurePanel::_on_yes_btn_pressed);
+    // The switch happens behind a fade.
+    EXPECT_TRUE(utils_of(*root_).transition_in_progress());
     // Until the panel has acted, no second offer can be opened.
     EXPECT_TRUE(nav("ChallengeModeButton")->is_disabled());
     EXPECT_TRUE(nav("HomeButton")->is_disabled());
@@ -79,6 +83,7 @@ TEST_P(AnswersTest, CloseTwiceOnTheOfferOnlySlidesItAway) {
     start_camp();
     open_panel();
     answer_twice("ChallengePanel/Details/CloseButton", &AreYouSurePanel::_on_no_btn_pressed);
+    EXPECT_FALSE(utils_of(*root_).transition_in_progress());
     EXPECT_TRUE(nav("ChallengeModeButton")->is_disabled());
     click(nav("ChallengeModeButton"));
     h_.step();
