@@ -79,13 +79,11 @@ class ActiveExpeditionManager : public ChallengeRun {
     std::string explosion_string = "gleamoreExplosion_t1";
 
     const challenge_rules::TargetLook& look() const { return look_; }
-    const challenge_rules::ComboMeter& combo() const { return combo_; }
     // For tests: put the combo bar at a value, as a burst of taps would.
     void set_combo_value(double v);
     ProgressBar* reward_bar() const { return reward_bar_; }
     Label* combo_label() const { return combo_label_; }
     ChallengeCountdown* countdown() const { return countdown_; }
-    Timer* countdown_timer() const { return timer_node_; }
     // The summary once the run has ended, or null.
     SummaryPanel* summary() const { return summary_; }
 
