@@ -6,6 +6,7 @@
 
 #include "game/art/art_sets.h"
 #include "game/art/camp_art.h"
+#include "game/art/challenge_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/shop_art.h"
@@ -45,6 +46,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_expedition_art(*this);
     add_power_up_art(*this);
     add_camp_art(*this);
+    add_challenge_art(*this);
     add_menu_art(*this);
     add_shop_art(*this);
     add_shopkeeper_art(*this);

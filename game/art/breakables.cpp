@@ -15,12 +15,39 @@
 #include "game/art/raster.h"
 
 namespace gleam {
+
+void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
+                  const pal::Ramp& ramp) {
+    double ax = std::sin(angle), ay = -std::cos(angle);  // along the axis
+    double px = -ay, py = ax;                            // across, toward the right side
+    int reach = static_cast<int>(length + width) + 1;
+    for (int y = static_cast<int>(by) - reach; y <= static_cast<int>(by) + reach; ++y) {
+        for (int x = static_cast<int>(bx) - reach; x <= static_cast<int>(bx) + reach; ++x) {
+            double rx = x + 0.5 - bx, ry = y + 0.5 - by;
+            double u = rx * ax + ry * ay;
+            double v = rx * px + ry * py;
+            if (u < 0.0 || u > length) {
+                continue;
+            }
+            double half = width * 0.5 * std::min(1.0, (length - u) / (width * 0.9));
+            if (std::abs(v) > half) {
+                continue;
+            }
+            Color c = v < -half * 0.35 ? ramp.light : v < half * 0.45 ? ramp.mid : ramp.dark;
+            if (std::abs(v + half * 0.35) < 0.5 && u > length * 0.55) {
+                c = pal::WHITE;
+            }
+            raster::blend_pixel(image, x, y, c);
+        }
+    }
+}
+
 namespace {
 
 constexpr int kFrame = 48;
 constexpr int kTargetScale = 6;
 constexpr int kTiers = 5;
-constexpr int kRewardIcons = 7;
+constexpr int kRewardIcons = 9;
 
 int clamp_tier(int tier) {
     return std::clamp(tier, 1, kTiers);
@@ -48,33 +75,6 @@ RockLook rock_look(int tier) {
                     {pal::WHITE, pal::ORE_LIGHT, pal::ORE},
                     6,
                     true};
-    }
-}
-
-// One crystal: a pointed prism from (bx, by) along `angle` (radians, 0 = up), lit on its left.
-void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
-                  const pal::Ramp& ramp) {
-    double ax = std::sin(angle), ay = -std::cos(angle);  // along the axis
-    double px = -ay, py = ax;                            // across, toward the right side
-    int reach = static_cast<int>(length + width) + 1;
-    for (int y = static_cast<int>(by) - reach; y <= static_cast<int>(by) + reach; ++y) {
-        for (int x = static_cast<int>(bx) - reach; x <= static_cast<int>(bx) + reach; ++x) {
-            double rx = x + 0.5 - bx, ry = y + 0.5 - by;
-            double u = rx * ax + ry * ay;
-            double v = rx * px + ry * py;
-            if (u < 0.0 || u > length) {
-                continue;
-            }
-            double half = width * 0.5 * std::min(1.0, (length - u) / (width * 0.9));
-            if (std::abs(v) > half) {
-                continue;
-            }
-            Color c = v < -half * 0.35 ? ramp.light : v < half * 0.45 ? ramp.mid : ramp.dark;
-            if (std::abs(v + half * 0.35) < 0.5 && u > length * 0.55) {
-                c = pal::WHITE;
-            }
-            raster::blend_pixel(image, x, y, c);
-        }
     }
 }
 
@@ -401,7 +401,7 @@ constexpr std::string_view kChestIcon[] = {
 
 // Extra sparkles for reward tiers past the last target look.
 void add_sparkles(Image& icon, int count) {
-    static constexpr std::array<std::pair<int, int>, 2> spots{{{2, 2}, {13, 12}}};
+    static constexpr std::array<std::pair<int, int>, 4> spots{{{2, 2}, {13, 12}, {13, 2}, {2, 12}}};
     for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
         auto [x, y] = spots[static_cast<size_t>(i)];
         icon.set_pixel(x, y, pal::WHITE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/image.h"
 #include "engine/math.h"
 #include "game/art/palette.h"
 
@@ -15,8 +16,9 @@ namespace gleam {
 //   TREASURE_CHEST_OPEN: the chest bursting open, three 48 x 48 frames in one row, x6;
 //   TREASURE_CHEST_ICON: the reward bar's icon while a chest is the target (16 x 16, x6);
 //   BREAKABLE_SHADOW: a soft 48 x 12 ellipse, x6, drawn under any target;
-//   GLEAMORE_SHARD_ICON_<n>, DUMMY_ICON_<n> for n = 1..7: the reward bar's icon for rented tier
-//       n - 1 (16 x 16, x6); n above 5 shows the tier-5 look with extra sparkles.
+//   GLEAMORE_SHARD_ICON_<n>, DUMMY_ICON_<n> for n = 1..9: the reward bar's icon for rented tier
+//       n - 1 or challenge tier n (16 x 16, x6); n above 5 shows the tier-5 look with extra
+//       sparkles.
 
 // Colour of the particles when a target of this kind and tier (clamped to 1..5) bursts.
 Color breakable_explosion_color(bool is_ore, int tier);
@@ -26,5 +28,9 @@ Color treasure_chest_explosion_color();
 
 // The crystal colours of an ore rock's tier (clamped to 1..5).
 pal::Ramp gleamore_tier_ramp(int tier);
+
+// One crystal: a pointed prism from (bx, by) along `angle` (radians, 0 = up), lit on its left.
+void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
+                  const pal::Ramp& ramp);
 
 }  // namespace gleam

@@ -11,6 +11,9 @@
 namespace gleam {
 namespace {
 
+// A challenge boss dummy's burst, "DummyBossExplosion_<boss>".
+constexpr std::string_view kDummyBossExplosion = "DummyBossExplosion_";
+
 bool starts_with(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
@@ -43,6 +46,12 @@ std::unique_ptr<Explosion> instantiate_explosion(std::string_view scene_name) {
         return std::make_unique<Explosion>(treasure_chest_explosion_color());
     }
     bool ore = starts_with(scene_name, "gleamoreExplosion");
+    if (starts_with(scene_name, kDummyBossExplosion)) {
+        int boss = 1;
+        std::string_view number = scene_name.substr(kDummyBossExplosion.size());
+        std::from_chars(number.data(), number.data() + number.size(), boss);
+        return std::make_unique<Explosion>(breakable_explosion_color(false, boss));
+    }
     if (!ore && !starts_with(scene_name, "DummyExplosion")) {
         return nullptr;
     }

@@ -96,10 +96,14 @@ void TapBreakable::setup(TappingScene* mgr, double hp, std::string expl, int64_t
 
 void TapBreakable::_enter_tree() {
     World& w = world();
-    sprite_->set_texture(w.image(picture_of(scene_name_)));
+    sprite_->set_texture(w.image(picture_name()));
     sprite_->set_frames(kCrackStages, 1);
     shadow_->set_texture(w.image("BREAKABLE_SHADOW"));
     set_process(!resting_ || delete_allowed_);
+}
+
+std::string TapBreakable::picture_name() const {
+    return picture_of(scene_name_);
 }
 
 void TapBreakable::_process(double delta) {
@@ -145,7 +149,11 @@ void TapBreakable::spawn_bullet(double curr_hp, double dmg, bool critical) {
 void TapBreakable::get_hit(double curr_hp, double dmg, bool critical) {
     animation_->play("Shake");
     auto label = std::make_unique<DamageLabel>();
-    label->setup(dmg, dirLeft_, critical);
+    if (whole_damage()) {
+        label->setup_whole(static_cast<int64_t>(dmg), dirLeft_, critical);
+    } else {
+        label->setup(dmg, dirLeft_, critical);
+    }
     label->set_position({0.0, kLabelRise});
     if (parent_) {
         label->set_name(parent_->unique_effect_name("DamageFont"));

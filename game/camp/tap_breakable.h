@@ -53,6 +53,10 @@ class TapBreakable : public Node2D {
     void _process(double delta) override;
     // After the final explosion, while the target waits to be freed.
     virtual void broken() {}
+    // The sprite sheet of the look, named after the scene; a challenge target wears its own.
+    virtual std::string picture_name() const;
+    // Damage shown as a whole number (a challenge run's) rather than as a real (the camp's).
+    virtual bool whole_damage() const { return false; }
 
   private:
     void land();

@@ -18,6 +18,9 @@ namespace gleam {
 namespace {
 
 constexpr Rect2 kTitle{{330.0, 26.0}, {580.0, 144.0}};
+constexpr int kTitleSize = 72;
+// The longer title of a run has to fit between the quit and expedition buttons.
+constexpr int kChallengeTitleSize = 56;
 
 int64_t owned_key_items(const PlayerData& record) {
     int64_t n = 0;
@@ -52,7 +55,7 @@ void TapperMenu::build_status_panel() {
     title_ = panel->make_child<Label>("TitleLabel", "Camp");
     title_->set_rect(kTitle);
     title_->set_align(HAlign::Center);
-    title_->set_font_size(72);
+    title_->set_font_size(kTitleSize);
     title_->set_bold(true);
     title_->set_mouse_filter(MouseFilter::Ignore);
     auto face = [panel](const char* name, const char* look, Vec2 at) {
@@ -145,6 +148,7 @@ void TapperMenu::toggleMode() {
     if (to_challenge) {
         mode = MODE::ENDLESS;
         title_->set_text("Challenge Mode");
+        title_->set_font_size(kChallengeTitleSize);
         home_button_->hide();
         challenge_button_->hide();
         quit_button_->show();
@@ -160,6 +164,7 @@ void TapperMenu::toggleMode() {
         resetDefaultTappingScene();
         mode = MODE::ACTIVE;
         title_->set_text("Camp");
+        title_->set_font_size(kTitleSize);
         home_button_->show();
         challenge_button_->show();
         quit_button_->hide();

@@ -92,8 +92,10 @@ void MasterNode::_enter_tree() {
         cave_bg = make_child<ParallaxBackground>("ParallaxBackgroundCave", w.image("CAVE_BG"));
         camp_bg = make_child<ParallaxBackground>("ParallaxBackgroundCamp", w.image("CAMP_BG"));
         boss_bg = make_child<ParallaxBackground>("ParallaxBackgroundBoss", w.image("BOSS_BG"));
-        for (Node* bg : {static_cast<Node*>(cave_bg), static_cast<Node*>(camp_bg),
-                         static_cast<Node*>(boss_bg)}) {
+        // Below everything else, in drawing order cave, camp, boss: the boss arena covers the
+        // scenery it is shown over.
+        for (Node* bg : {static_cast<Node*>(boss_bg), static_cast<Node*>(camp_bg),
+                         static_cast<Node*>(cave_bg)}) {
             move_child(bg, 0);
         }
         camp_bg->hide();

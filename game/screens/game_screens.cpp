@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/camp/tapper_menu.h"
+#include "game/challenge/challenge_scenes.h"
 #include "game/core/screen_registry.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/menu/main_menu.h"
@@ -11,7 +12,7 @@
 namespace gleam {
 
 CampModeScenes camp_mode_scenes() {
-    return {};
+    return challenge_mode_scenes();
 }
 
 void register_game_screens(ScreenRegistry& registry) {

@@ -77,6 +77,7 @@ TEST_F(CampHostTest, ChallengeOfferDisablesTheNavigationUntilThePanelSlidesOut) 
 
 TEST_F(CampHostTest, WithoutAChallengeModeTheChallengeButtonChangesNothing) {
     start_camp();
+    camp_->scenes = {};
     camp_->toggleAreYouSurePanel();
     camp_->toggleMode();
     EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);

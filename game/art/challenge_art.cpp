@@ -1,0 +1,426 @@
+// The challenge run's own pictures: its level targets and bosses (with their crack stages as
+// three-frame sheets), the bosses' bar icons, the arena's pillars and dais, the countdown's
+// hourglass and the key-item slots of the challenge offer.
+#include "game/art/challenge_art.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/art/art_registry.h"
+#include "game/art/breakables.h"
+#include "game/art/icon_grid.h"
+#include "game/art/pixel_sprite.h"
+#include "game/art/raster.h"
+
+namespace gleam {
+namespace {
+
+constexpr int kLevelFrame = 48;
+constexpr int kBossFrame = 64;
+constexpr int kTargetScale = 6;
+constexpr int kStages = 3;
+
+// The glow of boss n, 1 to 9: each boss has its own colour.
+pal::Ramp climb_ramp(int n) {
+    static constexpr std::array<pal::Ramp, kChallengeTiers> ramps{{
+        pal::ORE_RAMP,
+        pal::GRASS_RAMP,
+        pal::PURPLE_RAMP,
+        pal::GOLD_RAMP,
+        pal::RED_RAMP,
+        {pal::WHITE, pal::ORE_LIGHT, pal::ORE},
+        {pal::PURPLE_LIGHT, pal::RED_LIGHT, pal::RED_DARK},
+        {pal::GOLD_LIGHT, pal::RED_LIGHT, pal::PURPLE_DARK},
+        {pal::WHITE, pal::GOLD_LIGHT, pal::GOLD},
+    }};
+    return ramps[static_cast<size_t>(std::clamp(n, 1, kChallengeTiers) - 1)];
+}
+
+// The glow of a level target of tier n matches the reward bar's icon of that tier, whose look
+// stops changing at tier 5; deeper tiers stand out by a darker body and more studs.
+pal::Ramp level_ramp(int n, bool ore) {
+    if (ore) {
+        return gleamore_tier_ramp(n);
+    }
+    static constexpr std::array<pal::Ramp, 5> helms{{
+        pal::GOLD_RAMP,
+        pal::WOOD_RAMP,
+        pal::METAL_RAMP,
+        pal::GOLD_RAMP,
+        pal::ORE_RAMP,
+    }};
+    return helms[static_cast<size_t>(std::clamp(n, 1, 5) - 1)];
+}
+
+// The body the glow sits in: deeper rock or darker steel as the climb goes on.
+pal::Ramp climb_body(int n, bool ore) {
+    if (ore) {
+        return n <= 3   ? pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP}
+               : n <= 6 ? pal::Ramp{pal::STONE_DARK, pal::CAVE_DEEP, pal::OUTLINE}
+                        : pal::Ramp{pal::UI_PANEL, pal::UI_PANEL_DARK, pal::OUTLINE};
+    }
+    return n <= 3   ? pal::METAL_RAMP
+           : n <= 6 ? pal::Ramp{pal::METAL, pal::METAL_DARK, pal::UI_PANEL_DARK}
+                    : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
+}
+
+bool opaque_inside(const Image& body, int x, int y) {
+    if (x < 1 || y < 1 || x >= body.width - 1 || y >= body.height - 1) {
+        return false;
+    }
+    for (auto [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        Color c = body.pixel(x + ox, y + oy);
+        if (c.a < 0.99f || c == pal::OUTLINE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Cracks that glow with the target's colour: the climb's targets break open on their light.
+void add_glowing_cracks(Image& image, int stage, uint32_t seed, const pal::Ramp& glow) {
+    if (stage <= 0) {
+        return;
+    }
+    Image body = image;
+    raster::ArtRandom rng(seed);
+    int cracks = stage == 1 ? 3 : 7;
+    double span = image.width * 0.42;
+    for (int i = 0; i < cracks; ++i) {
+        double x = image.width * 0.3 + rng.unit() * span;
+        double y = image.height * 0.35 + rng.unit() * span * 0.8;
+        double dir = rng.unit() * 6.2832;
+        int steps = (stage == 1 ? 8 : 13) + rng.range(0, 5) + image.width / 16;
+        for (int s = 0; s < steps; ++s) {
+            auto ix = static_cast<int>(x), iy = static_cast<int>(y);
+            if (opaque_inside(body, ix, iy)) {
+                image.set_pixel(ix, iy, pal::OUTLINE);
+                if (opaque_inside(body, ix + 1, iy + 1)) {
+                    image.set_pixel(ix + 1, iy + 1, s % 3 == 0 ? glow.light : glow.mid);
+                }
+            }
+            dir += (rng.unit() - 0.5) * 1.2;
+            x += std::cos(dir);
+            y += std::sin(dir);
+        }
+    }
+}
+
+// Glowing studs along the base, one per tier: the climb's level markers.
+void add_tier_pips(Image& img, int n, int y, const pal::Ramp& glow) {
+    int width = n * 4 - 1;
+    int x0 = (img.width - width) / 2;
+    for (int i = 0; i < n; ++i) {
+        raster::fill_rect(img, x0 + i * 4, y, 3, 2, glow.light);
+        raster::fill_rect(img, x0 + i * 4, y + 2, 3, 1, glow.dark);
+    }
+}
+
+Image level_rock(int n, int stage) {
+    pal::Ramp body = climb_body(n, true);
+    pal::Ramp glow = level_ramp(n, true);
+    raster::ArtRandom rng(static_cast<uint32_t>(n) * 53u + 3u);
+    Image img(kLevelFrame, kLevelFrame);
+    // A tall, broken monolith on a flat foot, unlike the camp's round rocks.
+    raster::shaded_ellipse(img, 24, 27, 14, 17, body);
+    raster::shaded_ellipse(img, 18, 31, 9, 11, body);
+    raster::shaded_ellipse(img, 31, 32, 9, 10, body);
+    raster::shaded_rect(img, 9, 38, 30, 6, body);
+    for (int y = 44; y < kLevelFrame; ++y) {
+        for (int x = 0; x < kLevelFrame; ++x) {
+            img.set_pixel(x, y, pal::TRANSPARENT);
+        }
+    }
+    // A seam of the glowing ore across the stone.
+    for (int x = 12; x < 37; ++x) {
+        int y = 26 + static_cast<int>(std::lround(2.5 * std::sin(x * 0.45 + n)));
+        if (img.pixel(x, y).a > 0.0f) {
+            img.set_pixel(x, y, glow.light);
+            img.set_pixel(x, y + 1, glow.mid);
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        int x = rng.range(10, 38), y = rng.range(12, 42);
+        if (img.pixel(x, y) == body.mid) {
+            img.set_pixel(x, y, rng.unit() < 0.5 ? body.dark : body.light);
+        }
+    }
+    draw_crystal(img, 24, 12, 0.0, 9 + n * 0.4, 6, glow);
+    draw_crystal(img, 18, 15, -0.5, 6 + n * 0.3, 5, glow);
+    draw_crystal(img, 30, 16, 0.55, 5 + n * 0.3, 4, glow);
+    img = outlined(img);
+    add_tier_pips(img, n, 40, glow);
+    add_glowing_cracks(img, stage, static_cast<uint32_t>(n * 17 + 1), glow);
+    raster::add_glow(img, glow.light, n >= 5 ? 3 : 2);
+    return img;
+}
+
+Image level_dummy(int n, int stage) {
+    pal::Ramp armour = climb_body(n, false);
+    pal::Ramp glow = level_ramp(n, false);
+    Image img(kLevelFrame, kLevelFrame);
+    // A sparring knight on a post: breastplate, helm and a round shield in the climb's colour.
+    raster::shaded_rect(img, 22, 30, 5, 13, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 12, 41, 25, 4, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 15, 18, 19, 15, armour);
+    raster::shaded_ellipse(img, 14.5, 19, 4, 3.5, armour);
+    raster::shaded_ellipse(img, 34.5, 19, 4, 3.5, armour);
+    raster::shaded_ellipse(img, 24.5, 10, 7, 7, armour);
+    raster::fill_rect(img, 19, 10, 11, 2, pal::OUTLINE);
+    raster::fill_rect(img, 21, 10, 2, 1, glow.light);
+    raster::fill_rect(img, 27, 10, 2, 1, glow.light);
+    raster::shaded_ellipse(img, 24.5, 2.5, 2, 3, glow);
+    raster::shaded_ellipse(img, 31, 29, 8, 8, glow);
+    raster::shaded_ellipse(img, 31, 29, 4.5, 4.5, armour);
+    raster::fill_ellipse(img, 31, 29, 2, 2, glow.light);
+    img = outlined(img);
+    add_tier_pips(img, n, 46, glow);
+    add_glowing_cracks(img, stage, static_cast<uint32_t>(n * 29 + 7), glow);
+    if (n >= 5) {
+        raster::add_glow(img, glow.light, 2);
+    }
+    return img;
+}
+
+Image gleamore_boss(int k, int stage) {
+    // Lighter stone than the levels' so the golem stands out against the dark arena.
+    pal::Ramp body =
+        k <= 4 ? pal::STONE_RAMP : pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
+    pal::Ramp glow = climb_ramp(k);
+    Image img(kBossFrame, kBossFrame);
+    // A golem of ore: stone legs and fists, a hulking chest, crystals growing from its back.
+    raster::shaded_rect(img, 20, 46, 9, 12, body);
+    raster::shaded_rect(img, 36, 46, 9, 12, body);
+    raster::shaded_ellipse(img, 32, 34, 20, 16, body);
+    raster::shaded_ellipse(img, 11, 40, 7, 10, body);
+    raster::shaded_ellipse(img, 53, 40, 7, 10, body);
+    raster::shaded_ellipse(img, 9, 50, 6, 5, body);
+    raster::shaded_ellipse(img, 55, 50, 6, 5, body);
+    raster::shaded_ellipse(img, 32, 17, 9, 8, body);
+    for (int y = 58; y < kBossFrame; ++y) {
+        for (int x = 0; x < kBossFrame; ++x) {
+            img.set_pixel(x, y, pal::TRANSPARENT);
+        }
+    }
+    int crystals = 2 + (k + 1) / 2;
+    static constexpr std::array<std::array<double, 5>, 7> spikes{{
+        {20, 24, -0.7, 12, 6},
+        {44, 24, 0.7, 12, 6},
+        {26, 20, -0.3, 10, 5},
+        {38, 20, 0.3, 10, 5},
+        {32, 10, 0.0, 9, 5},
+        {13, 32, -1.1, 8, 4},
+        {51, 32, 1.1, 8, 4},
+    }};
+    for (int i = 0; i < crystals && i < static_cast<int>(spikes.size()); ++i) {
+        const auto& c = spikes[static_cast<size_t>(i)];
+        draw_crystal(img, c[0], c[1], c[2], c[3] + k * 0.5, c[4], glow);
+    }
+    // A glowing heart of ore and a pair of eyes.
+    raster::shaded_ellipse(img, 32, 36, 5, 5, glow);
+    raster::fill_ellipse(img, 32, 35, 2, 2, pal::WHITE);
+    raster::fill_rect(img, 27, 16, 4, 2, glow.light);
+    raster::fill_rect(img, 34, 16, 4, 2, glow.light);
+    raster::fill_rect(img, 28, 21, 9, 1, pal::OUTLINE);
+    img = outlined(img);
+    add_glowing_cracks(img, stage, static_cast<uint32_t>(k * 71 + 13), glow);
+    raster::add_glow(img, glow.light, 3);
+    return img;
+}
+
+Image dummy_boss(int k, int stage) {
+    pal::Ramp armour = climb_body(k + 2, false);
+    pal::Ramp glow = climb_ramp(k);
+    Image img(kBossFrame, kBossFrame);
+    // The champion of the training yard: a towering armoured dummy with sword and shield.
+    raster::shaded_rect(img, 29, 44, 7, 14, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 16, 56, 33, 5, pal::WOOD_RAMP);
+    raster::shaded_rect(img, 20, 24, 25, 22, armour);
+    raster::shaded_ellipse(img, 18, 25, 7, 5, armour);
+    raster::shaded_ellipse(img, 47, 25, 7, 5, armour);
+    raster::shaded_ellipse(img, 32.5, 14, 9, 9, armour);
+    raster::fill_rect(img, 25, 14, 15, 3, pal::OUTLINE);
+    raster::fill_rect(img, 27, 15, 3, 1, glow.light);
+    raster::fill_rect(img, 35, 15, 3, 1, glow.light);
+    raster::shaded_ellipse(img, 32.5, 4, 3, 4, glow);
+    raster::shaded_rect(img, 31, 27, 3, 14, glow);
+    // The sword raised on the left, the kite shield on the right.
+    raster::shaded_rect(img, 7, 6, 4, 30, pal::METAL_RAMP);
+    raster::shaded_rect(img, 3, 34, 12, 3, pal::GOLD_RAMP);
+    raster::shaded_rect(img, 7, 37, 4, 7, pal::WOOD_RAMP);
+    raster::shaded_ellipse(img, 50, 38, 10, 13, glow);
+    raster::shaded_ellipse(img, 50, 38, 6, 9, armour);
+    raster::fill_rect(img, 49, 31, 3, 14, glow.light);
+    raster::fill_rect(img, 45, 36, 11, 3, glow.light);
+    img = outlined(img);
+    add_glowing_cracks(img, stage, static_cast<uint32_t>(k * 43 + 5), glow);
+    raster::add_glow(img, glow.light, 2);
+    return img;
+}
+
+template <typename FrameFn>
+Image crack_sheet(FrameFn frame) {
+    std::vector<Image> frames;
+    for (int stage = 0; stage < kStages; ++stage) {
+        frames.push_back(frame(stage));
+    }
+    return raster::horizontal_strip(frames);
+}
+
+using Grid = std::array<std::string_view, 16>;
+
+// clang-format off
+constexpr Grid kGolemHead = {
+    "................",
+    "......L..L......",
+    ".....LM..LM.....",
+    "....sSSSSSSSt...",
+    "...sSSSSSSSSSt..",
+    "...sSLLSSLLSSt..",
+    "...sSkkSSkkSSt..",
+    "...sSSSSSSSSSt..",
+    "...sSSkkkkkSSt..",
+    "....SSSSSSSSt...",
+    "....tSSLMSSt....",
+    ".....tSMDSt.....",
+    "......tttt......",
+    "................",
+    "................",
+    "................",
+};
+constexpr Grid kChampionHelm = {
+    "................",
+    ".......LL.......",
+    "......LMMD......",
+    ".......MD.......",
+    ".....iiiiii.....",
+    "....iIIIIIIj....",
+    "...iIIIIIIIIj...",
+    "...iIkkkkkkIj...",
+    "...iIkLkkLkIj...",
+    "...iIIIIIIIIj...",
+    "...iIIIkkIIIj...",
+    "....iIIkkIIj....",
+    ".....jjjjjj.....",
+    "......MLLM......",
+    "................",
+    "................",
+};
+constexpr Grid kHourglass = {
+    "................",
+    "...nnnnnnnnnn...",
+    "...mmmmmmmmmm...",
+    "....iyyyyyyi....",
+    "....iyyyyyyi....",
+    ".....iyyyyi.....",
+    "......iyyi......",
+    ".......yi.......",
+    ".......yi.......",
+    "......i..i......",
+    ".....i.yy.i.....",
+    "....i.yyyy.i....",
+    "....iyyyyyyi....",
+    "...nnnnnnnnnn...",
+    "...mmmmmmmmmm...",
+    "................",
+};
+// clang-format on
+
+Image pillar(bool stone) {
+    constexpr int kW = 24, kH = 118;
+    Image img(kW, kH);
+    pal::Ramp shaft = stone ? pal::STONE_RAMP : pal::WOOD_RAMP;
+    // The torch bowl on top, the shaft, and a stepped foot.
+    raster::shaded_rect(img, 3, 6, 18, 6, pal::METAL_RAMP);
+    raster::shaded_rect(img, 6, 12, 12, 4, pal::METAL_RAMP);
+    raster::fill_rect(img, 5, 2, 14, 4, pal::GOLD);
+    raster::fill_rect(img, 8, 0, 8, 3, pal::GOLD_LIGHT);
+    raster::shaded_rect(img, 7, 16, 10, 90, shaft);
+    if (stone) {
+        for (int y = 24; y < 104; y += 12) {
+            raster::fill_rect(img, 8, y, 8, 1, pal::STONE_DARK);
+        }
+    } else {
+        // A war banner on the pole.
+        raster::shaded_rect(img, 1, 22, 22, 40, pal::RED_RAMP);
+        for (int x = 1; x < 23; ++x) {
+            int drop = 62 + (x % 6 < 3 ? x % 3 : 3 - x % 3);
+            raster::fill_rect(img, x, 62, 1, drop - 62 + 1, pal::RED);
+        }
+        raster::shaded_ellipse(img, 12, 40, 6, 6, pal::GOLD_RAMP);
+        raster::fill_rect(img, 11, 35, 2, 10, pal::RED_DARK);
+    }
+    raster::shaded_rect(img, 4, 104, 16, 6, pal::STONE_RAMP);
+    raster::shaded_rect(img, 2, 110, 20, 7, pal::STONE_RAMP);
+    return outlined(img);
+}
+
+Image dais() {
+    constexpr int kW = 84, kH = 22;
+    Image img(kW, kH);
+    raster::shaded_ellipse(img, 42, 12, 40, 8, {pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP});
+    raster::shaded_ellipse(img, 42, 9, 38, 6.5, pal::STONE_RAMP);
+    // Runes ringing the dais, lit by the run's fire.
+    for (int i = 0; i < 10; ++i) {
+        double a = i * 0.628 + 0.3;
+        int x = 42 + static_cast<int>(std::lround(31 * std::cos(a)));
+        int y = 9 + static_cast<int>(std::lround(4.8 * std::sin(a)));
+        raster::fill_rect(img, x, y, 2, 1, pal::GOLD_LIGHT);
+    }
+    return outlined(img);
+}
+
+// Nine key slots in a row; frame n has the first n filled with gold.
+Image key_slots() {
+    constexpr int kSlot = 9, kW = kSlot * 9 + 2, kH = 12;
+    constexpr int kFrames = 10;
+    Image sheet(kW, kH * kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Image row(kW, kH);
+        for (int i = 0; i < 9; ++i) {
+            pal::Ramp metal =
+                i < frame ? pal::GOLD_RAMP : pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
+            int x = 1 + i * kSlot;
+            raster::shaded_ellipse(row, x + 3.5, 4.5, 2.5, 2.5, metal);
+            row.set_pixel(x + 3, 4, pal::TRANSPARENT);
+            raster::fill_rect(row, x + 3, 7, 2, 4, metal.mid);
+            raster::fill_rect(row, x + 5, 9, 2, 1, metal.dark);
+        }
+        raster::blit(sheet, outlined(row), 0, frame * kH);
+    }
+    return sheet;
+}
+
+}  // namespace
+
+void add_challenge_art(ArtRegistry& art) {
+    for (int n = 1; n <= kChallengeTiers; ++n) {
+        std::string i = std::to_string(n);
+        art.add("CHALLENGE_ROCK_" + i, kTargetScale,
+                [n] { return crack_sheet([n](int s) { return level_rock(n, s); }); });
+        art.add("CHALLENGE_DUMMY_" + i, kTargetScale,
+                [n] { return crack_sheet([n](int s) { return level_dummy(n, s); }); });
+        art.add("GLEAMORE_BOSS_" + i, kTargetScale,
+                [n] { return crack_sheet([n](int s) { return gleamore_boss(n, s); }); });
+        art.add("DUMMY_BOSS_" + i, kTargetScale,
+                [n] { return crack_sheet([n](int s) { return dummy_boss(n, s); }); });
+        pal::Ramp glow = climb_ramp(n);
+        art.add("BOSS_GLEAMORE_ICON_" + i, kIconScale, [glow] {
+            return icon_from_grid(kGolemHead, {ramp_light(glow), ramp_mid(glow), ramp_dark(glow)});
+        });
+        art.add("BOSS_DUMMY_ICON_BAR_" + i, kIconScale, [glow] {
+            return icon_from_grid(kChampionHelm,
+                                  {ramp_light(glow), ramp_mid(glow), ramp_dark(glow)});
+        });
+    }
+    art.add("HOURGLASS_ICON", kIconScale, [] { return icon_from_grid(kHourglass); });
+    art.add("CHALLENGE_PILLAR", kTargetScale, [] { return pillar(true); });
+    art.add("CHALLENGE_BANNER_POLE", kTargetScale, [] { return pillar(false); });
+    art.add("CHALLENGE_DAIS", kTargetScale, dais);
+    art.add("KEY_ITEM_SLOTS", 4, key_slots);
+}
+
+}  // namespace gleam

@@ -1,0 +1,121 @@
+#include "game/challenge/loot_table.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/texture_button.h"
+#include "engine/ui/texture_rect.h"
+#include "engine/world.h"
+#include "game/art/palette.h"
+#include "game/challenge/challenge_rules.h"
+#include "game/challenge/challenge_ui.h"
+#include "game/core/services.h"
+#include "game/core/sfx_manager.h"
+#include "game/core/utils.h"
+
+namespace gleam {
+namespace {
+
+constexpr double kColumnsTop = 290.0;
+constexpr double kStageX = 60.0;
+constexpr double kColumnX = 260.0;
+constexpr double kColumnWidth = 190.0;
+constexpr double kRowsHeight = 9 * 66.0 + 20.0;
+constexpr int kRowFontSize = 48;
+constexpr Vec2 kCloseSize{88.0, 96.0};
+
+std::string stage_levels() {
+    std::string text;
+    for (int64_t boss = 1; boss <= challenge_rules::kBosses; ++boss) {
+        text += std::to_string(boss * challenge_rules::kLevelsPerStage) + "\n";
+    }
+    return text;
+}
+
+Label* column_label(Control& parent, const std::string& name, double x, Color color) {
+    Label* l = challenge_ui::label(
+        parent, name, "", {{x, kColumnsTop}, {kColumnWidth, kRowsHeight}}, kRowFontSize, color);
+    l->set_align(HAlign::Center, VAlign::Top);
+    return l;
+}
+
+}  // namespace
+
+LootTable::LootTable() : Control("Loot") {
+    set_rect({{0.0, 0.0}, kSize});
+    set_mouse_filter(MouseFilter::Ignore);
+    challenge_ui::label(*this, "TitleLabel", "Boss Loot", {{0.0, 24.0}, {kSize.x, 90.0}}, 64,
+                        pal::GOLD_LIGHT)
+        ->set_bold(true);
+    challenge_ui::label(*this, "Hint", "Reach a boss in a run to reveal its loot.",
+                        {{40.0, 110.0}, {kSize.x - 80.0, 60.0}}, 36, pal::METAL_LIGHT);
+    close_button_ = make_child<TextureButton>("CloseButton");
+    close_button_->set_ignore_texture_size(true);
+    close_button_->set_rect({{kSize.x - kCloseSize.x - 22.0, 20.0}, kCloseSize});
+    close_button_->pressed.connect(this, [this] { _on_close_button_pressed(); });
+
+    challenge_ui::label(*this, "StageHeader", "Level", {{kStageX - 30.0, 190.0}, {200.0, 96.0}}, 44,
+                        pal::METAL_LIGHT);
+    Label* stages = challenge_ui::label(*this, "StageLabel", stage_levels(),
+                                        {{kStageX, kColumnsTop}, {140.0, kRowsHeight}},
+                                        kRowFontSize, pal::GOLD_LIGHT);
+    stages->set_align(HAlign::Center, VAlign::Top);
+    add_table("GleamoreLoot", {"GLEAMORE_SHARD_ICON", "GLEAMORE_CHUNK_ICON", "GLEAMORE_SLAB_ICON"});
+    add_table("BuildingLoot", {"WOOD_ICON", "STONE_ICON", nullptr});
+}
+
+Control* LootTable::add_table(const std::string& name, const std::array<const char*, 3>& icons) {
+    auto* table = make_child<Control>(name);
+    table->set_rect({{0.0, 0.0}, kSize});
+    table->set_mouse_filter(MouseFilter::Ignore);
+    static constexpr std::array<const char*, 3> kColumns{"FirstColumn", "SecondColumn",
+                                                         "ThirdColumn"};
+    for (size_t c = 0; c < icons.size(); ++c) {
+        if (!icons[c]) {
+            continue;
+        }
+        // Two columns stand in the middle of the three columns' room.
+        double centring = icons[2] ? 0.0 : kColumnWidth / 2.0;
+        double x = kColumnX + centring + kColumnWidth * static_cast<double>(c);
+        auto* icon = table->make_child<TextureRect>(std::string(kColumns[c]) + "Icon");
+        icon->set_rect({{x + (kColumnWidth - 96.0) / 2.0, 190.0}, {96.0, 96.0}});
+        icon->set_mouse_filter(MouseFilter::Ignore);
+        icons_.emplace_back(icon, icons[c]);
+        column_label(*table, kColumns[c], x, pal::WHITE);
+    }
+    table->hide();
+    return table;
+}
+
+void LootTable::_enter_tree() {
+    World& w = world();
+    close_button_->set_texture_normal(w.image("X_30_BUTTON_DEFAULT"));
+    close_button_->set_texture_pressed(w.image("X_30_BUTTON_PRESSED"));
+    for (auto [icon, picture] : icons_) {
+        icon->set_texture(w.image(picture));
+    }
+}
+
+void LootTable::setup_loot_table(bool show_ore, const PlayerData& record) {
+    find_as<Control>("GleamoreLoot")->set_visible(show_ore);
+    find_as<Control>("BuildingLoot")->set_visible(!show_ore);
+    highest_stage_cleared = challenge_rules::highest_stage_cleared(record, show_ore);
+    challenge_rules::LootColumns columns = challenge_rules::loot_columns(
+        utils_of(*this).active_expedition_reward_info, show_ore, highest_stage_cleared);
+    first_column = columns[0];
+    second_column = columns[1];
+    third_column = columns[2];
+    Control* table = find_as<Control>(show_ore ? "GleamoreLoot" : "BuildingLoot");
+    table->find_as<Label>("FirstColumn")->set_text(first_column);
+    table->find_as<Label>("SecondColumn")->set_text(second_column);
+    if (show_ore) {
+        table->find_as<Label>("ThirdColumn")->set_text(third_column);
+    }
+}
+
+void LootTable::_on_close_button_pressed() {
+    sfx_of(*this).play_button_pressed(close_button_);
+    if (close_) {
+        close_();
+    }
+}
+
+}  // namespace gleam
