@@ -8,6 +8,7 @@
 #include "game/art/camp_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
+#include "game/art/settings_art.h"
 
 namespace gleam {
 namespace {
@@ -43,6 +44,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_button_faces(*this);
     add_camp_art(*this);
     add_menu_art(*this);
+    add_settings_art(*this);
 }
 
 void ArtRegistry::add(std::string name, int scale, ArtBuilder build) {

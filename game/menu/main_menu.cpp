@@ -23,6 +23,7 @@
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
+#include "game/menu/settings_node.h"
 #include "game/menu/stat_panel.h"
 
 namespace gleam {
@@ -39,7 +40,6 @@ constexpr PanelFrame kPanelFrames[] = {
     {"SupportUsNode", "Support Us"},
     {"PlayerStatsNode", "Player Statistics"},
     {"DiscordNode", "Community"},
-    {"SettingsNode", "Settings"},
     {"DebugPanel", "Debug"},
 };
 
@@ -201,6 +201,9 @@ void MainMenu::build_content_areas() {
 
 void MainMenu::build_panels() {
     inventory_ = make_child<InventoryNode>();
+    auto settings = std::make_unique<SettingsNode>();
+    settings->setup(master_, this);
+    settings_ = add_child(std::move(settings));
     for (const PanelFrame& frame : kPanelFrames) {
         auto* panel = make_child<Panel>(std::string(frame.node));
         const MainButton& owner = *std::find_if(
@@ -357,11 +360,28 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
         sfx_of(*this).play_button_pressed(button_of(key));
         return;
     }
+    if (key == "settings") {
+        on_settings_button_pressed(entry);
+        return;
+    }
     if (is_panel_open(key)) {
         close_panel(entry);
     } else {
         open_panel(entry, key != "debug");
     }
+}
+
+void MainMenu::on_settings_button_pressed(const MainButton& entry) {
+    settings_->adjust_trophy_button_texture();
+    if (is_panel_open(entry.key)) {
+        close_panel(entry);
+        // The settings always open with their trophy list closed.
+        settings_->empty_trophy_list_if_open();
+        return;
+    }
+    open_panel(entry, true);
+    settings_->close_trophy_panel();
+    settings_->adjust_mute_button();
 }
 
 void MainMenu::update_game_menu_panel_attributes() {

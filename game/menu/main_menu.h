@@ -15,6 +15,7 @@ class AttributesAndTraitsNode;
 class InventoryNode;
 class Panel;
 class PotionAndBackpackNode;
+class SettingsNode;
 class TextureButton;
 class WalletPanel;
 struct PlayerData;
@@ -80,6 +81,7 @@ class MainMenu : public Screen {
                                    Vec2 position);
     void leave_for(Destination destination, TextureButton* button);
 
+    void on_settings_button_pressed(const MainButton& entry);
     void open_panel(const MainButton& entry, bool with_sound);
     void close_panel(const MainButton& entry);
     void set_all_main_buttons_disabled(std::string_view except, bool disabled);
@@ -100,6 +102,7 @@ class MainMenu : public Screen {
     AttributesAndTraitsNode* attributes_ = nullptr;
     PotionAndBackpackNode* potions_ = nullptr;
     InventoryNode* inventory_ = nullptr;
+    SettingsNode* settings_ = nullptr;
     std::weak_ptr<void> wallet_life_;
 };
 
