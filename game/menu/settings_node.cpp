@@ -314,6 +314,8 @@ void SettingsNode::_on_yes_timer_timeout() {
     MasterNode* root = master;
     MusicManager& music = music_of(*this);
     root->reset_data();
+    // The expedition that ended while the game was closed belonged to the deleted record.
+    root->expedition_completed_while_offline = false;
     root->instantiateMainMenu();
     music.restart_current_song();
 }

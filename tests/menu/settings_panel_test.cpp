@@ -169,6 +169,7 @@ TEST_F(DeleteDataTest, LettingGoAfterTwoPointNineSecondsDeletesNothingAndDrawsTh
 
 TEST_F(DeleteDataTest, AFullThreeSecondHoldStartsAFreshRecordOnAFreshMainMenu) {
     ask_to_delete(seasoned_player());
+    root_->expedition_completed_while_offline = true;
     MainMenu* old_menu = dynamic_cast<MainMenu*>(root_->instancedMenu);
     press_down("SettingsNode/DeleteDataPanel/YesButton", 3.0 - Harness::kFrame);
     EXPECT_EQ(root_->player_data.gold, 5000.0) << "one frame short of the full hold";
@@ -183,6 +184,8 @@ TEST_F(DeleteDataTest, AFullThreeSecondHoldStartsAFreshRecordOnAFreshMainMenu) {
 
     EXPECT_EQ(wipe(), nullptr);
     EXPECT_TRUE(control("HelpNode")->is_visible()) << "the fresh record opens with help";
+    EXPECT_TRUE(wears("StatusPanel/ExpeditionScreenButton", "EXPEDITION_BUTTON_DEFAULT"))
+        << "no expedition of the deleted record is waiting";
     EXPECT_TRUE(root_->cave_bg->is_processing()) << "scenery on again";
     EXPECT_TRUE(audio().music_playing()) << "the fresh record is not muted";
     EXPECT_EQ(read_record(main_file()), PlayerData{});
