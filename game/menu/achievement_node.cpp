@@ -29,16 +29,16 @@ constexpr double kListTop = 188.0;
 AchievementNode::AchievementNode() : Control("AchievementNode") {
     set_size(menu_layout::kUpperArea.size);
     set_mouse_filter(MouseFilter::Ignore);
-    panel_ = make_child<Panel>("AchievementPanel");
-    dress_as_menu_panel(*panel_, {{0.0, 0.0}, menu_layout::kUpperArea.size}, "Trophies");
+    auto* panel = make_child<Panel>("AchievementPanel");
+    dress_as_menu_panel(*panel, {{0.0, 0.0}, menu_layout::kUpperArea.size}, "Trophies");
 
-    count_label_ = panel_->make_child<Label>("CountLabel");
+    count_label_ = panel->make_child<Label>("CountLabel");
     count_label_->set_rect({{48.0, kHeaderTop}, {520.0, 88.0}});
     count_label_->set_font_size(36);
     count_label_->set_color(pal::WHITE);
     count_label_->set_mouse_filter(MouseFilter::Ignore);
 
-    collect_button_ = panel_->make_child<Button>("CollectRewardsButton", "Collect rewards");
+    collect_button_ = panel->make_child<Button>("CollectRewardsButton", "Collect rewards");
     collect_button_->set_rect({{size().x - 48.0 - 420.0, kHeaderTop}, {420.0, 88.0}});
     collect_button_->set_font_size(36);
     collect_button_->style().fill = pal::GOLD_DARK;
@@ -46,7 +46,7 @@ AchievementNode::AchievementNode() : Control("AchievementNode") {
     collect_button_->set_disabled(true);
     collect_button_->pressed.connect(this, [this] { _on_collect_rewards_button_pressed(); });
 
-    auto* scroll = panel_->make_child<ScrollContainer>("AchievementScrollContainer");
+    auto* scroll = panel->make_child<ScrollContainer>("AchievementScrollContainer");
     const double width = kAchievementPlateSize.x;
     scroll->set_rect({{(size().x - width) / 2.0, kListTop}, {width, size().y - kListTop - 24.0}});
     list_ = scroll->make_child<VBoxContainer>("AchievementListContainer");

@@ -8,7 +8,6 @@ class Button;
 class Label;
 class MainMenu;
 class MasterNode;
-class Panel;
 class VBoxContainer;
 struct PlayerData;
 
@@ -29,15 +28,11 @@ class AchievementNode : public Control {
     void build_achievement_panel();
     void _on_collect_rewards_button_pressed();
 
-    VBoxContainer* list() const { return list_; }
-    Button* collect_button() const { return collect_button_; }
-
   private:
     PlayerData& record() const;
 
     MasterNode* master_ = nullptr;
     MainMenu* main_menu_ = nullptr;
-    Panel* panel_ = nullptr;
     Label* count_label_ = nullptr;
     Button* collect_button_ = nullptr;
     VBoxContainer* list_ = nullptr;

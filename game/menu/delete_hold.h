@@ -24,9 +24,6 @@ class DeleteHold {
     void advance(double delta);
 
     State state() const { return state_; }
-    bool growing() const { return state_ == State::holding; }
-    double held_for() const { return held_for_; }
-    double offset() const { return offset_; }
     double pos() const { return pos_; }
 
   private:

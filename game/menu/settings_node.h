@@ -59,7 +59,6 @@ class SettingsNode : public Control {
     void _on_yes_timer_timeout();
     void _on_no_button_pressed();
 
-    const DeleteHold& hold() const { return hold_; }
     // The wipe shown while the confirmation is held, or null.
     SweepCover* wipe() const;
     AchievementNode* achievements() const { return achievements_; }
