@@ -393,7 +393,8 @@ struct PlayerData {
     // Marks that a reward waits in the trophy panel, then asks for the toast.
     void notify_achievement_unlocked();
     // The expedition payout's check, once expedition_count has been raised and the rewards
-    // added: one "Achievement unlocked!" toast when anything unlocked.
+    // added: one "Achievement unlocked!" toast when anything unlocked. The screen passes
+    // get_date_and_format (game/core/unlock_date.h) as `today`.
     bool check_expedition_achievements_and_notify(const std::string& today);
 
     // Achievement rewards (achievement_rewards.cpp).

@@ -1,7 +1,6 @@
 #include "game/menu/main_menu.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "game/core/master_node.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
+#include "game/core/unlock_date.h"
 #include "game/core/utils.h"
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
@@ -65,10 +65,7 @@ PlayerData& MainMenu::record() const {
 }
 
 std::string MainMenu::today() const {
-    const LocalDate date = world().os().local_date(world().now());
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
-    return text;
+    return get_date_and_format(world());
 }
 
 void MainMenu::_ready() {
