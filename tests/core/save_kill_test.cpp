@@ -65,6 +65,19 @@ TEST(SaveKillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     std::filesystem::remove_all(dir);
 }
 
+// A record worth keeping, large enough that a write takes a while.
+PlayerData record_with_progress() {
+    PlayerData record;
+    record.first_time_opened = false;
+    record.gold = 98765;
+    record.health = 12;
+    for (int i = 0; i < 200; ++i) {
+        record.add_building_material_to_inventory("Plank " + std::to_string(i), i + 1,
+                                                  "Building Material");
+    }
+    return record;
+}
+
 // The same for deleting the player's data: the game root resets the record and builds the new
 // main menu over and over, between saves of the old record, and is killed at random moments. Each
 // file must always load and hold either the old record or the fresh one.
@@ -74,13 +87,7 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "save" / "backup");
 
-    PlayerData old;
-    old.first_time_opened = false;
-    old.gold = 98765;
-    old.health = 12;
-    for (int i = 0; i < 200; ++i) {
-        old.expedition_log.insert_or_assign(i, ExpeditionEvent{std::string(40, 'x')});
-    }
+    const PlayerData old = record_with_progress();
     // The fresh record as the reset writes it, and as the new main menu backs it up.
     const PlayerData fresh;
     PlayerData fresh_seen = fresh;
@@ -89,8 +96,10 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
     const std::filesystem::path backup = dir / "save" / "backup" / "PlayerData.json";
 
     std::mt19937 rng(777);
-    std::uniform_int_distribution<int> delay_us(0, 8000);
-    constexpr int kRounds = 120;
+    // Kills spread over two cycles of the child's loop, however fast this build runs it; the
+    // first round measures a cycle.
+    std::chrono::microseconds cycle{0};
+    constexpr int kRounds = 80;
     int fresh_main = 0;
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
@@ -108,8 +117,8 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
             MasterNode* root = h.add(std::make_unique<MasterNode>());
             h.step();
             const char go = 1;
-            (void)!::write(ready[1], &go, 1);
             for (;;) {
+                (void)!::write(ready[1], &go, 1);
                 root->reset_data();
                 root->instantiateMainMenu();
                 h.step();
@@ -121,11 +130,19 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
         ::close(ready[1]);
         char go = 0;
         ASSERT_EQ(::read(ready[0], &go, 1), 1);
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + delay_us(rng)));
+        if (round == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_EQ(::read(ready[0], &go, 1), 1);
+            cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+        } else {
+            std::uniform_int_distribution<long> delay_us(0, 2 * cycle.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(ready[0]);
 
         for (const std::filesystem::path& file : {main, backup}) {
             LoadResult r = load_player_data_file(file);
@@ -136,7 +153,8 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
         }
         fresh_main += *load_player_data_file(main).player_data == fresh ? 1 : 0;
     }
-    std::printf("reset kills: %d, fresh main file found: %d\n", kRounds, fresh_main);
+    std::printf("reset kills: %d (cycle %lld us), fresh main file found: %d\n", kRounds,
+                static_cast<long long>(cycle.count()), fresh_main);
     EXPECT_GT(fresh_main, 0) << "some kills must land after a reset";
     std::filesystem::remove_all(dir);
 }
