@@ -23,7 +23,7 @@ void SweepCover::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     // The solid part grows from the top; a feathered band below it softens the edge.
     const double band = 220.0;
     double solid = (kCanvasHeight + band) * f - band;
-    Color black = Color{0.02f, 0.01f, 0.03f, 1.0f} * tint;
+    Color black = color_ * tint;
     Color clear = black;
     clear.a = 0.0f;
     if (solid > 0.0) {

@@ -13,6 +13,8 @@ class SweepCover : public Control {
 
     void set_sweep_position(double p) { position_ = p; }
     double sweep_position() const { return position_; }
+    // The cover's colour; near-black unless a caller wants a cover of its own.
+    void set_color(Color c) { color_ = c; }
     // Fraction of the canvas height covered, 0 to 1.
     double covered_fraction() const;
 
@@ -20,6 +22,7 @@ class SweepCover : public Control {
 
   private:
     double position_ = 1.0;
+    Color color_{0.02f, 0.01f, 0.03f, 1.0f};
 };
 
 }  // namespace gleam

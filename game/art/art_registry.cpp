@@ -10,6 +10,7 @@
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/shop_art.h"
+#include "game/art/settings_art.h"
 
 namespace gleam {
 namespace {
@@ -50,6 +51,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_menu_art(*this);
     add_shop_art(*this);
     add_shopkeeper_art(*this);
+    add_settings_art(*this);
 }
 
 void ArtRegistry::add(std::string name, int scale, ArtBuilder build) {

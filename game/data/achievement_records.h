@@ -31,6 +31,18 @@ struct AchievementEntry {
     bool operator==(const AchievementEntry&) const = default;
 };
 
+// Unlocked and not yet paid.
+inline bool reward_waits(const AchievementEntry& entry) {
+    return entry.achieved && !entry.reward_collected;
+}
+
+// The title of an achievement key: the part after the order number ("0000_100 Taps" ->
+// "100 Taps").
+std::string achievement_title(std::string_view key);
+
+// "Wood x 3 (Building Material)".
+std::string reward_text(const AchievementReward& reward);
+
 // Achievement key ("0000_100 Taps": order number, "_", title) to its entry.
 using AchievementCategory = OrderedMap<std::string, AchievementEntry>;
 

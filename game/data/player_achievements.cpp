@@ -47,9 +47,8 @@ const std::vector<Goal>& camp_goals() {
         at_least("0120_Captain Toad", &PlayerData::backpack_space, 6),
         at_least("0130_Backpack Of Holding", &PlayerData::backpack_space, 12),
         at_least("0140_So, A Purse", &PlayerData::backpack_space, 18),
-        // The two tool trophies are crossed over: the pickaxe one is won with the sword.
-        at_least("0150_Mighty Pickaxe", &PlayerData::sword_level, 10),
-        at_least("0160_Legendary Sword", &PlayerData::pickaxe_level, 10),
+        at_least("0150_Mighty Pickaxe", &PlayerData::pickaxe_level, 10),
+        at_least("0160_Legendary Sword", &PlayerData::sword_level, 10),
     };
     return goals;
 }
@@ -58,7 +57,7 @@ const std::vector<Goal>& expedition_goals() {
     static const std::vector<Goal> goals = {
         at_least("0000_First Steps", &PlayerData::expedition_count, 1),
         at_least("0005_Forward", &PlayerData::expedition_count, 5),
-        at_least("0010_Will of Steel", &PlayerData::expected_latest_gate, 10),
+        at_least("0010_Will of Steel", &PlayerData::expedition_count, 10),
         at_least("0020_First Encounter", &PlayerData::longest_expedition, 6),
         flag("0030_Rise Above Monsters", &PlayerData::boss_1),
         flag("0040_You Slimed Me", &PlayerData::boss_2),
@@ -193,6 +192,14 @@ void PlayerData::unlock_all_achievemnts(const std::string& today) {
         level(stat) = max_level;
     }
     std::cout << "Main Menu Achievements Unlocked\n";
+}
+
+bool PlayerData::check_expedition_achievements_and_notify(const std::string& today) {
+    const bool unlocked = check_expedition_achievements(today);
+    if (unlocked) {
+        notify_achievement_unlocked();
+    }
+    return unlocked;
 }
 
 void PlayerData::notify_achievement_unlocked() {

@@ -444,6 +444,17 @@ struct PlayerData {
     void unlock_all_achievemnts(const std::string& today);
     // Marks that a reward waits in the trophy panel, then asks for the toast.
     void notify_achievement_unlocked();
+    // The expedition payout's check, once expedition_count has been raised and the rewards
+    // added: one "Achievement unlocked!" toast when anything unlocked. The screen passes
+    // get_date_and_format (game/core/unlock_date.h) as `today`.
+    bool check_expedition_achievements_and_notify(const std::string& today);
+
+    // Achievement rewards (achievement_rewards.cpp).
+    bool has_waiting_reward() const;
+    // Pays every waiting reward, category by category in table order, each with its toast;
+    // marks each collected before paying it, so no reward is ever paid twice. Clears
+    // has_rewards_to_collect. Returns what was paid, in payment order.
+    std::vector<AchievementReward> collect_achievement_rewards();
 
   private:
     void send_notification(const std::string& name, int64_t qty);

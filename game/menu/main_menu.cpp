@@ -1,7 +1,6 @@
 #include "game/menu/main_menu.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "game/core/master_node.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
+#include "game/core/unlock_date.h"
 #include "game/core/utils.h"
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
@@ -24,6 +24,7 @@
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
+#include "game/menu/settings_node.h"
 #include "game/menu/stat_panel.h"
 
 namespace gleam {
@@ -40,7 +41,6 @@ constexpr PanelFrame kPanelFrames[] = {
     {"SupportUsNode", "Support Us"},
     {"PlayerStatsNode", "Player Statistics"},
     {"DiscordNode", "Community"},
-    {"SettingsNode", "Settings"},
     {"DebugPanel", "Debug"},
 };
 
@@ -62,10 +62,7 @@ PlayerData& MainMenu::record() const {
 }
 
 std::string MainMenu::today() const {
-    const LocalDate date = world().os().local_date(world().now());
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", date.month, date.day, date.year);
-    return text;
+    return get_date_and_format(world());
 }
 
 void MainMenu::_ready() {
@@ -193,6 +190,9 @@ void MainMenu::build_content_areas() {
 
 void MainMenu::build_panels() {
     inventory_ = make_child<InventoryNode>();
+    auto settings = std::make_unique<SettingsNode>();
+    settings->setup(master_, this);
+    settings_ = add_child(std::move(settings));
     for (const PanelFrame& frame : kPanelFrames) {
         auto* panel = make_child<Panel>(std::string(frame.node));
         const MainButton& owner = *std::find_if(
@@ -331,11 +331,28 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
         disable_all_buttons("time");
         return;
     }
+    if (key == "settings") {
+        on_settings_button_pressed(entry);
+        return;
+    }
     if (is_panel_open(key)) {
         close_panel(entry);
     } else {
         open_panel(entry, key != "debug");
     }
+}
+
+void MainMenu::on_settings_button_pressed(const MainButton& entry) {
+    settings_->adjust_trophy_button_texture();
+    if (is_panel_open(entry.key)) {
+        close_panel(entry);
+        // The settings always open with their trophy list closed.
+        settings_->empty_trophy_list_if_open();
+        return;
+    }
+    open_panel(entry, true);
+    settings_->close_trophy_panel();
+    settings_->adjust_mute_button();
 }
 
 void MainMenu::update_game_menu_panel_attributes() {

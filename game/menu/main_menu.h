@@ -15,6 +15,7 @@ class AttributesAndTraitsNode;
 class InventoryNode;
 class Panel;
 class PotionAndBackpackNode;
+class SettingsNode;
 class TextureButton;
 class WalletPanel;
 struct PlayerData;
@@ -77,6 +78,7 @@ class MainMenu : public Screen {
     TextureButton* add_face_button(Node& parent, std::string name, std::string_view face,
                                    Vec2 position);
 
+    void on_settings_button_pressed(const MainButton& entry);
     void open_panel(const MainButton& entry, bool with_sound);
     void close_panel(const MainButton& entry);
     void set_all_main_buttons_disabled(std::string_view except, bool disabled);
@@ -97,6 +99,7 @@ class MainMenu : public Screen {
     AttributesAndTraitsNode* attributes_ = nullptr;
     PotionAndBackpackNode* potions_ = nullptr;
     InventoryNode* inventory_ = nullptr;
+    SettingsNode* settings_ = nullptr;
     std::weak_ptr<void> wallet_life_;
 };
 

@@ -8,8 +8,14 @@
 #include <random>
 #include <thread>
 
+#include "game/core/master_node.h"
+#include "game/core/music_manager.h"
+#include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "platform/headless/harness.h"
+#include "tests/core/master_node_fixture.h"
+#include "tests/core/short_tracks.h"
 
 namespace gleam {
 namespace {
@@ -57,6 +63,102 @@ TEST(SaveKillTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
     }
     EXPECT_EQ(loaded_a + loaded_b, kRounds);
     std::printf("kills: %d, old/new record found: %d / %d\n", kRounds, loaded_a, loaded_b);
+    std::filesystem::remove_all(dir);
+}
+
+// A record worth keeping, large enough that a write takes a while.
+PlayerData record_with_progress() {
+    PlayerData record;
+    record.first_time_opened = false;
+    record.gold = 98765;
+    record.health = 12;
+    for (int i = 0; i < 200; ++i) {
+        record.add_building_material_to_inventory("Plank " + std::to_string(i), i + 1,
+                                                  "Building Material");
+    }
+    return record;
+}
+
+// The same for deleting the player's data: the game root resets the record and builds the new
+// main menu over and over, between saves of the old record, and is killed at random moments. Each
+// file must always load and hold either the old record or the fresh one.
+TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("gleamore-reset-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save" / "backup");
+
+    PlayerData old = record_with_progress();
+    // Seen after the harness clock starts, so starting on it pays no time away.
+    old.last_seen = testing::no_time_away_last_seen();
+    // The fresh record as the reset writes it, and as the new main menu backs it up.
+    const PlayerData fresh;
+    PlayerData fresh_seen = fresh;
+    fresh_seen.first_time_opened = false;
+    const std::filesystem::path main = dir / "save" / "PlayerData.json";
+    const std::filesystem::path backup = dir / "save" / "backup" / "PlayerData.json";
+
+    std::mt19937 rng(777);
+    // Kills spread over two cycles of the child's loop, however fast this build runs it; the
+    // first round measures a cycle.
+    std::chrono::microseconds cycle{0};
+    constexpr int kRounds = 80;
+    int fresh_main = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
+        ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            Harness h;
+            h.world().set_data_dir(dir.string());
+            install_services(h.root());
+            music_of(h.root()).use_track_renderer(testing::short_track);
+            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            h.step();
+            const char go = 1;
+            for (;;) {
+                (void)!::write(ready[1], &go, 1);
+                root->reset_data();
+                root->instantiateMainMenu();
+                h.step();
+                root->player_data = old;
+                root->save_game();
+                root->save_backup_game();
+            }
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        if (round == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_EQ(::read(ready[0], &go, 1), 1);
+            cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+        } else {
+            std::uniform_int_distribution<long> delay_us(0, 2 * cycle.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+
+        for (const std::filesystem::path& file : {main, backup}) {
+            LoadResult r = load_player_data_file(file);
+            ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
+            const PlayerData& found = *r.player_data;
+            ASSERT_TRUE(found == old || found == fresh || found == fresh_seen)
+                << "round " << round << ", " << file.filename() << ", gold " << found.gold;
+        }
+        fresh_main += *load_player_data_file(main).player_data == fresh ? 1 : 0;
+    }
+    std::printf("reset kills: %d (cycle %lld us), fresh main file found: %d\n", kRounds,
+                static_cast<long long>(cycle.count()), fresh_main);
+    EXPECT_GT(fresh_main, 0) << "some kills must land after a reset";
     std::filesystem::remove_all(dir);
 }
 

@@ -59,15 +59,15 @@ std::vector<GoalCase> every_goal() {
     camp("0120_Captain Toad", &PlayerData::backpack_space, 6);
     camp("0130_Backpack Of Holding", &PlayerData::backpack_space, 12);
     camp("0140_So, A Purse", &PlayerData::backpack_space, 18);
-    camp("0150_Mighty Pickaxe", &PlayerData::sword_level, 10);
-    camp("0160_Legendary Sword", &PlayerData::pickaxe_level, 10);
+    camp("0150_Mighty Pickaxe", &PlayerData::pickaxe_level, 10);
+    camp("0160_Legendary Sword", &PlayerData::sword_level, 10);
 
     const auto expedition = [&](std::string key, std::function<void(PlayerData&, bool)> set) {
         cases.push_back({kExpeditionAchievements, std::move(key), std::move(set)});
     };
     expedition("0000_First Steps", counter(&PlayerData::expedition_count, 1));
     expedition("0005_Forward", counter(&PlayerData::expedition_count, 5));
-    expedition("0010_Will of Steel", counter(&PlayerData::expected_latest_gate, 10));
+    expedition("0010_Will of Steel", counter(&PlayerData::expedition_count, 10));
     expedition("0020_First Encounter", counter(&PlayerData::longest_expedition, 6));
     expedition("0030_Rise Above Monsters", boss(&PlayerData::boss_1));
     expedition("0040_You Slimed Me", boss(&PlayerData::boss_2));
@@ -156,12 +156,55 @@ TEST(PlayerAchievementsTest, EachCheckLooksOnlyAtItsOwnCategory) {
     EXPECT_FALSE(achieved(record, kExpeditionAchievements, "0030_Rise Above Monsters"));
 }
 
-TEST(PlayerAchievementsTest, TheSwordWinsThePickaxeTrophyAndNotTheSwordOne) {
+TEST(PlayerAchievementsTest, EachTrophyIsWonByWhatItsTitleNames) {
+    struct Case {
+        std::string key;
+        std::function<void(PlayerData&)> set;
+        std::string not_won;
+    };
+    const std::vector<Case> cases = {
+        {"0150_Mighty Pickaxe", [](PlayerData& r) { r.pickaxe_level = 10; },
+         "0160_Legendary Sword"},
+        {"0160_Legendary Sword", [](PlayerData& r) { r.sword_level = 10; }, "0150_Mighty Pickaxe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        PlayerData record;
+        c.set(record);
+        EXPECT_TRUE(record.check_camp_achievements(kToday));
+        EXPECT_TRUE(achieved(record, kCampAchievements, c.key));
+        EXPECT_FALSE(achieved(record, kCampAchievements, c.not_won));
+    }
+
+    // The tenth expedition counts, not the gates the latest one opened.
+    PlayerData gates = record_with_nothing_reached();
+    gates.expected_latest_gate = 10;
+    EXPECT_FALSE(gates.check_expedition_achievements(kToday));
+    PlayerData tenth = record_with_nothing_reached();
+    tenth.expedition_count = 10;
+    EXPECT_TRUE(tenth.check_expedition_achievements(kToday));
+    EXPECT_TRUE(achieved(tenth, kExpeditionAchievements, "0010_Will of Steel"));
+}
+
+TEST(PlayerAchievementsTest, TheExpeditionPayoutCheckToastsOnceForWhatItUnlocks) {
     PlayerData record;
-    record.sword_level = 10;
-    EXPECT_TRUE(record.check_camp_achievements(kToday));
-    EXPECT_TRUE(achieved(record, kCampAchievements, "0150_Mighty Pickaxe"));
-    EXPECT_FALSE(achieved(record, kCampAchievements, "0160_Legendary Sword"));
+    RecordingNotifier notifier(record);
+    // The first payout has raised the count from the fresh 1 to 2, and found the first boss.
+    record.expedition_count = 2;
+    record.boss_1 = true;
+    EXPECT_TRUE(record.check_expedition_achievements_and_notify(kToday));
+    EXPECT_TRUE(achieved(record, kExpeditionAchievements, "0000_First Steps"));
+    EXPECT_TRUE(achieved(record, kExpeditionAchievements, "0030_Rise Above Monsters"));
+    EXPECT_TRUE(record.has_rewards_to_collect);
+    EXPECT_EQ(notifier.toasts, std::vector{achievement_toast()});
+
+    // The next payout with nothing new: no toast, nothing changed.
+    record.has_rewards_to_collect = false;
+    record.expedition_count = 3;
+    const PlayerData before = record;
+    EXPECT_FALSE(record.check_expedition_achievements_and_notify(kToday));
+    EXPECT_EQ(record, before);
+    EXPECT_EQ(notifier.toasts.size(), 1u);
 }
 
 TEST(PlayerAchievementsTest, ExpeditionCountGoalsFollowThePayouts) {

@@ -1,0 +1,62 @@
+#include "game/menu/achievement_plate.h"
+
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "game/art/palette.h"
+#include "game/art/settings_art.h"
+#include "game/core/list_rows.h"
+
+namespace gleam {
+
+namespace {
+
+constexpr double kTextLeft = 150.0;
+constexpr double kTextWidth = 820.0;
+
+Label* add_text(Control& plate, std::string name, std::string text, Rect2 rect, int font_size,
+                Color color) {
+    auto* label = plate.make_child<Label>(std::move(name), std::move(text));
+    label->set_rect(rect);
+    label->set_font_size(font_size);
+    label->set_color(color);
+    label->set_mouse_filter(MouseFilter::Ignore);
+    return label;
+}
+
+}  // namespace
+
+AchievementPlate::AchievementPlate(const std::string& key, const AchievementEntry& entry)
+    : TextureRect(row_node_name(key)), achieved_(entry.achieved) {
+    set_size(kAchievementPlateSize);
+    set_custom_minimum_size(kAchievementPlateSize);
+    set_stretch(Stretch::KeepCentered);
+    set_mouse_filter(MouseFilter::Pass);
+
+    icon_ = make_child<TextureRect>("TrophyIcon");
+    icon_->set_rect({{26.0, 50.0}, {96.0, 96.0}});
+    icon_->set_mouse_filter(MouseFilter::Ignore);
+
+    const Color title_color = achieved_ ? pal::GOLD_LIGHT : pal::STONE_LIGHT;
+    const Color text_color = achieved_ ? pal::WHITE : pal::METAL;
+    Label* title = add_text(*this, "TitleLabel", achievement_title(key),
+                            {{kTextLeft, 14.0}, {560.0, 48.0}}, 36, title_color);
+    title->set_bold(true);
+    add_text(*this, "DateLabel", entry.date_unlocked, {{710.0, 14.0}, {260.0, 48.0}}, 28,
+             text_color)
+        ->set_align(HAlign::Right);
+    Label* description = add_text(*this, "DescriptionLabel", entry.description,
+                                  {{kTextLeft, 66.0}, {kTextWidth, 92.0}}, 25, text_color);
+    description->set_autowrap(true);
+    description->set_align(HAlign::Left, VAlign::Top);
+    add_text(*this, "RewardLabel", "Reward: " + reward_text(entry.reward),
+             {{kTextLeft, 156.0}, {kTextWidth, 34.0}}, 26,
+             achieved_ ? pal::GOLD : pal::STONE_LIGHT);
+}
+
+void AchievementPlate::_enter_tree() {
+    World& w = world();
+    set_texture(w.image(achieved_ ? "ACHIEVEMENT_PLATE_UNLOCKED" : "ACHIEVEMENT_PLATE_LOCKED"));
+    icon_->set_texture(w.image(achieved_ ? "TROPHY_ICON" : "TROPHY_ICON_DARK"));
+}
+
+}  // namespace gleam

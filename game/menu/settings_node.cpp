@@ -1,0 +1,359 @@
+#include "game/menu/settings_node.h"
+
+#include <iostream>
+
+#include "engine/timer.h"
+#include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "engine/ui/sweep_cover.h"
+#include "engine/ui/texture_button.h"
+#include "engine/world.h"
+#include "game/art/palette.h"
+#include "game/art/settings_art.h"
+#include "game/core/master_node.h"
+#include "game/core/music_manager.h"
+#include "game/core/services.h"
+#include "game/core/sfx_manager.h"
+#include "game/data/player_data.h"
+#include "game/menu/achievement_node.h"
+#include "game/menu/main_buttons.h"
+#include "game/menu/main_menu.h"
+#include "game/menu/menu_layout.h"
+#include "game/menu/menu_panel_frame.h"
+
+namespace gleam {
+
+namespace {
+
+// The node spans both content areas: the trophy list takes the upper one, the settings and the
+// delete confirmation the lower one, where the potions usually are.
+constexpr Rect2 kNodeRect{menu_layout::kUpperArea.position,
+                          {menu_layout::kUpperArea.size.x, menu_layout::kLowerArea.position.y +
+                                                               menu_layout::kLowerArea.size.y -
+                                                               menu_layout::kUpperArea.position.y}};
+constexpr Rect2 kLowerRect{
+    {0.0, menu_layout::kLowerArea.position.y - menu_layout::kUpperArea.position.y},
+    menu_layout::kLowerArea.size};
+
+constexpr double kFaceRowTop = 84.0;
+constexpr double kFaceGap = 52.0;
+constexpr Vec2 kChoiceSize{240.0, 96.0};
+constexpr double kChoiceTop = 392.0;
+
+}  // namespace
+
+SettingsNode::SettingsNode() : Control("SettingsNode") {
+    set_rect(kNodeRect);
+    set_mouse_filter(MouseFilter::Ignore);
+    achievements_ = make_child<AchievementNode>();
+    achievements_->hide();
+    build_settings_panel();
+    build_delete_panel();
+    hide();
+}
+
+void SettingsNode::setup(MasterNode* _master, MainMenu* main_menu) {
+    master = _master;
+    main_menu_reference = main_menu;
+    achievements_->setup(_master, main_menu);
+}
+
+PlayerData& SettingsNode::record() const {
+    return master->player_data;
+}
+
+TextureButton* SettingsNode::add_face_button(Panel& panel, std::string name, std::string caption,
+                                             double x) {
+    auto* button = panel.make_child<TextureButton>(std::move(name));
+    button->set_ignore_texture_size(true);
+    button->set_rect({{x, kFaceRowTop}, menu_layout::kFaceSize});
+    auto* label = panel.make_child<Label>(button->name() + "Label", std::move(caption));
+    label->set_rect({{x - kFaceGap / 2.0, kFaceRowTop + menu_layout::kFaceSize.y + 4.0},
+                     {menu_layout::kFaceSize.x + kFaceGap, 44.0}});
+    label->set_font_size(30);
+    label->set_color(pal::WHITE);
+    label->set_align(HAlign::Center);
+    label->set_mouse_filter(MouseFilter::Ignore);
+    return button;
+}
+
+TextureButton* SettingsNode::add_screen_choice(Control& group, std::string name,
+                                               std::string caption, double x) {
+    auto* choice = group.make_child<TextureButton>(std::move(name));
+    choice->set_ignore_texture_size(true);
+    choice->set_rect({{x, 0.0}, kChoiceSize});
+    choice->set_button_group(screen_group_);
+    auto* label = choice->make_child<Label>("ChoiceLabel", std::move(caption));
+    label->set_rect({{0.0, 0.0}, {kChoiceSize.x, kChoiceSize.y - 12.0}});
+    label->set_font_size(34);
+    label->set_bold(true);
+    label->set_color(pal::WHITE);
+    label->set_align(HAlign::Center);
+    label->set_mouse_filter(MouseFilter::Ignore);
+    return choice;
+}
+
+void SettingsNode::build_settings_panel() {
+    settings_panel_ = make_child<Panel>("SettingsPanel");
+    dress_as_menu_panel(*settings_panel_, kLowerRect, "Settings");
+    const double width = kLowerRect.size.x;
+    const double row = 5.0 * menu_layout::kFaceSize.x + 4.0 * kFaceGap;
+    double x = (width - row) / 2.0;
+    const double step = menu_layout::kFaceSize.x + kFaceGap;
+    parallax_button_ = add_face_button(*settings_panel_, "BtnToggleParallax", "Scenery", x);
+    music_button_ = add_face_button(*settings_panel_, "MusicButton", "Music", x += step);
+    sfx_button_ = add_face_button(*settings_panel_, "SfxButton", "Sounds", x += step);
+    trophy_button_ = add_face_button(*settings_panel_, "TrophyButton", "Trophies", x += step);
+    data_button_ = add_face_button(*settings_panel_, "DataButton", "Delete", x += step);
+
+    parallax_button_->pressed.connect(this, [this] { _on_btn_toggle_parallax_pressed(); });
+    music_button_->pressed.connect(this, [this] { _on_music_button_pressed(); });
+    sfx_button_->pressed.connect(this, [this] { _on_sfx_button_pressed(); });
+    trophy_button_->pressed.connect(this, [this] { _on_trophy_button_pressed(); });
+    data_button_->pressed.connect(this, [this] { _on_data_button_pressed(); });
+
+    auto* heading = settings_panel_->make_child<Label>("DefaultScreenLabel", "Open the game on");
+    heading->set_rect({{0.0, kChoiceTop - 60.0}, {width, 52.0}});
+    heading->set_font_size(34);
+    heading->set_color(pal::GOLD_LIGHT);
+    heading->set_align(HAlign::Center);
+    heading->set_mouse_filter(MouseFilter::Ignore);
+
+    screen_group_ = std::make_shared<ButtonGroup>();
+    auto* choices = settings_panel_->make_child<Control>("DefaultScreenControl");
+    const double gap = 24.0;
+    const double choices_width = 3.0 * kChoiceSize.x + 2.0 * gap;
+    choices->set_rect(
+        {{(width - choices_width) / 2.0, kChoiceTop}, {choices_width, kChoiceSize.y}});
+    choices->set_mouse_filter(MouseFilter::Ignore);
+    camp_choice_ = add_screen_choice(*choices, "Camp", "Camp", 0.0);
+    main_choice_ = add_screen_choice(*choices, "Main", "Main Menu", kChoiceSize.x + gap);
+    expn_choice_ = add_screen_choice(*choices, "Expn", "Expedition", 2.0 * (kChoiceSize.x + gap));
+}
+
+void SettingsNode::build_delete_panel() {
+    delete_panel_ = make_child<Panel>("DeleteDataPanel");
+    dress_as_menu_panel(*delete_panel_, kLowerRect, "Delete Data");
+    const double width = kLowerRect.size.x;
+    delete_label_ = delete_panel_->make_child<Label>("Label");
+    delete_label_->set_rect({{60.0, 88.0}, {width - 120.0, 250.0}});
+    delete_label_->set_font_size(36);
+    delete_label_->set_color(pal::WHITE);
+    delete_label_->set_align(HAlign::Center);
+    delete_label_->set_autowrap(true);
+    delete_label_->set_mouse_filter(MouseFilter::Ignore);
+
+    const Vec2 button_size{380.0, 120.0};
+    const double top = kLowerRect.size.y - button_size.y - 56.0;
+    yes_button_ = delete_panel_->make_child<Button>("YesButton", "Yes (hold)");
+    yes_button_->set_rect({{width / 2.0 - 40.0 - button_size.x, top}, button_size});
+    yes_button_->set_font_size(40);
+    yes_button_->style().fill = pal::RED_DARK;
+    yes_button_->style().border = pal::OUTLINE;
+    yes_button_->button_down.connect(this, [this] { _on_yes_button_button_down(); });
+    yes_button_->button_up.connect(this, [this] { _on_yes_button_button_up(); });
+    yes_timer_ = yes_button_->make_child<Timer>("YesTimer", DeleteHold::kHoldSeconds, true);
+    yes_timer_->timeout.connect(this, [this] { _on_yes_timer_timeout(); });
+
+    no_button_ = delete_panel_->make_child<Button>("NoButton", "No");
+    no_button_->set_rect({{width / 2.0 + 40.0, top}, button_size});
+    no_button_->set_font_size(40);
+    no_button_->pressed.connect(this, [this] { _on_no_button_pressed(); });
+    delete_panel_->hide();
+}
+
+void SettingsNode::_ready() {
+    set_process(false);
+    if (main_menu_reference == nullptr) {
+        main_menu_reference = dynamic_cast<MainMenu*>(parent());
+    }
+    if (master == nullptr && main_menu_reference != nullptr) {
+        setup(main_menu_reference->master(), main_menu_reference);
+    }
+    PlayerData& data = record();
+    // Selected before the choices are connected: opening the panel stores nothing and is silent.
+    TextureButton* selected = data.default_screen == -1  ? camp_choice_
+                              : data.default_screen == 0 ? main_choice_
+                                                         : expn_choice_;
+    selected->set_pressed_no_signal(true);
+    camp_choice_->toggled.connect(this, [this](bool on) { _on_camp_toggled(on); });
+    main_choice_->toggled.connect(this, [this](bool on) { _on_main_toggled(on); });
+    expn_choice_->toggled.connect(this, [this](bool on) { _on_expn_toggled(on); });
+    for (TextureButton* choice : {camp_choice_, main_choice_, expn_choice_}) {
+        choice->set_texture_normal(world().image("SCREEN_CHOICE_DEFAULT"));
+        choice->set_texture_pressed(world().image("SCREEN_CHOICE_PRESSED"));
+    }
+
+    show_face(parallax_button_, data.parallaxToggled ? "PARALLAX_ON" : "PARALLAX_OFF");
+    show_face(music_button_, data.is_muted ? "MUSIC_OFF" : "MUSIC_ON");
+    show_face(sfx_button_, "SFX_BUTTON");
+    show_face(data_button_, "DELETE_DATA_BUTTON");
+    trophy_button_->set_texture_pressed(world().image("TROPHY_BUTTON_PRESSED"));
+    adjust_trophy_button_texture();
+    update_settings_label();
+    achievements_->clear_achievement_panel();
+}
+
+void SettingsNode::show_face(TextureButton* button, const std::string& face) {
+    button->set_texture_normal(world().image(face + "_DEFAULT"));
+    button->set_texture_pressed(world().image(face + "_PRESSED"));
+}
+
+void SettingsNode::adjust_mute_button() {
+    std::cout << (record().is_muted ? "true" : "false") << "\n";
+}
+
+void SettingsNode::update_settings_label() {
+    delete_label_->set_text(kDeleteQuestion);
+}
+
+void SettingsNode::_on_btn_toggle_parallax_pressed() {
+    sfx_of(*this).play_button_pressed(parallax_button_);
+    PlayerData& data = record();
+    data.parallaxToggled = !data.parallaxToggled;
+    master->toggleParallax(data.parallaxToggled);
+    show_face(parallax_button_, data.parallaxToggled ? "PARALLAX_ON" : "PARALLAX_OFF");
+}
+
+void SettingsNode::set_default_screen(TextureButton* choice, int64_t value, bool button_pressed) {
+    // The group also reports the choice it released; only the one now selected counts.
+    if (!button_pressed) {
+        return;
+    }
+    sfx_of(*this).play_button_pressed(choice);
+    record().default_screen = value;
+}
+
+void SettingsNode::_on_camp_toggled(bool button_pressed) {
+    set_default_screen(camp_choice_, -1, button_pressed);
+}
+
+void SettingsNode::_on_main_toggled(bool button_pressed) {
+    set_default_screen(main_choice_, 0, button_pressed);
+}
+
+void SettingsNode::_on_expn_toggled(bool button_pressed) {
+    set_default_screen(expn_choice_, 1, button_pressed);
+}
+
+void SettingsNode::_on_music_button_pressed() {
+    music_of(*this).toggle_mute();
+    sfx_of(*this).play_button_pressed(music_button_);
+    const bool muted = record().is_muted;
+    show_face(music_button_, muted ? "MUSIC_OFF" : "MUSIC_ON");
+    std::cout << (muted ? "IS muted" : "NOT muted") << "\n";
+}
+
+void SettingsNode::_on_sfx_button_pressed() {}
+
+void SettingsNode::_on_data_button_pressed() {
+    sfx_of(*this).play_button_pressed(data_button_);
+    // Nothing else stays open behind the question.
+    empty_trophy_list_if_open();
+    settings_panel_->hide();
+    update_settings_label();
+    delete_panel_->show();
+}
+
+void SettingsNode::_on_no_button_pressed() {
+    sfx_of(*this).play_button_pressed(no_button_);
+    settings_panel_->show();
+    delete_panel_->hide();
+}
+
+SweepCover* SettingsNode::wipe() const {
+    return wipe_life_.expired() ? nullptr : transition_ref_;
+}
+
+void SettingsNode::_on_yes_button_button_down() {
+    sfx_of(*this).play_button_pressed(yes_button_);
+    set_process(true);
+    hold_.press();
+    yes_timer_->start(DeleteHold::kHoldSeconds);
+    if (wipe() == nullptr) {
+        auto cover = std::make_unique<SweepCover>("DeleteWipe");
+        cover->set_color(kDeleteWipeColor);
+        transition_ref_ = master->spawn_to_top_ui_layer_as(std::move(cover));
+        wipe_life_ = transition_ref_->life();
+    }
+    transition_ref_->set_sweep_position(hold_.pos());
+}
+
+void SettingsNode::_on_yes_button_button_up() {
+    hold_.release();
+    yes_timer_->stop();
+}
+
+void SettingsNode::_process(double delta) {
+    hold_.advance(delta);
+    if (hold_.state() == DeleteHold::State::idle) {
+        set_process(false);
+        free_wipe();
+        return;
+    }
+    if (SweepCover* cover = wipe()) {
+        cover->set_sweep_position(hold_.pos());
+    }
+}
+
+void SettingsNode::free_wipe() {
+    if (SweepCover* cover = wipe()) {
+        cover->queue_free();
+    }
+    transition_ref_ = nullptr;
+    wipe_life_.reset();
+}
+
+void SettingsNode::_on_yes_timer_timeout() {
+    free_wipe();
+    set_process(false);
+    // The root builds a new main menu from the fresh record; that frees this panel with the old
+    // menu at the end of the frame, so nothing of this panel is touched after it.
+    MasterNode* root = master;
+    MusicManager& music = music_of(*this);
+    root->reset_data();
+    // The expedition that ended while the game was closed belonged to the deleted record.
+    root->expedition_completed_while_offline = false;
+    root->instantiateMainMenu();
+    music.restart_current_song();
+}
+
+bool SettingsNode::is_trophy_list_open() const {
+    return achievements_->is_visible();
+}
+
+void SettingsNode::empty_trophy_list_if_open() {
+    if (is_trophy_list_open()) {
+        close_trophy_panel();
+        achievements_->clear_achievement_panel();
+    }
+}
+
+void SettingsNode::adjust_trophy_button_texture() {
+    trophy_button_->set_texture_normal(world().image(record().has_rewards_to_collect
+                                                         ? "TROPHY_BUTTON_NOTIFICATION_DEFAULT"
+                                                         : "TROPHY_BUTTON_DEFAULT"));
+}
+
+void SettingsNode::close_trophy_panel() {
+    achievements_->hide();
+    adjust_trophy_button_texture();
+    trophy_button_->set_texture_pressed(world().image("TROPHY_BUTTON_PRESSED"));
+}
+
+void SettingsNode::_on_trophy_button_pressed() {
+    sfx_of(*this).play_button_pressed(trophy_button_);
+    if (is_trophy_list_open()) {
+        close_trophy_panel();
+        achievements_->clear_achievement_panel();
+        return;
+    }
+    achievements_->build_achievement_panel();
+    trophy_button_->set_texture_normal(world().image(std::string(kCloseFace) + "_DEFAULT"));
+    trophy_button_->set_texture_pressed(world().image(std::string(kCloseFace) + "_PRESSED"));
+    achievements_->show();
+}
+
+}  // namespace gleam
