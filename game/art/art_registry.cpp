@@ -6,6 +6,7 @@
 
 #include "game/art/art_sets.h"
 #include "game/art/camp_art.h"
+#include "game/art/help_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
 
@@ -43,6 +44,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_button_faces(*this);
     add_camp_art(*this);
     add_menu_art(*this);
+    add_help_art(*this);
 }
 
 void ArtRegistry::add(std::string name, int scale, ArtBuilder build) {

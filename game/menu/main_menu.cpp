@@ -19,11 +19,13 @@
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
 #include "game/menu/attributes_and_traits_node.h"
+#include "game/menu/help_node.h"
 #include "game/menu/inventory_node.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
 #include "game/menu/stat_panel.h"
+#include "game/menu/support_us_node.h"
 
 namespace gleam {
 
@@ -35,12 +37,7 @@ struct PanelFrame {
     std::string_view title;
 };
 constexpr PanelFrame kPanelFrames[] = {
-    {"HelpNode", "Help"},
-    {"SupportUsNode", "Support Us"},
-    {"PlayerStatsNode", "Player Statistics"},
-    {"DiscordNode", "Community"},
     {"SettingsNode", "Settings"},
-    {"DebugPanel", "Debug"},
 };
 
 Rect2 area_rect(ContentArea area) {
@@ -78,8 +75,10 @@ void MainMenu::_ready() {
     build_content_areas();
     build_panels();
     build_main_buttons();
+    build_side_panels();
 
     PlayerData& data = record();
+    update_menu_texts();
     if (data.first_time_opened) {
         open_panel(*main_button("help"), false);
     }
@@ -87,6 +86,8 @@ void MainMenu::_ready() {
     update_game_menu_panel_attributes();
     update_game_menu_panel_traits();
     update_storage();
+    update_all_DEBUG();
+    support_us_->show_store_buttons_for(os_name);
 
     wallet = utils_of(*this).spawn_wallet_bar();
     wallet_life_ = wallet->life();
@@ -103,6 +104,7 @@ void MainMenu::_ready() {
     if (data.expedition_completed || master_->expedition_completed_while_offline) {
         expedition_complete_attention();
     }
+    help_->update_page();
 }
 
 void MainMenu::_exit_tree() {
@@ -357,10 +359,12 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
         sfx_of(*this).play_button_pressed(button_of(key));
         return;
     }
-    if (is_panel_open(key)) {
-        close_panel(entry);
-    } else {
+    const bool opening = !is_panel_open(key);
+    before_toggle(key, opening);
+    if (opening) {
         open_panel(entry, key != "debug");
+    } else {
+        close_panel(entry);
     }
 }
 
