@@ -63,11 +63,15 @@ Button* DebugSheet::add_button(Control& parent, const std::string& node, const s
 
 Button* DebugSheet::add_tab_row_button(const std::string& node, const std::string& text) {
     const double x = kLeft + tab_row_buttons_++ * (kTabSize.x + kTabGap);
-    return add_button(*this, node, text, {{x, kTabTop}, kTabSize});
+    Button* button = add_button(*this, node, text, {{x, kTabTop}, kTabSize});
+    button->set_font_size(28);
+    return button;
 }
 
 Button* DebugSheet::add_action(const std::string& node, const std::string& text) {
-    return add_button(*actions_, node, text, {{0.0, 0.0}, {238.0, kActionsRect.size.y}});
+    Button* button = add_button(*actions_, node, text, {{0.0, 0.0}, {232.0, kActionsRect.size.y}});
+    button->set_font_size(28);
+    return button;
 }
 
 Rect2 DebugSheet::next_cell(Sheet& sheet) {

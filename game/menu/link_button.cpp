@@ -13,7 +13,7 @@ Button* add_link_button(Control& parent, const std::string& node, const std::str
     auto* button = parent.make_child<Button>(node, text);
     button->set_rect(rect);
     button->set_custom_minimum_size(rect.size);
-    button->set_font_size(36);
+    button->set_font_size(32);
     button->font().bold = true;
     button->style().fill = pal::WOOD;
     button->style().border = pal::OUTLINE;

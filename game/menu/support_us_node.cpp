@@ -17,7 +17,8 @@ namespace {
 
 constexpr Rect2 kMessageRect{{36.0, 80.0}, {1008.0, 360.0}};
 constexpr Rect2 kLinksRect{{36.0, 452.0}, {1008.0, 96.0}};
-constexpr Vec2 kLinkSize{320.0, 96.0};
+constexpr Vec2 kStoreLinkSize{290.0, 96.0};
+constexpr Vec2 kDonationLinkSize{370.0, 96.0};
 
 }  // namespace
 
@@ -35,14 +36,15 @@ SupportUsNode::SupportUsNode() : Panel("SupportUsNode") {
 
     auto* links = panel->make_child<HBoxContainer>("LinksRow");
     links->set_rect(kLinksRect);
-    links->set_separation(24.0);
+    links->set_separation(20.0);
     links->set_alignment(BoxContainer::Align::Center);
     links->set_stretch_across(false);
     android_ = add_link_button(*links, "AndroidButton", "Google Play", WebLink::android_store,
-                               {{}, kLinkSize});
-    ios_ = add_link_button(*links, "iOSButton", "App Store", WebLink::ios_store, {{}, kLinkSize});
+                               {{}, kStoreLinkSize});
+    ios_ =
+        add_link_button(*links, "iOSButton", "App Store", WebLink::ios_store, {{}, kStoreLinkSize});
     add_link_button(*links, "BuyMeACoffeeButton", "Buy Me A Coffee", WebLink::donation,
-                    {{}, kLinkSize});
+                    {{}, kDonationLinkSize});
     hide();
 }
 
