@@ -145,7 +145,13 @@ std::vector<DebugStepper> make_steppers() {
         {"time", T::offline, level_change(&PlayerData::change_offline_time)},
         {"wood", T::building, building("Wood")},
         {"stone", T::building, building("Stone")},
-        {"backpack_size", T::building, level_change(&PlayerData::upgrade_backpack_size)},
+        // Never below what is already packed: the backpack holds at most its capacity.
+        {"backpack_size", T::building,
+         [](PlayerData& r, int64_t d) {
+             if (r.backpack_space + d >= r.check_size(r.backpack)) {
+                 r.upgrade_backpack_size(d);
+             }
+         }},
         {"fragment", T::gleamore, ore("Gleamore Shard", "Small")},
         {"chunk", T::gleamore, ore("Gleamore Chunk", "Medium")},
         {"slab", T::gleamore, ore("Gleamore Slab", "Big")},

@@ -61,7 +61,11 @@ class Runner {
             if (command == "tap") {
                 click({x, y});
             } else {
-                host_.tree().push_input(InputEvent::wheel({x, y}, 1));
+                // Steps up by default; a negative count scrolls down.
+                std::string steps;
+                const int count =
+                    args >> steps ? static_cast<int>(parse_number(steps, "a step count")) : 1;
+                host_.tree().push_input(InputEvent::wheel({x, y}, count));
                 host_.run_frame();
             }
         } else if (command == "press") {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_container.h"
 #include "platform/headless/harness.h"
 
 namespace gleam {
@@ -123,6 +124,20 @@ TEST(ScriptRunnerTest, TapsAndHoldsGoThroughTheControls) {
     EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 2);
     EXPECT_EQ(host.frames, 1 + 60 + 1);
+}
+
+TEST(ScriptRunnerTest, WheelStepsScrollBothWays) {
+    FakeHost host;
+    auto* scroll = host.h_.root().make_child<ScrollContainer>("List");
+    scroll->set_rect({{600, 0}, {200, 300}});
+    scroll->make_child<Control>("Tall")->set_custom_minimum_size({200, 2000});
+    ScriptOutcome out = host.run("wheel 700 150 -3\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+    EXPECT_EQ(scroll->scroll(), 3 * ScrollContainer::kWheelStep);
+    out = host.run("wheel 700 150\n");
+    EXPECT_EQ(scroll->scroll(), 2 * ScrollContainer::kWheelStep);
+    out = host.run("wheel 700 150 x\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::ScriptError);
 }
 
 }  // namespace

@@ -210,6 +210,12 @@ TEST(DebugRules, SteppersKeepEveryValueWithinItsBounds) {
 
     stepper("backpack_size").change(record, -1);
     EXPECT_EQ(record.backpack_space, 1);
+    record.backpack_space = 3;
+    record.move_potion_to_backpack("Luck Potion", 1, 1, "Potion");
+    record.move_potion_to_backpack("Luck Potion", 1, 1, "Potion");
+    stepper("backpack_size").change(record, -1);
+    stepper("backpack_size").change(record, -1);
+    EXPECT_EQ(record.backpack_space, 2) << "never below the potions already packed";
     stepper("time").change(record, -1);
     EXPECT_EQ(record.offline_time_boost, 1);
 }
