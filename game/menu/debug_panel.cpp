@@ -92,12 +92,9 @@ void DebugPanel::after_change(DebugTab tab) {
 }
 
 void DebugPanel::on_tab_pressed(DebugTab tab) {
-    show_tab(tab);
-    // The wallet's own labels follow each wallet change; its tab refreshes the wallet bar.
+    DebugSheet::on_tab_pressed(tab);
     if (tab == DebugTab::wallet) {
         hooks().refresh_wallet_bar();
-    } else {
-        update_labels(tab);
     }
 }
 

@@ -137,6 +137,11 @@ void DebugSheet::show_tab(DebugTab tab) {
     }
 }
 
+void DebugSheet::on_tab_pressed(DebugTab tab) {
+    show_tab(tab);
+    update_labels(tab);
+}
+
 Control* DebugSheet::sub_panel(DebugTab tab) const {
     return sheets_.at(tab).panel;
 }

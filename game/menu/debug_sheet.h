@@ -65,7 +65,8 @@ class DebugSheet : public Panel {
     virtual int64_t step_of(const DebugStepper&) const { return 1; }
     // After a stepper changed the record: what its tab shows elsewhere.
     virtual void after_change(DebugTab tab);
-    virtual void on_tab_pressed(DebugTab tab) { show_tab(tab); }
+    // Shows the tab with what the record holds now: the record also changes outside the panel.
+    virtual void on_tab_pressed(DebugTab tab);
 
     PlayerData& record() const { return *record_; }
     const DebugHooks& hooks() const { return hooks_; }

@@ -85,6 +85,9 @@ void MainMenu::update_all_DEBUG() {
 void MainMenu::before_toggle(std::string_view key, bool opening) {
     if (key == "stats") {
         player_stats_->update_stats_panel(record());
+    } else if (key == "debug" && opening) {
+        // Purchases, rewards and time away change the record while the panel is closed.
+        update_all_DEBUG();
     } else if (key == "discord") {
         discord_->reveal_secret_button();
         if (!opening) {
@@ -134,11 +137,13 @@ void MainMenu::_on_inventory_button_pressed() {
     button_of("debug")->set_disabled(true);
     debug_->hide();
     potions_->hide();
+    item_generator_->update_all_labels();
     item_generator_->show();
 }
 
 void MainMenu::_on_stats_button_pressed() {
     button_of("debug")->set_disabled(false);
+    debug_->update_all_labels();
     debug_->show();
     attributes_->show();
     item_generator_->hide();

@@ -271,6 +271,19 @@ TEST_F(SidePanelsTest, TheWalletStepSelectorCyclesAndSetsTheButtonTexts) {
     EXPECT_EQ(text(offline + "ChangeTimeButton"), "1 hours");
 }
 
+TEST_F(SidePanelsTest, DebugLabelsFollowChangesMadeWhileThePanelWasClosed) {
+    PlayerData record = returning_player();
+    record.experience = 400.0;
+    open_menu(record);
+    open_debug();
+    tap("ButtonsNode/EnableDebugButton");
+    tap("AttributesAndTraitsNode/HealthStatPanel/HealthExperiencePriceButton");
+    tap("ButtonsNode/EnableDebugButton");
+    EXPECT_EQ(text("DebugPanel/AttributesPanel/HealthLabel"), "Health: 2");
+    tap("DebugPanel/WalletButton");
+    EXPECT_EQ(text("DebugPanel/WalletPanel/ExpereinceLabel"), "Experience: 350.000");
+}
+
 TEST_F(SidePanelsTest, ResetPricesKeepsTheWalletAndStorageAndSaves) {
     PlayerData record = returning_player();
     record.health = 8;
