@@ -271,6 +271,27 @@ TEST_F(SidePanelsTest, TheWalletStepSelectorCyclesAndSetsTheButtonTexts) {
     EXPECT_EQ(text(offline + "ChangeTimeButton"), "1 hours");
 }
 
+TEST_F(SidePanelsTest, MovingLastSeenBackAndTheTimeDebugFlag) {
+    PlayerData record = returning_player();
+    record.last_seen = "1767000000.0";
+    open_menu(record);
+    open_debug();
+    tap("DebugPanel/OfflineButton");
+    const std::string offline = "DebugPanel/OfflinePanel/";
+    tap(offline + "ChangeTimeButton");
+    tap(offline + "PlusMinuteButton");
+    EXPECT_EQ(text(offline + "LastSeenLabel"), "Last Seen: 1766992800.0");
+    EXPECT_EQ(read_record(main_file()).last_seen, "1767000000.0") << "moving it does not save";
+
+    tap(offline + "DebugOnButton");
+    EXPECT_TRUE(read_record(main_file()).time_debug_flag);
+    // While the flag is on, losing focus keeps the moved time.
+    h_.world().app_events.emit(AppEvent::FocusOut);
+    EXPECT_EQ(read_record(main_file()).last_seen, "1766992800.0");
+    tap(offline + "DebugOffButton");
+    EXPECT_FALSE(read_record(main_file()).time_debug_flag);
+}
+
 TEST_F(SidePanelsTest, DebugLabelsFollowChangesMadeWhileThePanelWasClosed) {
     PlayerData record = returning_player();
     record.experience = 400.0;
