@@ -18,7 +18,8 @@ constexpr double kLeft = 36.0;
 constexpr double kWidth = 1008.0;
 constexpr double kTabTop = 84.0;
 constexpr Vec2 kTabSize{162.0, 64.0};
-constexpr double kTabGap = 7.2;
+// Five tabs and the button to the other panel share the width.
+constexpr double kTabGap = (kWidth - 6.0 * kTabSize.x) / 5.0;
 constexpr Rect2 kSheetRect{{kLeft, 160.0}, {kWidth, 288.0}};
 constexpr double kCellHeight = 64.0;
 constexpr double kCellGap = 8.0;
@@ -28,22 +29,22 @@ constexpr Rect2 kActionsRect{{kLeft, 462.0}, {kWidth, 84.0}};
 }  // namespace
 
 DebugSheet::DebugSheet(std::string name, const std::string& title, std::vector<Tab> tabs)
-    : Panel(std::move(name)), tabs_(std::move(tabs)) {
+    : Panel(std::move(name)) {
     dress_as_menu_panel(*this, menu_layout::kLowerArea, title);
-    for (const Tab& tab : tabs_) {
+    for (const Tab& tab : tabs) {
         DebugTab which = tab.tab;
         add_tab_row_button(tab.button_node, tab.button_text)->pressed.connect(this, [this, which] {
             on_tab_pressed(which);
         });
     }
-    for (const Tab& tab : tabs_) {
+    for (const Tab& tab : tabs) {
         build_tab(tab);
     }
     actions_ = make_child<HBoxContainer>("ActionsRow");
     actions_->set_rect(kActionsRect);
     actions_->set_separation(12.0);
     actions_->set_alignment(BoxContainer::Align::Center);
-    show_tab(tabs_.front().tab);
+    show_tab(tabs.front().tab);
     hide();
 }
 

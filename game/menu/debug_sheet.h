@@ -53,7 +53,7 @@ class DebugSheet : public Panel {
     void press_stepper(const DebugStepper& stepper, int sign);
 
   protected:
-    // A text button with the panels' look, `width` wide.
+    // A text button with the panels' look over `rect`.
     static Button* add_button(Control& parent, const std::string& node, const std::string& text,
                               Rect2 rect);
     // A button in the tab row after the tabs.
@@ -81,7 +81,6 @@ class DebugSheet : public Panel {
     Rect2 next_cell(Sheet& sheet);
     void build_tab(const Tab& tab);
 
-    std::vector<Tab> tabs_;
     std::map<DebugTab, Sheet> sheets_;
     int tab_row_buttons_ = 0;
     HBoxContainer* actions_ = nullptr;
