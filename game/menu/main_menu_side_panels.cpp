@@ -53,14 +53,16 @@ void MainMenu::build_side_panels() {
     show_debug->pressed.connect(this, [this] { _on_show_debug_button_pressed(); });
     secret_menu_button_->pressed.connect(this, [this] { _on_secret_menu_button_pressed(); });
 
-    // Over the title, where the secret menu button's presses draw the eye.
+    // In the status bar beside the camp button, the first place the eye goes after the presses
+    // on the secret menu button. It lies over the debug toggle's place, which only developers
+    // ever see, until the reward is taken.
     auto* row = find_as<Control>("ButtonsNode");
     super_secret_button_ = row->make_child<TextureButton>("SuperSecretButton");
     super_secret_button_->set_texture_normal(world().image("CHEST_BUTTON_DEFAULT"));
     super_secret_button_->set_texture_pressed(world().image("CHEST_BUTTON_PRESSED"));
     super_secret_button_->set_ignore_texture_size(true);
     super_secret_button_->set_rect(
-        {{(row->size().x - menu_layout::kFaceSize.x) / 2.0,
+        {{32.0 + menu_layout::kFaceSize.x,
           (menu_layout::kStatusBar.size.y - menu_layout::kFaceSize.y) / 2.0 -
               menu_layout::kButtonRow.position.y},
          menu_layout::kFaceSize});
