@@ -17,8 +17,8 @@ std::vector<DebugSheet::Tab> stats_tabs() {
         {DebugTab::attributes, "AttributesButton", "Attributes", "AttributesPanel", 2, 3},
         {DebugTab::traits, "TraitsButton", "Traits", "TraitsPanel", 2, 2},
         {DebugTab::tools, "ToolsButton", "Tools", "ToolsPanel", 2, 4},
-        {DebugTab::wallet, "WalletButton", "Wallet", "WalletPanel", 2, 3},
-        {DebugTab::offline, "OfflineButton", "Offline", "OfflinePanel", 2, 4},
+        {DebugTab::wallet, "WalletButton", "Wallet", "WalletPanel", 2, 3, 0.64},
+        {DebugTab::offline, "OfflineButton", "Offline", "OfflinePanel", 2, 4, 0.6},
     };
 }
 

@@ -77,10 +77,14 @@ Button* DebugSheet::add_action(const std::string& node, const std::string& text)
 
 Rect2 DebugSheet::next_cell(Sheet& sheet) {
     const int index = sheet.cells++;
-    const double width = kWidth / sheet.columns;
     const int column = index / sheet.rows_per_column;
     const int row = index % sheet.rows_per_column;
-    return {{column * width, row * (kCellHeight + kCellGap)}, {width - 16.0, kCellHeight}};
+    const double first =
+        sheet.first_column_share > 0.0 ? kWidth * sheet.first_column_share : kWidth / sheet.columns;
+    const double others = sheet.columns > 1 ? (kWidth - first) / (sheet.columns - 1) : 0.0;
+    const double x = column == 0 ? 0.0 : first + (column - 1) * others;
+    const double width = column == 0 ? first : others;
+    return {{x, row * (kCellHeight + kCellGap)}, {width - 16.0, kCellHeight}};
 }
 
 Button* DebugSheet::add_cell_button(DebugTab tab, const std::string& node,
@@ -93,6 +97,7 @@ void DebugSheet::build_tab(const Tab& tab) {
     Sheet& sheet = sheets_[tab.tab];
     sheet.columns = tab.columns;
     sheet.rows_per_column = tab.rows_per_column;
+    sheet.first_column_share = tab.first_column_share;
     sheet.panel = make_child<Control>(tab.panel_node);
     sheet.panel->set_rect(kSheetRect);
     sheet.panel->set_mouse_filter(MouseFilter::Ignore);

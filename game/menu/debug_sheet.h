@@ -39,6 +39,8 @@ class DebugSheet : public Panel {
         std::string panel_node;
         int columns;
         int rows_per_column;
+        // Share of the width the first column takes, for long numbers; 0 splits it evenly.
+        double first_column_share = 0.0;
     };
 
     DebugSheet(std::string name, const std::string& title, std::vector<Tab> tabs);
@@ -76,6 +78,7 @@ class DebugSheet : public Panel {
         Control* panel = nullptr;
         int columns = 2;
         int rows_per_column = 4;
+        double first_column_share = 0.0;
         int cells = 0;
     };
     Rect2 next_cell(Sheet& sheet);
