@@ -7,10 +7,11 @@
 #include "game/art/art_sets.h"
 #include "game/art/camp_art.h"
 #include "game/art/challenge_art.h"
+#include "game/art/help_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
-#include "game/art/shop_art.h"
 #include "game/art/settings_art.h"
+#include "game/art/shop_art.h"
 
 namespace gleam {
 namespace {
@@ -52,6 +53,7 @@ ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
     add_shop_art(*this);
     add_shopkeeper_art(*this);
     add_settings_art(*this);
+    add_help_art(*this);
 }
 
 void ArtRegistry::add(std::string name, int scale, ArtBuilder build) {

@@ -20,35 +20,16 @@
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
 #include "game/menu/attributes_and_traits_node.h"
+#include "game/menu/help_node.h"
 #include "game/menu/inventory_node.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
 #include "game/menu/settings_node.h"
 #include "game/menu/stat_panel.h"
+#include "game/menu/support_us_node.h"
 
 namespace gleam {
-
-namespace {
-
-// The panels of later features open and close here as framed areas with their titles.
-struct PanelFrame {
-    std::string_view node;
-    std::string_view title;
-};
-constexpr PanelFrame kPanelFrames[] = {
-    {"HelpNode", "Help"},
-    {"SupportUsNode", "Support Us"},
-    {"PlayerStatsNode", "Player Statistics"},
-    {"DiscordNode", "Community"},
-    {"DebugPanel", "Debug"},
-};
-
-Rect2 area_rect(ContentArea area) {
-    return area == ContentArea::attributes ? menu_layout::kUpperArea : menu_layout::kLowerArea;
-}
-
-}  // namespace
 
 MainMenu::MainMenu() : Screen("MainMenu") {}
 
@@ -72,8 +53,10 @@ void MainMenu::_ready() {
     build_content_areas();
     build_panels();
     build_main_buttons();
+    build_side_panels();
 
     PlayerData& data = record();
+    update_menu_texts();
     if (data.first_time_opened) {
         open_panel(*main_button("help"), false);
     }
@@ -81,6 +64,8 @@ void MainMenu::_ready() {
     update_game_menu_panel_attributes();
     update_game_menu_panel_traits();
     update_storage();
+    update_all_DEBUG();
+    support_us_->show_store_buttons_for(os_name);
 
     wallet = utils_of(*this).spawn_wallet_bar();
     wallet_life_ = wallet->life();
@@ -97,6 +82,7 @@ void MainMenu::_ready() {
     if (data.expedition_completed || master_->expedition_completed_while_offline) {
         expedition_complete_attention();
     }
+    help_->update_page();
 }
 
 void MainMenu::_exit_tree() {
@@ -193,14 +179,6 @@ void MainMenu::build_panels() {
     auto settings = std::make_unique<SettingsNode>();
     settings->setup(master_, this);
     settings_ = add_child(std::move(settings));
-    for (const PanelFrame& frame : kPanelFrames) {
-        auto* panel = make_child<Panel>(std::string(frame.node));
-        const MainButton& owner = *std::find_if(
-            kMainButtons.begin(), kMainButtons.end(),
-            [&frame](const MainButton& entry) { return entry.panel_node == frame.node; });
-        dress_as_menu_panel(*panel, area_rect(owner.covers), std::string(frame.title));
-        panel->hide();
-    }
 }
 
 void MainMenu::expedition_complete_attention() {
@@ -335,10 +313,12 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
         on_settings_button_pressed(entry);
         return;
     }
-    if (is_panel_open(key)) {
-        close_panel(entry);
-    } else {
+    const bool opening = !is_panel_open(key);
+    before_toggle(key, opening);
+    if (opening) {
         open_panel(entry, key != "debug");
+    } else {
+        close_panel(entry);
     }
 }
 

@@ -8,14 +8,22 @@
 #include "game/core/screen.h"
 #include "game/data/stat.h"
 #include "game/menu/main_buttons.h"
+#include "game/menu/secret_rules.h"
 
 namespace gleam {
 
 class AttributesAndTraitsNode;
+class DebugItemGeneratorPanel;
+class DebugPanel;
+class DiscordNode;
+class HelpNode;
 class InventoryNode;
 class Panel;
+class PlayerStatsNode;
 class PotionAndBackpackNode;
 class SettingsNode;
+class SecretNode;
+class SupportUsNode;
 class TextureButton;
 class WalletPanel;
 struct PlayerData;
@@ -42,6 +50,11 @@ class MainMenu : public Screen {
     // The notification face when rewards wait in the trophy list, or when `adjust_now`.
     void adjust_settings_btn_texture(bool adjust_now = false);
 
+    // The help pages' and the support message's texts.
+    void update_menu_texts();
+    // Every label of both debug panels.
+    void update_all_DEBUG();
+
     void update_game_menu_panel_attributes();
     void update_game_menu_panel_traits();
     void update_storage();
@@ -65,6 +78,15 @@ class MainMenu : public Screen {
     bool discord_panel_visible = false;
     bool debug_panel_visible = false;
     std::string os_name;
+    HiddenPresses hidden_presses;
+
+    void _on_secret_button_pressed();
+    void _on_secret_menu_button_pressed();
+    void _on_super_secret_button_pressed();
+    void _on_secret_close_button_pressed();
+    void _on_show_debug_button_pressed();
+    void _on_inventory_button_pressed();
+    void _on_stats_button_pressed();
 
   protected:
     void _ready() override;
@@ -75,6 +97,11 @@ class MainMenu : public Screen {
     void build_main_buttons();
     void build_content_areas();
     void build_panels();
+    // Help, statistics, support, community, the secret chain and the debug panels, with their
+    // hidden controls (main_menu_side_panels.cpp).
+    void build_side_panels();
+    // What a main button's press does before its panel opens or closes.
+    void before_toggle(std::string_view key, bool opening);
     TextureButton* add_face_button(Node& parent, std::string name, std::string_view face,
                                    Vec2 position);
 
@@ -100,6 +127,14 @@ class MainMenu : public Screen {
     PotionAndBackpackNode* potions_ = nullptr;
     InventoryNode* inventory_ = nullptr;
     SettingsNode* settings_ = nullptr;
+    HelpNode* help_ = nullptr;
+    PlayerStatsNode* player_stats_ = nullptr;
+    SupportUsNode* support_us_ = nullptr;
+    DiscordNode* discord_ = nullptr;
+    SecretNode* secret_ = nullptr;
+    TextureButton* super_secret_button_ = nullptr;
+    DebugPanel* debug_ = nullptr;
+    DebugItemGeneratorPanel* item_generator_ = nullptr;
     std::weak_ptr<void> wallet_life_;
 };
 

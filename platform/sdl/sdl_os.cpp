@@ -23,6 +23,10 @@ bool SdlOs::open_url(const std::string& url) {
     if (!is_openable_url(url)) {
         return false;
     }
+    if (links_ == Links::print) {
+        std::cout << "Opening " << url << std::endl;
+        return true;
+    }
     if (SDL_OpenURL(url.c_str()) != 0) {
         std::cerr << "Could not open " << url << ": " << SDL_GetError() << '\n';
         return false;

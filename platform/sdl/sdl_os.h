@@ -12,7 +12,12 @@ bool is_openable_url(const std::string& url);
 
 class SdlOs final : public OsServices {
   public:
-    explicit SdlOs(std::string platform_name) : platform_(std::move(platform_name)) {}
+    // Whether web pages really open, or are only printed ("Opening https://…") so that a
+    // scripted run can be checked without a browser popping up.
+    enum class Links { open, print };
+
+    explicit SdlOs(std::string platform_name, Links links = Links::open)
+        : platform_(std::move(platform_name)), links_(links) {}
     std::string platform_name() const override { return platform_; }
     bool open_url(const std::string& url) override;
     void quit() override { quit_ = true; }
@@ -20,6 +25,7 @@ class SdlOs final : public OsServices {
 
   private:
     std::string platform_;
+    Links links_;
     bool quit_ = false;
 };
 

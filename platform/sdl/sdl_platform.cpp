@@ -29,6 +29,7 @@ void report(std::vector<PlatformEvent>& out, PlatformEvent::Kind kind) {
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std::string& error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    platform->headless_ = options.headless;
     if (options.headless && !std::getenv("SDL_VIDEODRIVER")) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
@@ -138,8 +139,9 @@ const std::string& SdlPlatform::audio_driver() const {
 }
 
 std::unique_ptr<OsServices> SdlPlatform::make_os(const std::string& platform_override) {
-    return std::make_unique<SdlOs>(platform_override.empty() ? SDL_GetPlatform()
-                                                             : platform_override);
+    return std::make_unique<SdlOs>(
+        platform_override.empty() ? SDL_GetPlatform() : platform_override,
+        headless_ ? SdlOs::Links::print : SdlOs::Links::open);
 }
 
 std::string SdlPlatform::pref_path() {

@@ -43,6 +43,7 @@ class SdlPlatform {
     FontService& fonts();
     AudioService& audio();
     // Platform name from SDL ("Linux", "Windows", "Android", …) unless `platform_override` is set.
+    // A headless game's OS prints the web pages it is asked to open instead of opening them.
     std::unique_ptr<OsServices> make_os(const std::string& platform_override);
     // The per-user data folder with a trailing '/', or empty when SDL cannot provide one.
     std::string pref_path();
@@ -78,6 +79,7 @@ class SdlPlatform {
     void set_drawable(bool drawable, std::vector<PlatformEvent>& out);
 
     bool video_ = false;
+    bool headless_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
