@@ -304,7 +304,12 @@ void MainMenu::on_main_button_pressed(std::string_view key) {
     if (key == "time") {
         TextureButton* button = button_of(key);
         sfx_of(*this).play_button_pressed(button);
-        master_->spawn_time_away_panel(30.0, button, [this] { enable_all_buttons("time"); });
+        // The panel can outlive this screen: a screen button still works while it shows.
+        master_->spawn_time_away_panel(30.0, button, [this, alive = life()] {
+            if (!alive.expired()) {
+                enable_all_buttons("time");
+            }
+        });
         button->set_disabled(true);
         disable_all_buttons("time");
         return;

@@ -18,6 +18,7 @@
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/menu/secret_rules.h"
 #include "platform/headless/harness.h"
 #include "tests/core/short_tracks.h"
 
@@ -56,6 +57,29 @@ bool bad_amount(double v) {
     return !std::isfinite(v) || v < 0.0;
 }
 
+// What the one-time rewards can add to a wallet without raising its lifetime total: the secret
+// panel's reward and every achievement reward not yet collected.
+struct OneTimeRewards {
+    double gold = 0.0;
+    double experience = 0.0;
+};
+
+OneTimeRewards one_time_rewards(const PlayerData& start) {
+    PlayerData probe = start;
+    pay_secret_reward(probe);
+    OneTimeRewards rewards{probe.gold - start.gold, probe.experience - start.experience};
+    for (const auto& [category, entries] : start.achievements) {
+        for (const auto& [key, entry] : entries) {
+            if (entry.reward_collected || entry.reward.type != "Currency") {
+                continue;
+            }
+            (entry.reward.name == "Gold" ? rewards.gold : rewards.experience) +=
+                static_cast<double>(entry.reward.quantity);
+        }
+    }
+    return rewards;
+}
+
 // The rules every reachable record keeps; empty when they hold.
 std::string broken_rule(const PlayerData& r, const PlayerData& start) {
     std::ostringstream out;
@@ -71,11 +95,14 @@ std::string broken_rule(const PlayerData& r, const PlayerData& start) {
         out << "insight is " << r.insight << "; ";
     }
     // Resets give a fresh record, whose wallet is empty and so within both bounds too.
-    if (r.gold > r.total_gold + start.gold + 1e-6) {
-        out << "gold " << r.gold << " exceeds total_gold " << r.total_gold << " + start; ";
+    const OneTimeRewards once = one_time_rewards(start);
+    if (r.gold > r.total_gold + start.gold + once.gold + 1e-6) {
+        out << "gold " << r.gold << " exceeds total_gold " << r.total_gold
+            << " + start + one-time rewards; ";
     }
-    if (r.experience > r.total_experience + start.experience + 1e-6) {
-        out << "experience " << r.experience << " exceeds total_experience + start; ";
+    if (r.experience > r.total_experience + start.experience + once.experience + 1e-6) {
+        out << "experience " << r.experience
+            << " exceeds total_experience + start + one-time rewards; ";
     }
     for (const ItemStorage* storage : {&r.inventory, &r.backpack}) {
         for (const auto& [name, item] : *storage) {

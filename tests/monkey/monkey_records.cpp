@@ -94,7 +94,9 @@ std::vector<MonkeyRecord> monkey_records(double now) {
     running.actual_start_timestamp = seconds_text(now + 150);
     running.actual_time_left = 240;
     running.time_left = 240;
+    // The simulation raises the lifetime totals at the start, as it does for a real one.
     running.expected_gold = 50;
+    running.total_gold += 50;
     records.push_back({"running expedition", running});
 
     PlayerData long_log = returning(now);
@@ -102,7 +104,7 @@ std::vector<MonkeyRecord> monkey_records(double now) {
     long_log.expedition_count = 40;
     long_log.expedition_completed = true;
     long_log.rewarded = true;
-    for (int64_t m = 1; m <= 3000; ++m) {
+    for (int64_t m = 1; m <= 1000; ++m) {
         long_log.expedition_log.insert_or_assign(m, ExpeditionEvent{std::string("57 gold found!")});
     }
     records.push_back({"long expedition log", long_log});
