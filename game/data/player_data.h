@@ -55,7 +55,7 @@ enum class ExpeditionState {
 // What a payout did, for the screen that shows it.
 struct ExpeditionPayout {
     bool paid = false;                  // false: nothing was due, nothing changed
-    bool achievement_unlocked = false;  // the caller then calls notify_achievement_unlocked
+    bool achievement_unlocked = false;  // its toast is queued and the reward marked waiting
     bool restock_due = false;           // the merchant's ore is restocked every tenth expedition
 };
 

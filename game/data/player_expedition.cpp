@@ -228,7 +228,7 @@ ExpeditionPayout PlayerData::pay_out_expedition(const std::string& today) {
     add_latest_gate(expected_latest_gate);
 
     stop_expedition();
-    payout.achievement_unlocked = check_expedition_achievements(today);
+    payout.achievement_unlocked = check_expedition_achievements_and_notify(today);
 
     ExpeditionSummary summary;
     summary.expedition_health = expedition_health;

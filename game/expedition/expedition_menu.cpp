@@ -16,6 +16,7 @@
 #include "game/core/master_timer.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
+#include "game/core/unlock_date.h"
 #include "game/core/utils.h"
 #include "game/data/player_data.h"
 #include "game/expedition/expedition_layout.h"
@@ -110,8 +111,7 @@ PlayerData& ExpeditionMenu::record() const {
 }
 
 std::string ExpeditionMenu::today() const {
-    const LocalDate date = world().os().local_date(world().now());
-    return PlayerData::get_date_and_format(date.year, date.month, date.day);
+    return get_date_and_format(world());
 }
 
 void ExpeditionMenu::build_status_bar() {
@@ -511,9 +511,6 @@ void ExpeditionMenu::expedition_over() {
     health_potion_used = endurance_potion_used = power_potion_used = luck_potion_used = false;
     update_attributes_label();
     start_button_switch(true);
-    if (payout.achievement_unlocked) {
-        data.notify_achievement_unlocked();
-    }
     if (payout.restock_due) {
         utils_of(*this).restock_merchants_gleamore_supply();
     }

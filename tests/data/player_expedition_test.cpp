@@ -142,6 +142,7 @@ TEST(PlayerExpeditionTest, APayoutPaysOnceWritesTheSummaryAndResets) {
     const ExpeditionPayout payout = record.pay_out_expedition("01/18/2025");
     EXPECT_TRUE(payout.paid);
     EXPECT_TRUE(payout.achievement_unlocked);  // "First Steps"
+    EXPECT_TRUE(record.has_rewards_to_collect) << "its reward waits in the trophy case";
     EXPECT_FALSE(payout.restock_due);
     EXPECT_EQ(record.expedition_count, 2);
     EXPECT_EQ(record.gold, 42.0);
@@ -150,7 +151,8 @@ TEST(PlayerExpeditionTest, APayoutPaysOnceWritesTheSummaryAndResets) {
     EXPECT_EQ(record.latest_gate_opened, 1);
     EXPECT_EQ(record.check_item_quantity("Wood"), 3);
     EXPECT_EQ(record.check_item_quantity("Ancient Key"), 1);
-    EXPECT_EQ(notifier.toasts, (std::vector{toast("Wood", 3), toast("Ancient Key", 1)}));
+    EXPECT_EQ(notifier.toasts, (std::vector{toast("Wood", 3), toast("Ancient Key", 1),
+                                            testing::achievement_toast()}));
     EXPECT_EQ(record.total_expedition_time, 1);
     EXPECT_EQ(record.start_timestamp, "0.0");
     EXPECT_EQ(record.actual_start_timestamp, "0.0");

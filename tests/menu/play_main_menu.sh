@@ -17,13 +17,13 @@ expect-text AvailableSpaceLabel Available Space: 1
 screenshot $out/fresh_menu.png
 close
 SCRIPT
-"$game" --headless --data-dir "$data" --script "$data/fresh.txt"
+"$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/fresh.txt"
 
 python3 - "$data/save/PlayerData.json" <<'PY'
 import json, sys
 path = sys.argv[1]
 record = json.load(open(path))
-record.update(experience=2000.0, insight=20, health=2, health_experience_price=174,
+record.update(last_seen="1767225610", experience=2000.0, insight=20, health=2, health_experience_price=174,
               power=10, power_experience_price=3154, luck=60, luck_gate=True, backpack_space=2)
 def item(name, kind, qty, **extra):
     return name, dict(object_name=name, quantity=qty, type=kind, **extra)
@@ -57,6 +57,6 @@ wait 0.3
 screenshot $out/all_items.png
 close
 SCRIPT
-"$game" --headless --data-dir "$data" --script "$data/play.txt"
+"$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/play.txt"
 [ -n "${2:-}" ] && echo "screenshots in $out"
 exit 0

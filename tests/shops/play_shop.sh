@@ -12,13 +12,14 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 
 printf 'wait 0.5\nclose\n' >"$data/first.txt"
-"$game" --headless --data-dir "$data" --script "$data/first.txt"
+"$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/first.txt"
 
 python3 - "$data/save/PlayerData.json" <<'PY'
 import json, sys
 path = sys.argv[1]
 record = json.load(open(path))
-record.update(gold=1000.0, default_screen=-1, first_time_opened=False)
+# Last seen after the clock the play starts at: no time away to pay.
+record.update(gold=1000.0, default_screen=-1, first_time_opened=False, last_seen="1767225610")
 def item(name, kind, qty, **extra):
     return name, dict(object_name=name, quantity=qty, type=kind, **extra)
 record["inventory"] = dict([
@@ -70,7 +71,7 @@ wait 1.0
 screenshot $out/8_left.png
 close
 SCRIPT
-"$game" --headless --data-dir "$data" --script "$data/play.txt"
+"$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/play.txt"
 
 python3 - "$data/save/PlayerData.json" "$data/save/backup/PlayerData.json" <<'PY'
 import json, sys
