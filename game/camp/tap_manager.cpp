@@ -109,7 +109,10 @@ void TapManager::_exit_tree() {
     if (!master) {
         return;
     }
-    (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    // A rental still waiting for its first target holds its count only in the record.
+    if (!rental_waiting_) {
+        (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    }
     master->save_game();
 }
 
@@ -145,6 +148,7 @@ void TapManager::setUpRewardNumber(double mod, bool cancel) {
 }
 
 void TapManager::setupTierForBreakable(bool reset) {
+    rental_waiting_ = false;
     PlayerData& data = record();
     bool gold = gold_mode();
     active_rental_qty = gold ? data.gleamore_rentals : data.dummy_rentals;
@@ -224,7 +228,9 @@ void TapManager::break_target() {
     reward_count = 0.0;
     bar_filled.emit();
     PlayerData& data = record();
-    if (active_rental_qty > 0 && !chest_spawn) {
+    // The target of a rental still waiting was not rented, so it uses up nothing.
+    bool new_rental = rental_waiting_;
+    if (active_rental_qty > 0 && !chest_spawn && !new_rental) {
         --active_rental_qty;
         qty_label_->set_text(std::to_string(active_rental_qty) + "x");
         (gold_mode() ? data.gleamore_rentals : data.dummy_rentals) = active_rental_qty;
@@ -237,6 +243,9 @@ void TapManager::break_target() {
         tap_rules::break_payout(u, reward_multiplier, combo_bonus, tier_exp_multiplier);
     active_currency += experienceToAdd;
     active_total_currency += experienceToAdd;
+    if (new_rental) {
+        setupTierForBreakable();
+    }
     if (!chest_spawn) {
         write_currency();
         if (gold_mode()) {

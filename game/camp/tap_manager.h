@@ -55,6 +55,9 @@ class TapManager : public TappingScene {
     // (after a chest), so a purchase writes it in first and reloads the balance afterwards.
     void write_balance_to_record();
     void reload_balance_from_record();
+    // A tier of the mode on screen was rented in the shop and saved. The target being tapped
+    // keeps its strength and pays as it is; the tier setup takes up the rental at the next one.
+    void rental_bought();
     int get_currency_type() const;
     void reset_rewardsBar();
     void get_player_attributes();
@@ -160,6 +163,7 @@ class TapManager : public TappingScene {
     tap_rules::AutoTapClock auto_clock_;
     std::weak_ptr<void> wallet_life_;
     std::weak_ptr<void> target_life_;
+    bool rental_waiting_ = false;
 
     ProgressBar* reward_bar_ = nullptr;
     Label* qty_label_ = nullptr;

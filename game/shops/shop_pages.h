@@ -19,8 +19,8 @@ struct ShopPageContext {
     NpcDialogue* dialogue = nullptr;  // null if the box is gone
 };
 
-// The page of a built shop, one class per shopkeeper (the blacksmith's page is the shell's
-// own). A shopkeeper whose page is not written yet shows a stocking page.
+// The page of a built shop, one class per shopkeeper; null for the blacksmith, whose page is
+// the shell's own.
 std::unique_ptr<Control> make_shop_page(NPCS npc, const ShopPageContext& context);
 
 }  // namespace gleam

@@ -61,7 +61,11 @@ class Runner {
             if (command == "tap") {
                 click({x, y});
             } else {
-                host_.tree().push_input(InputEvent::wheel({x, y}, 1));
+                // One step up, or the given number of steps (negative ones scroll down).
+                std::string steps;
+                args >> steps;
+                int n = steps.empty() ? 1 : static_cast<int>(parse_number(steps, "STEPS"));
+                host_.tree().push_input(InputEvent::wheel({x, y}, n));
                 host_.run_frame();
             }
         } else if (command == "press") {
