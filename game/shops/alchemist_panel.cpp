@@ -120,8 +120,8 @@ void AlchemistPanel::build_formula() {
     potion_icon_ = picture_rect(*craft_, "icon", {{30.0, 14.0}, {200.0, 186.0}});
     potion_grow_ = potion_icon_->make_child<AnimationPlayer>("AnimationPlayer");
     potion_grow_->add_animation(grow_and_shrink("GrowAndShrink", potion_icon_));
-    luck_icon_ = picture_rect(
-        *this, "LuckIcon", {{kCraft.position.x + 250.0, kFormula.position.y - 10.0}, {90.0, 90.0}});
+    luck_icon_ =
+        picture_rect(*this, "LuckIcon", {{916.0, kFormula.position.y + 84.0}, {76.0, 76.0}});
     luck_grow_ = luck_icon_->make_child<AnimationPlayer>("AnimationPlayer");
     luck_grow_->add_animation(grow_and_shrink("grow_and_shrink", luck_icon_));
     craft_->pressed.connect(this, [this] { _on_craft_pressed(); });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the four built shops headless on a save edited to hold gold, ingredients, ore, wood and
 # stone: buys at the merchant until a stock runs out, brews at the alchemist, rents an ore tier
-# in gold mode and a dummy tier, buys a wizard level and moves the reward slider. Screenshots of
+# in gold mode (refusing a second and two dummy tiers), buys a wizard level, moves the reward
+# slider and breaks the rock on screen, after which the rented tier appears. Screenshots of
 # each step go to OUT (default: a fresh temporary folder).
 # Usage: play_shopkeepers.sh path/to/gleamore [OUT]
 set -eu
@@ -110,7 +111,16 @@ wait 0.5
 screenshot $out/9_wizard_bought_and_slid.png
 press shopTitle/ExitButton
 wait 1.0
-screenshot $out/10_camp_after.png
+screenshot $out/10_camp_before_the_break.png
+SCRIPT
+# The rock on screen when the rental was bought is broken first; the rented tier comes next.
+for i in $(seq 45); do
+  printf 'tap 540 1000\n' >>"$data/play.txt"
+done
+cat >>"$data/play.txt" <<SCRIPT
+wait 0.5
+expect-text QtyLabel 32x
+screenshot $out/11_camp_rented_rock.png
 close
 SCRIPT
 "$game" --headless --data-dir "$data" --script "$data/play.txt"
