@@ -403,6 +403,9 @@ void TapManager::reset_rewardsBar() {
 }
 
 void TapManager::switch_currency(bool to_gold) {
+    // A payout still waiting in the balance is the old mode's; it goes into the record before
+    // the balance is reloaded for the new mode.
+    write_currency();
     parent_host->master_save();
     if (!target_life_.expired() && tapper_target) {
         tapper_target->queue_free();
