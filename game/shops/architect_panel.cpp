@@ -155,11 +155,8 @@ void ArchitectPanel::build_info() {
     collector_ = rich(*bonus, "Collector", {{480.0, 0.0}, {460.0, 96.0}}, 40);
 }
 
-void ArchitectPanel::setup(MasterNode* root, TapManager* tapper, NpcDialogue* dialogue,
-                           UpgradeShopPanel* shell) {
+void ArchitectPanel::setup(MasterNode* root, UpgradeShopPanel* shell) {
     master = root;
-    parent = tapper;
-    npcs = dialogue;
     shell_ = shell;
 }
 

@@ -12,9 +12,7 @@ namespace gleam {
 class Button;
 class Label;
 class MasterNode;
-class NpcDialogue;
 class RichTextLabel;
-class TapManager;
 class TextureButton;
 class TextureRect;
 class UpgradeShopPanel;
@@ -26,14 +24,12 @@ class ArchitectPanel : public Control {
     ArchitectPanel();
     std::string_view type_name() const override { return "ArchitectPanel"; }
 
-    void setup(MasterNode* root, TapManager* tapper, NpcDialogue* dialogue,
-               UpgradeShopPanel* shell);
+    // The tapper and the dialogue box are reached through the shell, which knows if they live.
+    void setup(MasterNode* root, UpgradeShopPanel* shell);
     void update_panel_info(int64_t tier = 1, bool is_pickaxe = true);
     void buyRentals();
 
     MasterNode* master = nullptr;
-    TapManager* parent = nullptr;
-    NpcDialogue* npcs = nullptr;
     const BreakableTierTable* tier_data = nullptr;
     int64_t collector_build_bonus = 0;
     int64_t selected_tier = 1;

@@ -12,7 +12,7 @@ std::unique_ptr<Control> make_shop_page(NPCS npc, const ShopPageContext& context
     switch (npc) {
         case NPCS::WIZARD: {
             auto page = std::make_unique<WizardPanel>();
-            page->setup(context.root, context.tapper, context.dialogue, context.shell);
+            page->setup(context.root, context.shell);
             return page;
         }
         case NPCS::MERCHANT: {
@@ -27,7 +27,7 @@ std::unique_ptr<Control> make_shop_page(NPCS npc, const ShopPageContext& context
         }
         case NPCS::ARCHITECT: {
             auto page = std::make_unique<ArchitectPanel>();
-            page->setup(context.root, context.tapper, context.dialogue, context.shell);
+            page->setup(context.root, context.shell);
             return page;
         }
         case NPCS::BLACKSMITH:

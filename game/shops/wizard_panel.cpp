@@ -100,11 +100,8 @@ void WizardPanel::build_slider(Control& row) {
     });
 }
 
-void WizardPanel::setup(MasterNode* root, TapManager* tapper, NpcDialogue* dialogue,
-                        UpgradeShopPanel* shell) {
+void WizardPanel::setup(MasterNode* root, UpgradeShopPanel* shell) {
     master = root;
-    parent = tapper;
-    npcRef = dialogue;
     shell_ = shell;
     player_data = &root->player_data;
 }

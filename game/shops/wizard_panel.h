@@ -11,10 +11,8 @@ namespace gleam {
 class Button;
 class Label;
 class MasterNode;
-class NpcDialogue;
 class RichTextLabel;
 class Slider;
-class TapManager;
 class UpgradeShopPanel;
 struct PlayerData;
 
@@ -25,8 +23,8 @@ class WizardPanel : public Control {
     WizardPanel();
     std::string_view type_name() const override { return "WizardPanel"; }
 
-    void setup(MasterNode* root, TapManager* tapper, NpcDialogue* dialogue,
-               UpgradeShopPanel* shell);
+    // The tapper and the dialogue box are reached through the shell, which knows if they live.
+    void setup(MasterNode* root, UpgradeShopPanel* shell);
     void updateCollectionBoost();
     void updateCollectionCapBoost();
     void updateCollectionTimeBoost();
@@ -36,9 +34,7 @@ class WizardPanel : public Control {
     void buyCollectionTimeBoost();
 
     MasterNode* master = nullptr;
-    TapManager* parent = nullptr;
     PlayerData* player_data = nullptr;
-    NpcDialogue* npcRef = nullptr;
 
     Slider* ratio_slider() const { return slider_; }
 
