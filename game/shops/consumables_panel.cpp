@@ -29,6 +29,15 @@ std::string row_name(const std::string& item) {
     return name + "Row";
 }
 
+std::string potion_description(const PotionEntry& potion, const char* effect, bool alchemy) {
+    if (alchemy) {
+        return "Brewed from " + std::to_string(potion.alchemy_ingredient.cost) + " " +
+               potion.alchemy_ingredient.name + " and " +
+               std::to_string(potion.monster_blood_cost) + " " + std::string(kMonsterBlood) + ".";
+    }
+    return "Adds " + std::to_string(potion.effect_power) + " " + effect + " on an expedition.";
+}
+
 }  // namespace
 
 ConsumablesPanel::ConsumablesPanel(Vec2 size) : Control("ConsumablesPanel") {
@@ -66,13 +75,7 @@ void ConsumablesPanel::_ready() {
         ConsumableButton* row = potion_rows_[i];
         row->setName(potion->name);
         row->setSingleSprite(kPotionPictures[i]);
-        row->setDescription(alchemy
-                                ? "Brewed from " + std::to_string(potion->alchemy_ingredient.cost) +
-                                      " " + potion->alchemy_ingredient.name + " and " +
-                                      std::to_string(potion->monster_blood_cost) + " " +
-                                      std::string(kMonsterBlood) + "."
-                                : std::string("Adds ") + std::to_string(potion->effect_power) +
-                                      " " + kPotionEffects[i] + " on an expedition.");
+        row->setDescription(potion_description(*potion, kPotionEffects[i], alchemy));
         // Potion prices are shown as they are, not abbreviated: a brewing price reads 10.0.
         row->setPrice(alchemy ? real_to_display_text(crafting_price(*potion))
                               : std::to_string(potion->full_cost));

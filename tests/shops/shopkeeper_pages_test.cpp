@@ -129,6 +129,11 @@ TEST_F(ShopkeeperPagesTest, BrewingUsesUpTheRecipeAndDisablesTheButton) {
     });
     EXPECT_EQ(text_of("UpgradeShopPanel/AlchemistPanel/LuckChanceLabel"),
               " : Double reward chance: 1.0%");
+    const std::string potions =
+        "UpgradeShopPanel/AlchemistPanel/ConsumablesPanel/ScrollContainer/VBoxContainer/";
+    EXPECT_EQ(text_of(potions + "Button/PriceLabel"), ": 10.0");
+    EXPECT_EQ(text_of(potions + "Button2/PriceLabel"), ": 8.0");
+    EXPECT_EQ(shop_->find(potions + "MonsterBloodRow"), nullptr);
     EXPECT_EQ(text_of(std::string(kFormula) + "baseIngredientPanel/qtyReqLabel"), "3/3");
     EXPECT_EQ(text_of(std::string(kFormula) + "ingredientPanel/qtyReqLabel"), "2/2");
     shop_->find_as<AlchemistPanel>("UpgradeShopPanel/AlchemistPanel")->doubling_odds = 0.0;
