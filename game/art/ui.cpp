@@ -1,5 +1,5 @@
 // Panels, generic buttons, and the plain UI icons (16 x 16, x6): CLOSE_ICON, LOCK_ICON,
-// SETTINGS_ICON, TROPHY_ICON, TROPHY_ICON_DARK, ATTENTION_MARKER (10 x 10, x6).
+// BACKPACK_ICON, SETTINGS_ICON, TROPHY_ICON, TROPHY_ICON_DARK, ATTENTION_MARKER (10 x 10, x6).
 #include "game/art/ui_art.h"
 
 #include "game/art/art_registry.h"
@@ -68,6 +68,7 @@ void add_ui_art(ArtRegistry& art) {
 
     art.add("CLOSE_ICON", kIconScale, [] { return ui_icon(UiIcon::Close); });
     art.add("LOCK_ICON", kIconScale, [] { return ui_icon(UiIcon::Lock); });
+    art.add("BACKPACK_ICON", kIconScale, [] { return ui_icon(UiIcon::Backpack); });
     art.add("SETTINGS_ICON", kIconScale, [] { return ui_icon(UiIcon::Settings); });
     art.add("TROPHY_ICON", kIconScale, [] { return ui_icon(UiIcon::Trophy); });
     art.add("TROPHY_ICON_DARK", kIconScale, [] { return ui_icon(UiIcon::TrophyDark); });

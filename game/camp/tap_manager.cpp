@@ -114,7 +114,10 @@ void TapManager::_exit_tree() {
     if (!master) {
         return;
     }
-    (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    // A rental still waiting for its first target holds its count only in the record.
+    if (!rental_waiting_) {
+        (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
+    }
     master->save_game();
 }
 
@@ -156,6 +159,7 @@ void TapManager::setUpRewardNumber(double mod, bool cancel) {
 }
 
 void TapManager::setupTierForBreakable(bool reset) {
+    rental_waiting_ = false;
     PlayerData& data = record();
     bool gold = gold_mode();
     active_rental_qty = gold ? data.gleamore_rentals : data.dummy_rentals;
@@ -242,7 +246,11 @@ void TapManager::break_target() {
     }
     reward_count = 0.0;
     bar_filled.emit();
-    count_rental();
+    // The target of a rental still waiting was not rented, so it uses up nothing.
+    const bool new_rental = rental_waiting_;
+    if (!new_rental) {
+        count_rental();
+    }
     if (chest_spawn) {
         treasure_reward();
         setupTierForBreakable();
@@ -259,6 +267,9 @@ void TapManager::break_target() {
     active_total_currency += experienceToAdd;
     // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
     write_currency();
+    if (new_rental) {
+        setupTierForBreakable();
+    }
     if (!chest_spawn) {
         if (gold_mode()) {
             spawn_gleamore();
@@ -420,7 +431,8 @@ void TapManager::reset_rewardsBar() {
 }
 
 void TapManager::switch_currency(bool to_gold) {
-    // What the wallet shows is in the record before the record is saved and reloaded.
+    // A payout still waiting in the balance is the old mode's; it goes into the record before
+    // the balance is reloaded for the new mode.
     write_currency();
     parent_host->master_save();
     if (!target_life_.expired() && tapper_target) {

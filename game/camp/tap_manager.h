@@ -58,6 +58,9 @@ class TapManager : public TappingScene {
     // (after a chest), so a purchase writes it in first and reloads the balance afterwards.
     void write_balance_to_record();
     void reload_balance_from_record();
+    // A tier of the mode on screen was rented in the shop and saved. The target being tapped
+    // keeps its strength and pays as it is; the tier setup takes up the rental at the next one.
+    void rental_bought();
     int get_currency_type() const;
     void reset_rewardsBar();
     void get_player_attributes();
@@ -190,6 +193,7 @@ class TapManager : public TappingScene {
     std::weak_ptr<void> inventory_life_;
     double tier_treasure_odds_ = 0.01;
     bool pirate_luck_on_ = false;
+    bool rental_waiting_ = false;
 
     ProgressBar* reward_bar_ = nullptr;
     Label* qty_label_ = nullptr;

@@ -31,6 +31,10 @@ void TapManager::write_balance_to_record() {
     write_currency();
 }
 
+void TapManager::rental_bought() {
+    rental_waiting_ = true;
+}
+
 void TapManager::reload_balance_from_record() {
     const PlayerData& data = record();
     bool gold = gold_mode();

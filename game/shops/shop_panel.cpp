@@ -266,7 +266,7 @@ void UpgradeShopPanel::spawn_shopkeeper_ui(NPCS npc) {
             shop->id);
         page = std::move(locked_page);
     } else {
-        page = make_shop_page(npc, {master, tapper(), this, dialogue()});
+        page = make_shop_page(npc, {master, this});
     }
     page->set_position(shop_layout::kPageArea.position);
     if (NpcDialogue* box = dialogue()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/camp/camp_shop_scenes.h"
+#include "game/data/item_catalogue_entries.h"
 #include "game/shops/shopkeepers.h"
 
 namespace gleam {
@@ -51,6 +52,15 @@ class UpgradeShopPanel : public CampShop {
         return result;
     }
     void save_game();
+
+    // The merchant's and the alchemist's sales: a checked rule on the record, a save when it
+    // went through, and the shopkeeper's line either way. Each reports whether it went through.
+    bool buy_potion(const PotionEntry& data);
+    bool buy_ingredient(const IngredientEntry& data);
+    bool buy_gleamore(const GleamoreEntry& data);
+    bool upgrade_backpack();
+    int64_t get_backpack_upgrade_price() const;
+    bool craft_potion(const PotionEntry& data, bool double_chance_gained = false);
 
     PlayerData& record() const;
     MasterNode* root() const { return master; }
