@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "game/art/palette.h"
 #include "game/art/picture_button.h"
+#include "game/core/list_rows.h"
 #include "game/core/master_node.h"
 #include "game/core/master_timer.h"
 #include "game/core/services.h"
@@ -93,13 +94,6 @@ void add_row(VBoxContainer& list, const std::string& text) {
     row->set_autowrap(true);
     row->set_custom_minimum_size({list.size().x, 48.0});
     row->set_mouse_filter(MouseFilter::Ignore);
-}
-
-void clear_list(VBoxContainer& list) {
-    for (Node* child : list.children()) {
-        child->queue_free();
-        list.remove_child(child).release();
-    }
 }
 
 }  // namespace
@@ -447,8 +441,8 @@ void ExpeditionMenu::start_button_switch(bool on) {
 
 void ExpeditionMenu::show_rows(const std::vector<std::string>& log,
                                const std::vector<std::string>& battles) {
-    clear_list(*log_list_);
-    clear_list(*detail_list_);
+    clear_rows(*log_list_);
+    clear_rows(*detail_list_);
     for (const std::string& row : log) {
         add_row(*log_list_, row);
     }
@@ -483,8 +477,8 @@ void ExpeditionMenu::_on_start_expedition_button_pressed() {
     power_potion_used = data.bonus_power != 0;
     luck_potion_used = data.bonus_luck != 0;
     set_potion_labels();
-    clear_list(*log_list_);
-    clear_list(*detail_list_);
+    clear_rows(*log_list_);
+    clear_rows(*detail_list_);
     start_button_switch(false);
     if (artifact_panel_visible) {
         _on_map_button_pressed();
