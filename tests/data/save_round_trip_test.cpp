@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -237,29 +238,43 @@ TEST(SaveRoundTrip, ADefaultRecordWritesTheKeysOfTheCheckedInSave) {
 }
 
 // The longest log the rules allow must be written, refused by no limit, and read back.
-TEST(SaveRoundTrip, ALongExpeditionLogIsWrittenAndReadBackInLinearTime) {
+// A record with an expedition log of `minutes`, a battle every sixth minute.
+PlayerData record_with_log(int64_t minutes) {
     PlayerData record;
-    constexpr int64_t kMinutes = 60'000;
     const ExpeditionEvent battle = std::string("Powerful Monster defeated!");
     const ExpeditionEvent finds = std::vector<ItemFind>{{"bamboo", 3}};
     const std::vector<std::string> fight{"Powerful Monster:", "A heavy blow."};
-    for (int64_t minute = 1; minute <= kMinutes; ++minute) {
+    for (int64_t minute = 1; minute <= minutes; ++minute) {
         record.expedition_log.append_new(minute, minute % 6 == 0 ? battle : finds);
         if (minute % 6 == 0) {
             record.battle_log.append_new(minute / 6, fight);
         }
     }
-    const auto started = std::chrono::steady_clock::now();
-    const std::string text = encode_player_data(record);
-    const DecodeResult decoded = decode_player_data(text);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    EXPECT_TRUE(*decoded.player_data == record);
-    EXPECT_LT(text.size(), kMaxSaveTextBytes);
-    // Quadratic work on 60 000 keys takes tens of seconds; linear work well under one, even
-    // in an unoptimised sanitised build.
-    EXPECT_LT(seconds, 10.0);
+    return record;
+}
+
+// Seconds to write the record and read it back, the best of two tries (the machine is shared).
+double round_trip_seconds(const PlayerData& record) {
+    double best = 1e9;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto started = std::chrono::steady_clock::now();
+        const DecodeResult decoded = decode_player_data(encode_player_data(record));
+        best = std::min(
+            best,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        EXPECT_TRUE(decoded.ok() && *decoded.player_data == record) << decoded.error;
+    }
+    return best;
+}
+
+TEST(SaveRoundTrip, ALongExpeditionLogIsWrittenAndReadBackInLinearTime) {
+    const PlayerData longest = record_with_log(60'000);
+    EXPECT_LT(encode_player_data(longest).size(), kMaxSaveTextBytes);
+    // Four times the log: linear work takes about four times as long, quadratic sixteen times.
+    // The ratio holds in any build and on a busy machine, where a fixed bound would not.
+    const double quarter = round_trip_seconds(record_with_log(15'000));
+    const double whole = round_trip_seconds(longest);
+    EXPECT_LT(whole, 9.0 * quarter) << quarter << " s for a quarter, " << whole << " s for all";
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
     std::ofstream(script) << "wait 1\npress StartExpeditionButton\nwait 1\n";
 
     std::mt19937 rng(2024);
-    std::uniform_int_distribution<int> delay_us(0, 400000);
+    // Kills spread over a little more than one whole run, however fast this build runs it: the
+    // first round runs to its end and is timed.
+    long run_us = 0;
     Ledger before = read_ledger(dir / "save" / "PlayerData.json");
     double clock = 1'800'000'000.0;
     std::set<std::string> paid_ends;
@@ -83,10 +85,19 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
                     "--clock", clock_text.c_str(), "--script", script.c_str(), nullptr);
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
-        ::kill(child, SIGKILL);
         int status = 0;
-        ::waitpid(child, &status, 0);
+        if (round == 0) {
+            const auto started = std::chrono::steady_clock::now();
+            ::waitpid(child, &status, 0);
+            run_us = static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::steady_clock::now() - started)
+                                           .count());
+        } else {
+            std::uniform_int_distribution<long> delay_us(0, run_us + run_us / 5);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
         interrupted += WIFSIGNALED(status) ? 1 : 0;
 
         const Ledger after = read_ledger(dir / "save" / "PlayerData.json");
@@ -114,8 +125,8 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
         }
         before = after;
     }
-    std::printf("rounds: %d, killed mid-run: %d, expeditions paid: %d\n", rounds, interrupted,
-                paid);
+    std::printf("rounds: %d (a whole run %ld us), killed mid-run: %d, expeditions paid: %d\n",
+                rounds, run_us, interrupted, paid);
     EXPECT_GT(paid, 0);
     std::filesystem::remove_all(dir);
 }
