@@ -4,6 +4,11 @@ BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 ARGS ?=
+# The sanitised run leaves to the Release run the tests of files, processes and distributions
+# rather than code paths: the whole-program shell tests, the kill tests and the large statistical
+# samples, which take minutes there and find nothing more; the monkey plays the game code under
+# the sanitisers instead.
+SAN_SKIP ?= ^script\.|KillTest|ExpeditionOddsTest|ChancesPerBreak
 
 .PHONY: setup configure build run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
 
@@ -26,7 +31,7 @@ test-sanitize: setup
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1" \
 		-DGLEAMORE_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target gleamore_tests gleamore
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(SAN_SKIP)'
 
 bench: bench-build
 	./$(BUILD)/bench/gleamore_bench
