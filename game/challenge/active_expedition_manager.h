@@ -107,7 +107,7 @@ class ActiveExpeditionManager : public ChallengeRun {
 
     std::function<void()> time_up_;
     challenge_rules::TargetLook look_;
-    challenge_rules::ComboMeter combo_;
+    tap_rules::ComboMeter combo_{challenge_rules::kComboRates};
     int64_t tool_level_ = 1;
     bool flame_on_ = false;
     double label_grow_elapsed_ = -1.0;
