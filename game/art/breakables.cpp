@@ -16,6 +16,19 @@
 
 namespace gleam {
 
+bool opaque_inside(const Image& body, int x, int y) {
+    if (x < 1 || y < 1 || x >= body.width - 1 || y >= body.height - 1) {
+        return false;
+    }
+    for (auto [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        Color c = body.pixel(x + ox, y + oy);
+        if (c.a < 0.99f || c == pal::OUTLINE) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
                   const pal::Ramp& ramp) {
     double ax = std::sin(angle), ay = -std::cos(angle);  // along the axis
@@ -84,18 +97,7 @@ void add_cracks(Image& image, int stage, uint32_t seed, const pal::Ramp& lit) {
         return;
     }
     Image body = image;
-    auto inside = [&](int x, int y) {
-        if (x < 1 || y < 1 || x >= body.width - 1 || y >= body.height - 1) {
-            return false;
-        }
-        for (auto [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            Color c = body.pixel(x + ox, y + oy);
-            if (c.a < 0.99f || c == pal::OUTLINE) {
-                return false;
-            }
-        }
-        return true;
-    };
+    auto inside = [&](int x, int y) { return opaque_inside(body, x, y); };
     raster::ArtRandom rng(seed);
     int cracks = stage == 1 ? 3 : 7;
     for (int i = 0; i < cracks; ++i) {

@@ -33,4 +33,8 @@ pal::Ramp gleamore_tier_ramp(int tier);
 void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
                   const pal::Ramp& ramp);
 
+// Whether a crack may be drawn at (x, y): the pixel and its four neighbours are solid body, so
+// cracks stay off the outline and the image's edge.
+bool opaque_inside(const Image& body, int x, int y);
+
 }  // namespace gleam

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "engine/image.h"
 
 namespace gleam {
@@ -14,5 +18,12 @@ inline constexpr int kButtonFaceHeight = 24;
 
 Image button_face(const Image& symbol, bool pressed, int width = kButtonFaceWidth,
                   bool attention = false);
+
+class ArtRegistry;
+
+// Registers <name>_DEFAULT and <name>_PRESSED wearing a symbol drawn from a 16 x 16 grid. The
+// grid's rows are read when the picture is built, so they must outlive the registry.
+void add_grid_face(ArtRegistry& art, const std::string& name,
+                   std::span<const std::string_view> symbol);
 
 }  // namespace gleam

@@ -11,6 +11,7 @@
 #include "game/art/art_registry.h"
 #include "game/art/art_sets.h"
 #include "game/art/button_face.h"
+#include "game/art/icon_grid.h"
 #include "game/art/palette.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/raster.h"
@@ -42,6 +43,14 @@ Image button_face(const Image& symbol, bool pressed, int width, bool attention) 
         raster::blit(img, badge, width - badge.width, 0);
     }
     return img;
+}
+
+void add_grid_face(ArtRegistry& art, const std::string& name,
+                   std::span<const std::string_view> symbol) {
+    art.add(name + "_DEFAULT", kButtonFaceScale,
+            [symbol] { return button_face(icon_from_grid(symbol), false); });
+    art.add(name + "_PRESSED", kButtonFaceScale,
+            [symbol] { return button_face(icon_from_grid(symbol), true); });
 }
 
 namespace {

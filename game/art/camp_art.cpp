@@ -181,24 +181,17 @@ constexpr Grid kFlame = {
 };
 // clang-format on
 
-void add_face(ArtRegistry& art, const std::string& name, const Grid& symbol) {
-    art.add(name + "_DEFAULT", kButtonFaceScale,
-            [&symbol] { return button_face(icon_from_grid(symbol), false); });
-    art.add(name + "_PRESSED", kButtonFaceScale,
-            [&symbol] { return button_face(icon_from_grid(symbol), true); });
-}
-
 }  // namespace
 
 void add_camp_art(ArtRegistry& art) {
-    add_face(art, "HOME_BUTTON", kHouse);
-    add_face(art, "CHALLENGE_BUTTON", kCrossedSwords);
-    add_face(art, "QUIT_BUTTON", kWhiteFlag);
-    add_face(art, "SHOP_BUTTON", kHammerAnvil);
-    add_face(art, "AUTO_TAP_BUTTON", kTappingHand);
-    add_face(art, "GRIND_BUTTON", kMoon);
-    add_face(art, "GOLD_MODE_BUTTON", kCoin);
-    add_face(art, "XP_MODE_BUTTON", kStar);
+    add_grid_face(art, "HOME_BUTTON", kHouse);
+    add_grid_face(art, "CHALLENGE_BUTTON", kCrossedSwords);
+    add_grid_face(art, "QUIT_BUTTON", kWhiteFlag);
+    add_grid_face(art, "SHOP_BUTTON", kHammerAnvil);
+    add_grid_face(art, "AUTO_TAP_BUTTON", kTappingHand);
+    add_grid_face(art, "GRIND_BUTTON", kMoon);
+    add_grid_face(art, "GOLD_MODE_BUTTON", kCoin);
+    add_grid_face(art, "XP_MODE_BUTTON", kStar);
     art.add("COMBO_FLAME", kIconScale, [] {
         Image flame = icon_from_grid(kFlame);
         raster::add_glow(flame, pal::with_alpha(pal::GOLD_LIGHT, 0.5f), 1);

@@ -67,19 +67,6 @@ pal::Ramp climb_body(int n, bool ore) {
                     : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
 }
 
-bool opaque_inside(const Image& body, int x, int y) {
-    if (x < 1 || y < 1 || x >= body.width - 1 || y >= body.height - 1) {
-        return false;
-    }
-    for (auto [ox, oy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        Color c = body.pixel(x + ox, y + oy);
-        if (c.a < 0.99f || c == pal::OUTLINE) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Cracks that glow with the target's colour: the climb's targets break open on their light.
 void add_glowing_cracks(Image& image, int stage, uint32_t seed, const pal::Ramp& glow) {
     if (stage <= 0) {

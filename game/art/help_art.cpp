@@ -88,19 +88,12 @@ constexpr Grid kPowerUpOrb = {
 };
 // clang-format on
 
-void add_face(ArtRegistry& art, const std::string& name, const Grid& symbol) {
-    art.add(name + "_DEFAULT", kButtonFaceScale,
-            [&symbol] { return button_face(icon_from_grid(symbol), false); });
-    art.add(name + "_PRESSED", kButtonFaceScale,
-            [&symbol] { return button_face(icon_from_grid(symbol), true); });
-}
-
 }  // namespace
 
 void add_help_art(ArtRegistry& art) {
-    add_face(art, "ARROW_RIGHT_BUTTON", kArrowRight);
-    add_face(art, "ARROW_LEFT_BUTTON", kArrowLeft);
-    add_face(art, "EXPEDITION_SUMMARY_BUTTON", kScroll);
+    add_grid_face(art, "ARROW_RIGHT_BUTTON", kArrowRight);
+    add_grid_face(art, "ARROW_LEFT_BUTTON", kArrowLeft);
+    add_grid_face(art, "EXPEDITION_SUMMARY_BUTTON", kScroll);
     art.add("POWER_UP_ICON", kIconScale, [] { return icon_from_grid(kPowerUpOrb); });
 }
 

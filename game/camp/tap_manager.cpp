@@ -28,15 +28,7 @@
 namespace gleam {
 namespace {
 
-constexpr double kLabelScaleUnlit = 0.14;
-constexpr double kLabelScaleLit = 0.2;
-constexpr double kLabelGrowTime = 0.5;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-double ease_out_cubic(double t) {
-    double u = 1.0 - t;
-    return 1.0 - u * u * u;
-}
 
 }  // namespace
 
@@ -78,7 +70,7 @@ void TapManager::_ready() {
     world().random().randomize(world().now());
     get_player_attributes();
     pup_odds = tap_rules::power_up_odds(player_luck);
-    combo_bar_->set_range(0.0, static_cast<double>(progressBarLimit));
+    combo_bar()->set_range(0.0, static_cast<double>(progressBarLimit));
     set_combo_value(0.0);
     master->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
@@ -146,7 +138,7 @@ void TapManager::set_player_data_variables() {
     // A lit combo pays with the boost of the tool in hand, also right after a switch.
     if (flame_on) {
         combo_bonus = combo_boost;
-        combo_label_->set_text(real_to_display_text(combo_boost) + "x");
+        combo_label()->set_text(real_to_display_text(combo_boost) + "x");
     }
     setUpRewardNumber();
 }
@@ -235,7 +227,7 @@ void TapManager::tap() {
     reward_bar_->set_value(static_cast<double>(taps_until_reward) - reward_count);
     user_tapped.emit(reward_count, dmg, critical);
     combo_.add_tap(combo_multiplier);
-    combo_bar_->set_value(combo_.value());
+    combo_view_.show_value(combo_.value());
 }
 
 void TapManager::break_target() {
@@ -323,7 +315,7 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
 
 void TapManager::set_combo_value(double v) {
     combo_.set_value(v);
-    combo_bar_->set_value(combo_.value());
+    combo_view_.show_value(combo_.value());
 }
 
 void TapManager::_process(double delta) {
@@ -333,52 +325,25 @@ void TapManager::_process(double delta) {
 
 void TapManager::update_combo(double delta) {
     combo_.drain(delta);
-    combo_bar_->set_value(combo_.value());
     comboActive = combo_.lit();
-    combo_bar_activate_ = comboActive;
     if (comboActive && !flame_on) {
         light_combo();
     } else if (!comboActive && flame_on) {
         douse_combo();
     }
-    if (label_grow_elapsed_ >= 0.0) {
-        label_grow_elapsed_ += delta;
-        double t = std::min(1.0, label_grow_elapsed_ / kLabelGrowTime);
-        double s = label_grow_from_ + (kLabelScaleLit - label_grow_from_) * ease_out_cubic(t);
-        combo_label_->set_scale({s, s});
-        if (t >= 1.0) {
-            label_grow_elapsed_ = -1.0;
-            combo_label_animation_->play("RotateOnLoop");
-        }
-    }
-    combo_bar_->set_fill_color(comboActive ? Color{1.0f, 0.55f, 0.12f, 1.0f}
-                                           : Color{0.36f, 0.72f, 1.0f, 1.0f});
+    combo_view_.follow(delta, combo_.value(), comboActive);
 }
 
 void TapManager::light_combo() {
-    combo_particles_->set_emitting(true);
     combo_bonus = combo_boost;
     flame_on = true;
-    flame_animation_->play("turn_flame_on");
-    label_grow_from_ = combo_label_->scale().x;
-    label_grow_elapsed_ = 0.0;
-    combo_label_activate_ = true;
-    combo_label_->set_color({1.0f, 0.78f, 0.2f, 1.0f});
-    combo_label_->set_text(real_to_display_text(combo_boost) + "x");
+    combo_view_.light(real_to_display_text(combo_boost) + "x");
 }
 
 void TapManager::douse_combo() {
-    label_grow_elapsed_ = -1.0;
-    combo_particles_->set_emitting(false);
-    combo_bar_activate_ = false;
-    combo_label_activate_ = false;
     flame_on = false;
-    flame_animation_->play("turn_flame_off");
     combo_bonus = 1.0;
-    combo_label_->set_text("1.0x");
-    combo_label_->set_color(kWhite);
-    combo_label_->set_scale({kLabelScaleUnlit, kLabelScaleUnlit});
-    combo_label_animation_->play("RESET");
+    combo_view_.douse();
 }
 
 void TapManager::auto_tap(double delta) {

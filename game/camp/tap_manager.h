@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/combo_bar.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
@@ -139,12 +140,12 @@ class TapManager : public TappingScene {
     const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
 
     ProgressBar* reward_bar() const { return reward_bar_; }
-    ProgressBar* combo_bar() const { return combo_bar_; }
+    ProgressBar* combo_bar() const { return combo_view_.bar(); }
     Label* qty_label() const { return qty_label_; }
     TextureRect* reward_icon() const { return reward_icon_; }
-    Label* combo_label() const { return combo_label_; }
-    bool combo_bar_activated() const { return combo_bar_activate_; }
-    bool combo_label_activated() const { return combo_label_activate_; }
+    Label* combo_label() const { return combo_view_.label(); }
+    bool combo_bar_activated() const { return combo_view_.bar_activated(); }
+    bool combo_label_activated() const { return combo_view_.label_activated(); }
     TextureButton* gold_button() const { return gold_button_; }
     TextureButton* xp_button() const { return xp_button_; }
 
@@ -160,7 +161,6 @@ class TapManager : public TappingScene {
     PlayerData& record() const;
     void build_layout();
     void build_reward_bar();
-    void build_combo_bar();
     void build_buttons();
     void build_covers();
     TextureButton* add_face_button(Node& parent, const std::string& name, const std::string& face,
@@ -198,17 +198,7 @@ class TapManager : public TappingScene {
     ProgressBar* reward_bar_ = nullptr;
     Label* qty_label_ = nullptr;
     TextureRect* reward_icon_ = nullptr;
-    ProgressBar* combo_bar_ = nullptr;
-    ComboFlame* flame_ = nullptr;
-    AnimationPlayer* flame_animation_ = nullptr;
-    Particles2D* combo_particles_ = nullptr;
-    Node2D* combo_bottom_ = nullptr;
-    Label* combo_label_ = nullptr;
-    AnimationPlayer* combo_label_animation_ = nullptr;
-    bool combo_bar_activate_ = false;
-    bool combo_label_activate_ = false;
-    double label_grow_elapsed_ = -1.0;
-    double label_grow_from_ = 0.14;
+    ComboBar combo_view_{{{1.0f, 0.78f, 0.2f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
     TextureButton* gold_button_ = nullptr;
     TextureButton* xp_button_ = nullptr;
     TextureButton* auto_button_ = nullptr;

@@ -18,12 +18,9 @@ namespace {
 
 constexpr Rect2 kRewardBar{{190.0, 236.0}, {700.0, 64.0}};
 constexpr Rect2 kComboFill{{150.0, 1150.0}, {780.0, 110.0}};
-constexpr Rect2 kComboBar{{80.0, 30.0}, {560.0, 46.0}};
 constexpr Rect2 kPowerUps{{950.0, 420.0}, {110.0, 600.0}};
 constexpr double kButtonRowY = 1318.0;
 constexpr Rect2 kCurrencyPanel{{170.0, 1540.0}, {740.0, 170.0}};
-constexpr int kComboFontSize = 300;
-constexpr Vec2 kComboLabelBox{1400.0, 340.0};
 
 Rect2 in_scene(Rect2 screen) {
     return {screen.position - TapManager::kOrigin, screen.size};
@@ -42,7 +39,7 @@ Label* caption(Node& parent, const std::string& name, const std::string& text, R
 
 void TapManager::build_layout() {
     build_reward_bar();
-    build_combo_bar();
+    combo_view_.build(*this, in_scene(kComboFill));
     pup_manager = make_child<PowerUpManager>();
     pup_manager->set_rect(in_scene(kPowerUps));
     build_buttons();
@@ -59,71 +56,6 @@ void TapManager::build_reward_bar() {
     qty_label_ = caption(*reward_bar_, "QtyLabel", "0x", {{710.0, -8.0}, {170.0, 80.0}}, 52);
     qty_label_->set_color({1.0f, 0.88f, 0.4f, 1.0f});
     qty_label_->hide();
-}
-
-void TapManager::build_combo_bar() {
-    auto* fill = make_child<Control>("ComboFillBar");
-    fill->set_rect(in_scene(kComboFill));
-    fill->set_mouse_filter(MouseFilter::Ignore);
-    combo_bar_ = fill->make_child<ProgressBar>("ComboProgressBar");
-    combo_bar_->set_rect(kComboBar);
-    combo_bar_->set_colors({0.08f, 0.07f, 0.14f, 0.9f}, {0.36f, 0.72f, 1.0f, 1.0f});
-
-    flame_ = combo_bar_->make_child<ComboFlame>();
-    flame_->set_texture(world().image("COMBO_FLAME"));
-    flame_->set_position({0.0, kComboBar.size.y / 2.0 - 18.0});
-    flame_->set_strength(0.0);
-    flame_animation_ = flame_->make_child<AnimationPlayer>("FlameAnimation");
-    ComboFlame* flame = flame_;
-    Animation on;
-    on.name = "turn_flame_on";
-    on.length = 0.25;
-    on.track([flame](double s) { flame->set_strength(s); }, {{0.0, 0.0}, {0.15, 1.3}, {0.25, 1.0}});
-    flame_animation_->add_animation(std::move(on));
-    Animation off;
-    off.name = "turn_flame_off";
-    off.length = 0.2;
-    off.track([flame](double s) { flame->set_strength(s); }, {{0.0, 1.0}, {0.2, 0.0}});
-    flame_animation_->add_animation(std::move(off));
-
-    combo_particles_ = fill->make_child<Particles2D>("ComboParticles");
-    combo_particles_->set_position({kComboBar.position.x, kComboBar.position.y + 10.0});
-    Particles2D::Settings& s = combo_particles_->settings();
-    s.amount = 14;
-    s.lifetime = 0.55;
-    s.one_shot = false;
-    s.explosiveness = 0.0;
-    s.direction = {0.0, -1.0};
-    s.spread_degrees = 28.0;
-    s.velocity_min = 120.0;
-    s.velocity_max = 260.0;
-    s.gravity = {0.0, -200.0};
-    s.size_min = 8.0;
-    s.size_max = 16.0;
-    s.color = {1.0f, 0.8f, 0.25f, 1.0f};
-    s.end_color = {1.0f, 0.2f, 0.05f, 0.0f};
-
-    combo_bottom_ = fill->make_child<Node2D>("Bottom");
-    combo_bottom_->set_position({kComboBar.position.x + kComboBar.size.x + 75.0,
-                                 kComboBar.position.y + kComboBar.size.y / 2.0});
-    combo_label_ = caption(*combo_bottom_, "Label", "1.0x", {kComboLabelBox * -0.5, kComboLabelBox},
-                           kComboFontSize);
-    combo_label_->set_pivot_offset(kComboLabelBox * 0.5);
-    combo_label_->set_scale({0.14, 0.14});
-    combo_label_animation_ = combo_bottom_->make_child<AnimationPlayer>("AnimationPlayer");
-    Node2D* bottom = combo_bottom_;
-    Animation rotate;
-    rotate.name = "RotateOnLoop";
-    rotate.length = 0.6;
-    rotate.loop = true;
-    rotate.track([bottom](double r) { bottom->set_rotation(r); },
-                 {{0.0, 0.0}, {0.15, 0.14}, {0.45, -0.14}, {0.6, 0.0}});
-    combo_label_animation_->add_animation(std::move(rotate));
-    Animation reset;
-    reset.name = "RESET";
-    reset.length = 0.0;
-    reset.track([bottom](double r) { bottom->set_rotation(r); }, {{0.0, 0.0}});
-    combo_label_animation_->add_animation(std::move(reset));
 }
 
 TextureButton* TapManager::add_face_button(Node& parent, const std::string& name,

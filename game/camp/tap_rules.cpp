@@ -79,11 +79,11 @@ double damage_label_scale(double damage) {
 }
 
 void ComboMeter::add_tap(double fill_multiplier) {
-    set_value(value_ + kComboFillPerTap * fill_multiplier);
+    set_value(value_ + rates_.fill_per_tap * fill_multiplier);
 }
 
 void ComboMeter::drain(double seconds) {
-    set_value(value_ - kComboDrainPerSecond * seconds);
+    set_value(value_ - rates_.drain_per_second * seconds);
 }
 
 void ComboMeter::set_value(double v) {

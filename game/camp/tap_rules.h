@@ -52,9 +52,17 @@ Color pop_up_color(double amount);
 // Scale of a damage number: grows with the damage up to 1.5.
 double damage_label_scale(double damage);
 
+// How fast taps fill the combo bar and time drains it; the camp's rates unless a mode has its own.
+struct ComboRates {
+    double fill_per_tap = kComboFillPerTap;
+    double drain_per_second = kComboDrainPerSecond;
+};
+
 // The combo bar: taps fill it, time drains it, and it is lit from 800 up.
 class ComboMeter {
   public:
+    ComboMeter() = default;
+    explicit ComboMeter(ComboRates rates) : rates_(rates) {}
     void add_tap(double fill_multiplier);
     void drain(double seconds);
     void set_value(double v);
@@ -62,6 +70,7 @@ class ComboMeter {
     bool lit() const { return value_ >= kComboLitFrom; }
 
   private:
+    ComboRates rates_;
     double value_ = 0.0;
 };
 

@@ -197,7 +197,7 @@ void ActiveExpeditionManager::tap() {
     reward_bar_->set_value(static_cast<double>(taps_until_reward) - reward_count);
     user_tapped.emit(reward_count, dmg, critical);
     combo_.add_tap(combo_multiplier);
-    combo_bar_->set_value(combo_.value());
+    combo_view_.show_value(combo_.value());
 }
 
 void ActiveExpeditionManager::break_target() {

@@ -6,17 +6,15 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/art/palette.h"
 #include "game/camp/camp_mode_scenes.h"
+#include "game/camp/combo_bar.h"
 #include "game/challenge/challenge_rules.h"
 
 namespace gleam {
 
-class AnimationPlayer;
 class ChallengeCountdown;
-class ComboFlame;
 class Label;
-class Node2D;
-class Particles2D;
 class ProgressBar;
 class SummaryPanel;
 class TapBreakable;
@@ -82,7 +80,7 @@ class ActiveExpeditionManager : public ChallengeRun {
     // For tests: put the combo bar at a value, as a burst of taps would.
     void set_combo_value(double v);
     ProgressBar* reward_bar() const { return reward_bar_; }
-    Label* combo_label() const { return combo_label_; }
+    Label* combo_label() const { return combo_view_.label(); }
     ChallengeCountdown* countdown() const { return countdown_; }
     // The summary once the run has ended, or null.
     SummaryPanel* summary() const { return summary_; }
@@ -107,11 +105,9 @@ class ActiveExpeditionManager : public ChallengeRun {
 
     std::function<void()> time_up_;
     challenge_rules::TargetLook look_;
-    challenge_rules::ComboMeter combo_;
+    tap_rules::ComboMeter combo_{challenge_rules::kComboRates};
     int64_t tool_level_ = 1;
     bool flame_on_ = false;
-    double label_grow_elapsed_ = -1.0;
-    double label_grow_from_ = 0.14;
     std::weak_ptr<void> wallet_life_;
 
     Timer* timer_node_ = nullptr;
@@ -119,13 +115,7 @@ class ActiveExpeditionManager : public ChallengeRun {
     Label* boss_banner_ = nullptr;
     ProgressBar* reward_bar_ = nullptr;
     TextureRect* reward_icon_ = nullptr;
-    ProgressBar* combo_bar_ = nullptr;
-    ComboFlame* flame_ = nullptr;
-    AnimationPlayer* flame_animation_ = nullptr;
-    Particles2D* combo_particles_ = nullptr;
-    Node2D* combo_bottom_ = nullptr;
-    Label* combo_label_ = nullptr;
-    AnimationPlayer* combo_label_animation_ = nullptr;
+    ComboBar combo_view_{{pal::GOLD_LIGHT, pal::WHITE}};
     SummaryPanel* summary_ = nullptr;
 };
 

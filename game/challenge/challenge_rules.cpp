@@ -177,16 +177,4 @@ LootColumns loot_columns(const ChallengeLootTable& table, bool gold, int64_t sta
     return columns;
 }
 
-void ComboMeter::add_tap(double fill_multiplier) {
-    set_value(value_ + kComboFillPerTap * fill_multiplier);
-}
-
-void ComboMeter::drain(double seconds) {
-    set_value(value_ - kComboDrainPerSecond * seconds);
-}
-
-void ComboMeter::set_value(double v) {
-    value_ = std::clamp(v, 0.0, kComboLimit);
-}
-
 }  // namespace gleam::challenge_rules

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/camp/tap_rules.h"
 #include "game/core/utils_tables.h"
 
 namespace gleam {
@@ -19,10 +20,9 @@ inline constexpr int64_t kLevelsPerStage = 10;
 // Bosses and target tiers that have pictures; the tier after the last boss is never fought.
 inline constexpr int64_t kBosses = 9;
 
-inline constexpr double kComboLimit = 1000.0;
-inline constexpr double kComboLitFrom = 800.0;
-inline constexpr double kComboFillPerTap = 100.0;
-inline constexpr double kComboDrainPerSecond = 500.0;
+// The run's combo bar is the camp's, filling faster and draining slower.
+inline constexpr double kComboLimit = tap_rules::kComboLimit;
+inline constexpr tap_rules::ComboRates kComboRates{100.0, 500.0};
 // From this many seconds left the countdown urges the player on.
 inline constexpr int64_t kUrgentSeconds = 5;
 
@@ -97,18 +97,5 @@ void pay_boss_loot(PlayerData& record, const ChallengeLootTable& table, bool gol
 using LootColumns = std::array<std::string, 3>;
 int64_t highest_stage_cleared(const PlayerData& record, bool gold);
 LootColumns loot_columns(const ChallengeLootTable& table, bool gold, int64_t stage_cleared);
-
-// The combo bar: taps fill it, time drains it, and it is lit from 800 up.
-class ComboMeter {
-  public:
-    void add_tap(double fill_multiplier);
-    void drain(double seconds);
-    void set_value(double v);
-    double value() const { return value_; }
-    bool lit() const { return value_ >= kComboLitFrom; }
-
-  private:
-    double value_ = 0.0;
-};
 
 }  // namespace gleam::challenge_rules

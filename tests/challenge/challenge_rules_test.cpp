@@ -129,6 +129,18 @@ TEST(ChallengeTaps, TheLimitIsTheLevelLimitOrTheAbsoluteOne) {
     EXPECT_TRUE(cr::limit_reached(91, 99));
 }
 
+TEST(ChallengeTaps, TheRunsComboFillsInEightTapsAndDrainsFiveHundredASecond) {
+    tap_rules::ComboMeter combo{cr::kComboRates};
+    for (int i = 0; i < 7; ++i) {
+        combo.add_tap(1.0);
+    }
+    EXPECT_FALSE(combo.lit());
+    combo.add_tap(1.0);
+    EXPECT_TRUE(combo.lit());
+    combo.drain(0.5);
+    EXPECT_EQ(combo.value(), 550.0);
+}
+
 TEST(ChallengeBossLoot, AGoldBossPaysItsOreWithOneToastPerItem) {
     PlayerData r;
     RecordingNotifier toasts(r);
