@@ -16,6 +16,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
+#include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
 namespace gleam {
@@ -87,6 +88,7 @@ void MasterNode::_enter_tree() {
     std::filesystem::path data_dir = world().data_dir();
     save_data_path = data_dir / "save";
     backup_data_path = data_dir / "save" / "backup";
+    history_data_path = history_folder(data_dir);
     if (!cave_bg) {
         World& w = world();
         cave_bg = make_child<ParallaxBackground>("ParallaxBackgroundCave", w.image("CAVE_BG"));
@@ -130,6 +132,7 @@ void MasterNode::start_up() {
     music_of(*this).initialize(&player_data);
     sfx_of(*this).initialize(&player_data);
     on_start_settings();
+    set_process(true);
 }
 
 // The clock is counted back from the stored end times, so a restart shows exactly the minutes
@@ -195,8 +198,67 @@ SaveSlot MasterNode::save_slot() const {
     return SaveSlot(main_save_file(), backup_save_file(), std::cout);
 }
 
+SaveHistory MasterNode::save_history() const {
+    return SaveHistory(history_data_path, std::cout);
+}
+
+CalendarDay MasterNode::today() const {
+    const LocalDate date = world().os().local_date(world().now());
+    return {date.year, date.month, date.day};
+}
+
+void MasterNode::write_main(const std::string& text) {
+    if (!save_slot().save_text(text)) {
+        return;
+    }
+    autosave_.written(text);
+    save_history().keep_first_save_of_day(text, today());
+}
+
 void MasterNode::save_game() {
-    save_slot().save(player_data);
+    write_main(encode_player_data(player_data));
+}
+
+void MasterNode::_process(double delta) {
+    if (instancedMenu && autosave_.advance(delta)) {
+        autosave();
+    }
+}
+
+void MasterNode::autosave() {
+    if (instancedMenu) {
+        instancedMenu->write_pending_to_record();
+    }
+    std::string text = encode_player_data(player_data);
+    if (!autosave_.differs_from_last_write(text)) {
+        return;
+    }
+    // The player is here now: a crash before the next focus-out must not count this session as
+    // time away.
+    if (focused_ && !player_data.time_debug_flag) {
+        player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
+        text = encode_player_data(player_data);
+    }
+    write_main(text);
+}
+
+bool MasterNode::keep_record_in_history() {
+    return save_history().keep(encode_player_data(player_data), today());
+}
+
+void MasterNode::replace_record(PlayerData record) {
+    keep_record_in_history();
+    stop_master_timer();
+    adopt_record(std::move(record));
+    // The time since the replaced record was last seen was not spent away from this one.
+    if (!player_data.time_debug_flag) {
+        player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
+    }
+    expedition_completed_while_offline = false;
+    rearm_master_timer();
+    save_game();
+    save_backup_game();
+    on_start_settings();
 }
 
 void MasterNode::save_backup_game() {

@@ -10,7 +10,9 @@
 #include "engine/ui/label.h"
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
+#include "game/data/autosave.h"
 #include "game/data/player_data.h"
+#include "game/data/save_history.h"
 #include "game/data/save_slot.h"
 
 namespace gleam {
@@ -41,6 +43,7 @@ class MasterNode : public Node2D {
 
     std::filesystem::path save_data_path;    // <data dir>/save/
     std::filesystem::path backup_data_path;  // <data dir>/save/backup/
+    std::filesystem::path history_data_path;  // <data dir>/save/history/
     std::string save_data_name = "PlayerData.json";
 
     double latest_timestamp_player_focused_in = 0.0;
@@ -75,6 +78,14 @@ class MasterNode : public Node2D {
     void load_game();
     void backup_game();
     void reset_data();
+    // Puts `record` (an earlier day's, an imported one) in place of the live record at once. The
+    // live record first becomes today's history copy, so the change can itself be undone.
+    void replace_record(PlayerData record);
+    // Today's history copy of the live record, as it is now.
+    bool keep_record_in_history();
+    CalendarDay today() const;
+    // Writes the open screen's record now if it differs from the last write; the autosave's step.
+    void autosave();
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
@@ -112,10 +123,13 @@ class MasterNode : public Node2D {
 
   protected:
     void _enter_tree() override;
+    void _process(double delta) override;
 
   private:
     void adopt_record(PlayerData record);
     SaveSlot save_slot() const;
+    SaveHistory save_history() const;
+    void write_main(const std::string& text);
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();
@@ -127,6 +141,7 @@ class MasterNode : public Node2D {
     std::weak_ptr<void> master_timer_life_;
     std::weak_ptr<void> time_away_panel_life_;
     int64_t time_away_measured_at_ = 0;
+    Autosave autosave_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).
