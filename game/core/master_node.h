@@ -41,8 +41,8 @@ class MasterNode : public Node2D {
     CanvasLayer* UI_MIDDLE_LAYER = nullptr;
     CanvasLayer* UI_TOP_LAYER = nullptr;
 
-    std::filesystem::path save_data_path;    // <data dir>/save/
-    std::filesystem::path backup_data_path;  // <data dir>/save/backup/
+    std::filesystem::path save_data_path;     // <data dir>/save/
+    std::filesystem::path backup_data_path;   // <data dir>/save/backup/
     std::filesystem::path history_data_path;  // <data dir>/save/history/
     std::string save_data_name = "PlayerData.json";
 

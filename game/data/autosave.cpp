@@ -16,7 +16,9 @@ bool Autosave::advance(double delta) {
         return false;
     }
     elapsed_ += delta;
-    if (elapsed_ < kIntervalSeconds) {
+    // Sixtieths of a second do not add up to 30 exactly; without the slack the write would slip a
+    // frame later every interval.
+    if (elapsed_ + 1e-9 < kIntervalSeconds) {
         return false;
     }
     elapsed_ = 0.0;
