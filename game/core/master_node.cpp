@@ -190,6 +190,11 @@ void MasterNode::adopt_record(PlayerData record) {
     player_data.notifier = &utils_of(*this);
 }
 
+void MasterNode::loaded_from_disk() {
+    // What was just read needs no autosave until it changes.
+    autosave_.written(encode_player_data(player_data));
+}
+
 bool MasterNode::verify_save_directory(const std::filesystem::path& folder) {
     return gleam::verify_save_directory(folder);
 }
@@ -268,10 +273,12 @@ void MasterNode::save_backup_game() {
 
 void MasterNode::load_game() {
     adopt_record(save_slot().load(static_cast<int64_t>(world().now())));
+    loaded_from_disk();
 }
 
 void MasterNode::backup_game() {
     adopt_record(save_slot().restore_from_backup(static_cast<int64_t>(world().now())));
+    loaded_from_disk();
 }
 
 void MasterNode::reset_data() {

@@ -127,6 +127,7 @@ class MasterNode : public Node2D {
 
   private:
     void adopt_record(PlayerData record);
+    void loaded_from_disk();
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
     void write_main(const std::string& text);
