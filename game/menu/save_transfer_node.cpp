@@ -94,15 +94,15 @@ void SaveTransferNode::build_confirm_panel() {
     dress_as_menu_panel(*confirm_panel_, kArea, "Are You Sure?");
     confirm_label_ = add_text(*confirm_panel_, "Label", {{60.0, 84.0}, {960.0, 300.0}}, 34);
     const double top = kArea.size.y - kWideButton.y - 56.0;
-    yes_button_ = add_button(*confirm_panel_, "YesButton", "Yes (hold)",
+    yes_button_ = add_button(*confirm_panel_, "ConfirmButton", "Yes (hold)",
                              {{kArea.size.x / 2.0 - 40.0 - kWideButton.x, top}, kWideButton});
     yes_button_->style().fill = pal::RED_DARK;
     yes_button_->style().border = pal::OUTLINE;
     yes_button_->button_down.connect(this, [this] { on_yes_down(); });
     yes_button_->button_up.connect(this, [this] { on_yes_up(); });
-    yes_timer_ = yes_button_->make_child<Timer>("YesTimer", DeleteHold::kHoldSeconds, true);
+    yes_timer_ = yes_button_->make_child<Timer>("ConfirmTimer", DeleteHold::kHoldSeconds, true);
     yes_timer_->timeout.connect(this, [this] { on_hold_complete(); });
-    no_button_ = add_button(*confirm_panel_, "NoButton", "No",
+    no_button_ = add_button(*confirm_panel_, "CancelButton", "No",
                             {{kArea.size.x / 2.0 + 40.0, top}, kWideButton});
     no_button_->pressed.connect(this, [this] {
         sfx_of(*this).play_button_pressed(no_button_);

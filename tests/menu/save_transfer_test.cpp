@@ -36,7 +36,7 @@ class SaveTransferTest : public testing::SettingsFixture {
     std::string label(const std::string& path) { return control<Label>(node(path))->text(); }
     bool shown(const std::string& path) { return control(node(path))->is_visible_in_tree(); }
     void hold_yes(double seconds) {
-        press_down(node("ConfirmPanel/YesButton"), seconds);
+        press_down(node("ConfirmPanel/ConfirmButton"), seconds);
         lift();
     }
     void put_on_clipboard(const std::string& text) { h_.world().os().set_clipboard_text(text); }
@@ -125,7 +125,7 @@ TEST_F(SaveTransferTest, ARefusedImportSaysWhyAndChangesNothing) {
         ASSERT_TRUE(shown("MessagePanel"));
         EXPECT_NE(label("MessagePanel/Label").find(c.says), std::string::npos)
             << label("MessagePanel/Label");
-        EXPECT_FALSE(shown("ConfirmPanel/YesButton"));
+        EXPECT_FALSE(shown("ConfirmPanel/ConfirmButton"));
         EXPECT_FALSE(
             root_->instancedMenu->find_as<SaveTransferNode>("SettingsNode/SaveTransferNode")
                 ->pending()
