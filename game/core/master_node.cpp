@@ -81,7 +81,9 @@ MasterNode::MasterNode() : Node2D("MasterNode") {
     debug_pretend_timer_label->set_rect({{20, 1860}, {700, 40}});
 }
 
-MasterNode::~MasterNode() = default;
+MasterNode::~MasterNode() {
+    settle_background_write();
+}
 
 void MasterNode::_enter_tree() {
     latest_timestamp_player_focused_in = world().now();
@@ -212,7 +214,15 @@ CalendarDay MasterNode::today() const {
     return {date.year, date.month, date.day};
 }
 
+void MasterNode::settle_background_write() {
+    if (background_write_.valid() && !background_write_.get()) {
+        // The failure was reported; the next autosave tries again.
+        autosave_.forget();
+    }
+}
+
 void MasterNode::write_main(const std::string& text) {
+    settle_background_write();
     if (!save_slot().save_text(text)) {
         return;
     }
@@ -244,10 +254,21 @@ void MasterNode::autosave() {
         player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
         text = encode_player_data(player_data);
     }
-    write_main(text);
+    settle_background_write();
+    autosave_.written(text);
+    background_write_ =
+        std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
+                                        text = std::move(text)]() mutable {
+            if (!slot.save_text(text)) {
+                return false;
+            }
+            history.keep_first_save_of_day(text, day);
+            return true;
+        });
 }
 
 bool MasterNode::keep_record_in_history() {
+    settle_background_write();
     return save_history().keep(encode_player_data(player_data), today());
 }
 
@@ -267,16 +288,19 @@ void MasterNode::replace_record(PlayerData record) {
 }
 
 void MasterNode::save_backup_game() {
+    settle_background_write();
     backup_player_data = player_data;
     save_slot().save_backup(backup_player_data);
 }
 
 void MasterNode::load_game() {
+    settle_background_write();
     adopt_record(save_slot().load(static_cast<int64_t>(world().now())));
     loaded_from_disk();
 }
 
 void MasterNode::backup_game() {
+    settle_background_write();
     adopt_record(save_slot().restore_from_backup(static_cast<int64_t>(world().now())));
     loaded_from_disk();
 }

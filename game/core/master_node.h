@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -85,7 +86,11 @@ class MasterNode : public Node2D {
     bool keep_record_in_history();
     CalendarDay today() const;
     // Writes the open screen's record now if it differs from the last write; the autosave's step.
+    // The write itself (and its sync to disk, which can take a while) runs on a thread of its own.
     void autosave();
+    // Waits for the autosave's write, if one runs. Every other file access of the root waits
+    // first, so writes reach the disk in the order they were made.
+    void settle_background_write();
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
@@ -143,6 +148,7 @@ class MasterNode : public Node2D {
     std::weak_ptr<void> time_away_panel_life_;
     int64_t time_away_measured_at_ = 0;
     Autosave autosave_;
+    std::future<bool> background_write_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

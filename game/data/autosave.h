@@ -18,6 +18,8 @@ class Autosave {
     // The main file received `text`, by this or any other save.
     void written(std::string_view text);
     bool differs_from_last_write(std::string_view text) const;
+    // The last write failed: whatever the record holds is written at the next chance.
+    void forget() { any_written_ = false; }
 
   private:
     double elapsed_ = 0.0;

@@ -143,6 +143,7 @@ void SaveTransferNode::close() {
 
 void SaveTransferNode::open_history() {
     pending_.reset();
+    master_->settle_background_write();
     for (Node* row : day_list_->children()) {
         day_list_->remove_child(row);
     }

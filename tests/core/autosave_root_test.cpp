@@ -22,6 +22,11 @@ class AutosaveRootTest : public testing::CampFixture {
         // The auto-tapper would change the record on its own.
         tapper_->autoToggled = false;
     }
+    // What is on disk once the autosave's write has landed.
+    PlayerData on_disk(const fs::path& file) {
+        root_->settle_background_write();
+        return read_record(file);
+    }
     fs::path history_file(CalendarDay day) const {
         return dir_ / "save" / "history" / history_file_name(day);
     }
@@ -34,16 +39,16 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
     marker.gold = -1;
     write_record(main_file(), marker);
     h_.run_for(31.0);
-    EXPECT_EQ(read_record(main_file()).gold, -1) << "nothing changed, nothing written";
+    EXPECT_EQ(on_disk(main_file()).gold, -1) << "nothing changed, nothing written";
 
     // Gold taken from the record behind the tapper's back: the tapper's balance is what the
     // player sees, and the autosave takes it.
     // The check ran at 30 s; the next one comes at 60 s.
     tapper_->active_currency = 777;
     h_.run_for(28.0);
-    EXPECT_EQ(read_record(main_file()).gold, -1);
+    EXPECT_EQ(on_disk(main_file()).gold, -1);
     h_.run_for(1.5);
-    const PlayerData saved = read_record(main_file());
+    const PlayerData saved = on_disk(main_file());
     EXPECT_EQ(saved.gold, 777);
     // A crash now pays no time away for the minute just played.
     const auto seen = std::stoll(saved.last_seen);
@@ -52,7 +57,7 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
 
     write_record(main_file(), marker);
     h_.run_for(31.0);
-    EXPECT_EQ(read_record(main_file()).gold, -1) << "the last write already holds the record";
+    EXPECT_EQ(on_disk(main_file()).gold, -1) << "the last write already holds the record";
 }
 
 TEST_F(AutosaveRootTest, AScreenChangeRestartsTheIntervalAndNoScreenMeansNoAutosave) {
@@ -61,9 +66,9 @@ TEST_F(AutosaveRootTest, AScreenChangeRestartsTheIntervalAndNoScreenMeansNoAutos
     root_->save_game();
     tapper_->active_currency = 55;
     h_.run_for(25.0);
-    EXPECT_NE(read_record(main_file()).gold, 55) << "30 s since the last save, not since start";
+    EXPECT_NE(on_disk(main_file()).gold, 55) << "30 s since the last save, not since start";
     h_.run_for(6.0);
-    EXPECT_EQ(read_record(main_file()).gold, 55);
+    EXPECT_EQ(on_disk(main_file()).gold, 55);
 }
 
 TEST_F(AutosaveRootTest, TheFirstSaveOfEachDayIsKeptInTheHistory) {
@@ -71,18 +76,18 @@ TEST_F(AutosaveRootTest, TheFirstSaveOfEachDayIsKeptInTheHistory) {
     const CalendarDay first = root_->today();
     root_->save_game();
     ASSERT_TRUE(fs::exists(history_file(first)));
-    EXPECT_EQ(read_record(history_file(first)).gold, 40);
+    EXPECT_EQ(on_disk(history_file(first)).gold, 40);
 
     tapper_->active_currency = 90;
     h_.run_for(31.0);
-    EXPECT_EQ(read_record(history_file(first)).gold, 40) << "only the day's first save";
+    EXPECT_EQ(on_disk(history_file(first)).gold, 40) << "only the day's first save";
 
     h_.clock().advance(86400.0);
     tapper_->active_currency = 120;
     h_.run_for(31.0);
     const CalendarDay second = root_->today();
     ASSERT_NE(second, first);
-    EXPECT_EQ(read_record(history_file(second)).gold, 120);
+    EXPECT_EQ(on_disk(history_file(second)).gold, 120);
     EXPECT_EQ(list_history(dir_ / "save" / "history").size(), 2u);
 }
 
