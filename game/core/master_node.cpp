@@ -235,7 +235,13 @@ void MasterNode::save_game() {
 }
 
 void MasterNode::_process(double delta) {
-    if (instancedMenu && autosave_.advance(delta)) {
+    if (!instancedMenu) {
+        return;
+    }
+    if (autosave_stamp_due_) {
+        autosave_stamp_due_ = false;
+        write_stamped_autosave();
+    } else if (autosave_.advance(delta)) {
         autosave();
     }
 }
@@ -249,13 +255,25 @@ void MasterNode::autosave() {
         return;
     }
     // The player is here now: a crash before the next focus-out must not count this session as
-    // time away.
+    // time away. Encoding again with the new time waits for the next frame, so that no frame pays
+    // for two encodings.
     if (focused_ && !player_data.time_debug_flag) {
-        player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
-        text = encode_player_data(player_data);
+        autosave_stamp_due_ = true;
+        return;
     }
+    start_background_write(std::move(text));
+}
+
+void MasterNode::write_stamped_autosave() {
+    instancedMenu->write_pending_to_record();
+    player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
+    start_background_write(encode_player_data(player_data));
+}
+
+void MasterNode::start_background_write(std::string text) {
     settle_background_write();
     autosave_.written(text);
+    ++autosave_writes_;
     background_write_ =
         std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
                                         text = std::move(text)]() mutable {

@@ -91,6 +91,8 @@ class MasterNode : public Node2D {
     // Waits for the autosave's write, if one runs. Every other file access of the root waits
     // first, so writes reach the disk in the order they were made.
     void settle_background_write();
+    // How many autosaves wrote (or are writing) the record.
+    int64_t autosave_writes() const { return autosave_writes_; }
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
@@ -136,6 +138,8 @@ class MasterNode : public Node2D {
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
     void write_main(const std::string& text);
+    void write_stamped_autosave();
+    void start_background_write(std::string text);
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();
@@ -149,6 +153,9 @@ class MasterNode : public Node2D {
     int64_t time_away_measured_at_ = 0;
     Autosave autosave_;
     std::future<bool> background_write_;
+    int64_t autosave_writes_ = 0;
+    // The record differed at the last check; the next frame writes it stamped as seen now.
+    bool autosave_stamp_due_ = false;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).
