@@ -192,11 +192,6 @@ void MasterNode::adopt_record(PlayerData record) {
     player_data.notifier = &utils_of(*this);
 }
 
-void MasterNode::loaded_from_disk() {
-    // What was just read needs no autosave until it changes.
-    autosave_.written(encode_player_data(player_data));
-}
-
 bool MasterNode::verify_save_directory(const std::filesystem::path& folder) {
     return gleam::verify_save_directory(folder);
 }
@@ -205,104 +200,8 @@ SaveSlot MasterNode::save_slot() const {
     return SaveSlot(main_save_file(), backup_save_file(), std::cout);
 }
 
-SaveHistory MasterNode::save_history() const {
-    return SaveHistory(history_data_path, std::cout);
-}
-
-CalendarDay MasterNode::today() const {
-    const LocalDate date = world().os().local_date(world().now());
-    return {date.year, date.month, date.day};
-}
-
-void MasterNode::settle_background_write() {
-    if (background_write_.valid() && !background_write_.get()) {
-        // The failure was reported; the next autosave tries again.
-        autosave_.forget();
-    }
-}
-
-void MasterNode::write_main(const std::string& text) {
-    settle_background_write();
-    if (!save_slot().save_text(text)) {
-        return;
-    }
-    autosave_.written(text);
-    save_history().keep_first_save_of_day(text, today());
-}
-
 void MasterNode::save_game() {
     write_main(encode_player_data(player_data));
-}
-
-void MasterNode::_process(double delta) {
-    if (!instancedMenu) {
-        return;
-    }
-    if (autosave_stamp_due_) {
-        autosave_stamp_due_ = false;
-        write_stamped_autosave();
-    } else if (autosave_.advance(delta)) {
-        autosave();
-    }
-}
-
-void MasterNode::autosave() {
-    if (instancedMenu) {
-        instancedMenu->write_pending_to_record();
-    }
-    std::string text = encode_player_data(player_data);
-    if (!autosave_.differs_from_last_write(text)) {
-        return;
-    }
-    // The player is here now: a crash before the next focus-out must not count this session as
-    // time away. Encoding again with the new time waits for the next frame, so that no frame pays
-    // for two encodings.
-    if (focused_ && !player_data.time_debug_flag) {
-        autosave_stamp_due_ = true;
-        return;
-    }
-    start_background_write(std::move(text));
-}
-
-void MasterNode::write_stamped_autosave() {
-    instancedMenu->write_pending_to_record();
-    player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
-    start_background_write(encode_player_data(player_data));
-}
-
-void MasterNode::start_background_write(std::string text) {
-    settle_background_write();
-    autosave_.written(text);
-    ++autosave_writes_;
-    background_write_ =
-        std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
-                                        text = std::move(text)]() mutable {
-            if (!slot.save_text(text)) {
-                return false;
-            }
-            history.keep_first_save_of_day(text, day);
-            return true;
-        });
-}
-
-bool MasterNode::keep_record_in_history() {
-    settle_background_write();
-    return save_history().keep(encode_player_data(player_data), today());
-}
-
-void MasterNode::replace_record(PlayerData record) {
-    keep_record_in_history();
-    stop_master_timer();
-    adopt_record(std::move(record));
-    // The time since the replaced record was last seen was not spent away from this one.
-    if (!player_data.time_debug_flag) {
-        player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
-    }
-    expedition_completed_while_offline = false;
-    rearm_master_timer();
-    save_game();
-    save_backup_game();
-    on_start_settings();
 }
 
 void MasterNode::save_backup_game() {

@@ -137,7 +137,7 @@ class MasterNode : public Node2D {
     void loaded_from_disk();
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
-    void write_main(const std::string& text);
+    bool write_main(const std::string& text);
     void write_stamped_autosave();
     void start_background_write(std::string text);
     void on_app_event(AppEvent event);
