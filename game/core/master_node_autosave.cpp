@@ -64,6 +64,8 @@ void MasterNode::_process(double delta) {
 }
 
 void MasterNode::autosave() {
+    // A write that failed is forgotten here, so the same record is tried again.
+    settle_background_write();
     if (instancedMenu) {
         instancedMenu->write_pending_to_record();
     }

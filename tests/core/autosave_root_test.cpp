@@ -91,5 +91,25 @@ TEST_F(AutosaveRootTest, TheFirstSaveOfEachDayIsKeptInTheHistory) {
     EXPECT_EQ(list_history(dir_ / "save" / "history").size(), 2u);
 }
 
+TEST_F(AutosaveRootTest, AFailedAutosaveIsTriedAgainAtTheNextInterval) {
+    start_quiet_camp();
+    root_->save_game();
+    // A save file that would have to live inside a file cannot be written, even by root.
+    root_->save_data_name = "PlayerData.json/inner";
+    tapper_->active_currency = 31;
+    ::testing::internal::CaptureStdout();
+    h_.run_for(31.0);
+    root_->settle_background_write();
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(console.find("Save failed: "), std::string::npos) << console;
+    EXPECT_EQ(root_->autosave_writes(), 1);
+
+    root_->save_data_name = "PlayerData.json";
+    h_.run_for(30.5);
+    EXPECT_EQ(root_->autosave_writes(), 2)
+        << "the record has not changed, but the disk has not got it";
+    EXPECT_EQ(on_disk(main_file()).gold, 31);
+}
+
 }  // namespace
 }  // namespace gleam
