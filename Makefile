@@ -41,9 +41,10 @@ bench-build: configure
 
 fuzz: setup
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLEAMORE_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_loader
-	mkdir -p $(FUZZ_BUILD)/corpus
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_loader fuzz_save_import
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/import_corpus
 	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
+	./$(FUZZ_BUILD)/fuzz/fuzz_save_import -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/import_corpus fuzz/import_seeds
 
 fuzz-smoke:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20

@@ -32,6 +32,9 @@ constexpr int kFramesPerTap = 2;  // 30 taps a second
 struct StormFigures {
     std::vector<double> logic_ms;
     std::vector<double> frame_ms;  // logic and drawing
+    // An autosave's two frames: the one that found the record changed, and the one that started
+    // the write.
+    std::vector<double> autosave_ms;
     size_t most_nodes = 0;
 };
 
@@ -108,11 +111,16 @@ void BM_CampTapStorm(benchmark::State& state) {
                     tree.push_input(InputEvent::mouse_button(at, true));
                     tree.push_input(InputEvent::mouse_button(at, false));
                 }
+                const int64_t autosaves_before = root->autosave_writes();
                 auto start = std::chrono::steady_clock::now();
                 frame();
                 auto end = std::chrono::steady_clock::now();
                 out.frame_ms.push_back(
                     std::chrono::duration<double, std::milli>(end - start).count());
+                if (root->autosave_writes() != autosaves_before && out.frame_ms.size() >= 2) {
+                    out.autosave_ms.push_back(out.frame_ms[out.frame_ms.size() - 2]);
+                    out.autosave_ms.push_back(out.frame_ms.back());
+                }
                 out.logic_ms.push_back(last_logic_ms);
                 out.most_nodes = std::max(out.most_nodes, tree.node_count());
             }
@@ -131,6 +139,11 @@ void BM_CampTapStorm(benchmark::State& state) {
             state.counters[m + "_frame_p99_ms"] = percentile(figures->frame_ms, 0.99);
         }
         state.counters[m + "_max_nodes"] = static_cast<double>(figures->most_nodes);
+        state.counters[m + "_autosaves"] = static_cast<double>(figures->autosave_ms.size() / 2);
+        if (!figures->autosave_ms.empty()) {
+            state.counters[m + "_autosave_frame_max_ms"] =
+                *std::max_element(figures->autosave_ms.begin(), figures->autosave_ms.end());
+        }
     }
     std::filesystem::remove_all(dir);
 }

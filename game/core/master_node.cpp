@@ -16,6 +16,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
+#include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
 namespace gleam {
@@ -80,13 +81,16 @@ MasterNode::MasterNode() : Node2D("MasterNode") {
     debug_pretend_timer_label->set_rect({{20, 1860}, {700, 40}});
 }
 
-MasterNode::~MasterNode() = default;
+MasterNode::~MasterNode() {
+    settle_background_write();
+}
 
 void MasterNode::_enter_tree() {
     latest_timestamp_player_focused_in = world().now();
     std::filesystem::path data_dir = world().data_dir();
     save_data_path = data_dir / "save";
     backup_data_path = data_dir / "save" / "backup";
+    history_data_path = history_folder(data_dir);
     if (!cave_bg) {
         World& w = world();
         cave_bg = make_child<ParallaxBackground>("ParallaxBackgroundCave", w.image("CAVE_BG"));
@@ -130,6 +134,7 @@ void MasterNode::start_up() {
     music_of(*this).initialize(&player_data);
     sfx_of(*this).initialize(&player_data);
     on_start_settings();
+    set_process(true);
 }
 
 // The clock is counted back from the stored end times, so a restart shows exactly the minutes
@@ -196,20 +201,25 @@ SaveSlot MasterNode::save_slot() const {
 }
 
 void MasterNode::save_game() {
-    save_slot().save(player_data);
+    write_main(encode_player_data(player_data));
 }
 
 void MasterNode::save_backup_game() {
+    settle_background_write();
     backup_player_data = player_data;
     save_slot().save_backup(backup_player_data);
 }
 
 void MasterNode::load_game() {
+    settle_background_write();
     adopt_record(save_slot().load(static_cast<int64_t>(world().now())));
+    loaded_from_disk();
 }
 
 void MasterNode::backup_game() {
+    settle_background_write();
     adopt_record(save_slot().restore_from_backup(static_cast<int64_t>(world().now())));
+    loaded_from_disk();
 }
 
 void MasterNode::reset_data() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/label.h"
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
+#include "game/data/autosave.h"
 #include "game/data/player_data.h"
+#include "game/data/save_history.h"
 #include "game/data/save_slot.h"
 
 namespace gleam {
@@ -39,8 +42,9 @@ class MasterNode : public Node2D {
     CanvasLayer* UI_MIDDLE_LAYER = nullptr;
     CanvasLayer* UI_TOP_LAYER = nullptr;
 
-    std::filesystem::path save_data_path;    // <data dir>/save/
-    std::filesystem::path backup_data_path;  // <data dir>/save/backup/
+    std::filesystem::path save_data_path;     // <data dir>/save/
+    std::filesystem::path backup_data_path;   // <data dir>/save/backup/
+    std::filesystem::path history_data_path;  // <data dir>/save/history/
     std::string save_data_name = "PlayerData.json";
 
     double latest_timestamp_player_focused_in = 0.0;
@@ -75,6 +79,20 @@ class MasterNode : public Node2D {
     void load_game();
     void backup_game();
     void reset_data();
+    // Puts `record` (an earlier day's, an imported one) in place of the live record at once. The
+    // live record first becomes today's history copy, so the change can itself be undone.
+    void replace_record(PlayerData record);
+    // Today's history copy of the live record, as it is now.
+    bool keep_record_in_history();
+    CalendarDay today() const;
+    // Writes the open screen's record now if it differs from the last write; the autosave's step.
+    // The write itself (and its sync to disk, which can take a while) runs on a thread of its own.
+    void autosave();
+    // Waits for the autosave's write, if one runs. Every other file access of the root waits
+    // first, so writes reach the disk in the order they were made.
+    void settle_background_write();
+    // How many autosaves wrote (or are writing) the record.
+    int64_t autosave_writes() const { return autosave_writes_; }
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
@@ -112,10 +130,16 @@ class MasterNode : public Node2D {
 
   protected:
     void _enter_tree() override;
+    void _process(double delta) override;
 
   private:
     void adopt_record(PlayerData record);
+    void loaded_from_disk();
     SaveSlot save_slot() const;
+    SaveHistory save_history() const;
+    bool write_main(const std::string& text);
+    void write_stamped_autosave();
+    void start_background_write(std::string text);
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();
@@ -127,6 +151,11 @@ class MasterNode : public Node2D {
     std::weak_ptr<void> master_timer_life_;
     std::weak_ptr<void> time_away_panel_life_;
     int64_t time_away_measured_at_ = 0;
+    Autosave autosave_;
+    std::future<bool> background_write_;
+    int64_t autosave_writes_ = 0;
+    // The record differed at the last check; the next frame writes it stamped as seen now.
+    bool autosave_stamp_due_ = false;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

@@ -99,9 +99,9 @@ PlayerData SaveSlot::restore_from_backup(int64_t unix_time) {
     return fresh();
 }
 
-bool SaveSlot::write(const PlayerData& record, const fs::path& file) {
+bool SaveSlot::write(std::string_view text, const fs::path& file) {
     verify_save_directory(file.parent_path());
-    const WriteResult result = write_file_atomically(file, encode_player_data(record));
+    const WriteResult result = write_file_atomically(file, text);
     if (!result.ok) {
         console_ << "Save failed: " << result.error << std::endl;
     }
@@ -109,11 +109,15 @@ bool SaveSlot::write(const PlayerData& record, const fs::path& file) {
 }
 
 bool SaveSlot::save(const PlayerData& record) {
-    return write(record, main_file_);
+    return write(encode_player_data(record), main_file_);
+}
+
+bool SaveSlot::save_text(std::string_view text) {
+    return write(text, main_file_);
 }
 
 bool SaveSlot::save_backup(const PlayerData& record) {
-    return write(record, backup_file_);
+    return write(encode_player_data(record), backup_file_);
 }
 
 }  // namespace gleam

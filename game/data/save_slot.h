@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "game/data/player_data.h"
 
@@ -27,6 +28,8 @@ class SaveSlot {
 
     // Write atomically, creating the folder first; a failure is reported and leaves the old file.
     bool save(const PlayerData& record);
+    // The record already encoded, for a caller that also looks at the text.
+    bool save_text(std::string_view text);
     bool save_backup(const PlayerData& record);
 
   private:
@@ -40,7 +43,7 @@ class SaveSlot {
                     int64_t unix_time);
     PlayerData restored(PlayerData record);
     PlayerData fresh();
-    bool write(const PlayerData& record, const std::filesystem::path& file);
+    bool write(std::string_view text, const std::filesystem::path& file);
 };
 
 }  // namespace gleam

@@ -22,6 +22,7 @@
 #include "game/menu/main_menu.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
+#include "game/menu/save_transfer_node.h"
 
 namespace gleam {
 
@@ -40,7 +41,9 @@ constexpr Rect2 kLowerRect{
 constexpr double kFaceRowTop = 84.0;
 constexpr double kFaceGap = 52.0;
 constexpr Vec2 kChoiceSize{240.0, 96.0};
-constexpr double kChoiceTop = 392.0;
+constexpr double kChoiceTop = 340.0;
+constexpr double kSaveRowTop = 462.0;
+constexpr Vec2 kSaveButtonSize{300.0, 80.0};
 
 }  // namespace
 
@@ -51,6 +54,8 @@ SettingsNode::SettingsNode() : Control("SettingsNode") {
     achievements_->hide();
     build_settings_panel();
     build_delete_panel();
+    save_transfer_ = make_child<SaveTransferNode>();
+    save_transfer_->set_position(kLowerRect.position);
     hide();
 }
 
@@ -58,6 +63,7 @@ void SettingsNode::setup(MasterNode* _master, MainMenu* main_menu) {
     master = _master;
     main_menu_reference = main_menu;
     achievements_->setup(_master, main_menu);
+    save_transfer_->setup(_master, [this] { settings_panel_->show(); });
 }
 
 PlayerData& SettingsNode::record() const {
@@ -115,7 +121,7 @@ void SettingsNode::build_settings_panel() {
     data_button_->pressed.connect(this, [this] { _on_data_button_pressed(); });
 
     auto* heading = settings_panel_->make_child<Label>("DefaultScreenLabel", "Open the game on");
-    heading->set_rect({{0.0, kChoiceTop - 60.0}, {width, 52.0}});
+    heading->set_rect({{0.0, kChoiceTop - 56.0}, {width, 52.0}});
     heading->set_font_size(34);
     heading->set_color(pal::GOLD_LIGHT);
     heading->set_align(HAlign::Center);
@@ -131,6 +137,46 @@ void SettingsNode::build_settings_panel() {
     camp_choice_ = add_screen_choice(*choices, "Camp", "Camp", 0.0);
     main_choice_ = add_screen_choice(*choices, "Main", "Main Menu", kChoiceSize.x + gap);
     expn_choice_ = add_screen_choice(*choices, "Expn", "Expedition", 2.0 * (kChoiceSize.x + gap));
+    build_save_row(width);
+}
+
+void SettingsNode::build_save_row(double width) {
+    const double gap = 30.0;
+    double x = (width - 3.0 * kSaveButtonSize.x - 2.0 * gap) / 2.0;
+    auto add = [&](const char* name, const char* text) {
+        auto* button = settings_panel_->make_child<Button>(name, text);
+        button->set_rect({{x, kSaveRowTop}, kSaveButtonSize});
+        button->set_font_size(34);
+        x += kSaveButtonSize.x + gap;
+        return button;
+    };
+    history_button_ = add("HistoryButton", "Earlier Day");
+    export_button_ = add("ExportButton", "Export Save");
+    import_button_ = add("ImportButton", "Import Save");
+    history_button_->pressed.connect(this, [this] { _on_history_button_pressed(); });
+    export_button_->pressed.connect(this, [this] { _on_export_button_pressed(); });
+    import_button_->pressed.connect(this, [this] { _on_import_button_pressed(); });
+}
+
+void SettingsNode::leave_settings_for_saves(Button* pressed) {
+    sfx_of(*this).play_button_pressed(pressed);
+    empty_trophy_list_if_open();
+    settings_panel_->hide();
+}
+
+void SettingsNode::_on_history_button_pressed() {
+    leave_settings_for_saves(history_button_);
+    save_transfer_->open_history();
+}
+
+void SettingsNode::_on_export_button_pressed() {
+    leave_settings_for_saves(export_button_);
+    save_transfer_->export_save();
+}
+
+void SettingsNode::_on_import_button_pressed() {
+    leave_settings_for_saves(import_button_);
+    save_transfer_->import_save();
 }
 
 void SettingsNode::build_delete_panel() {

@@ -15,6 +15,7 @@ class Label;
 class MainMenu;
 class MasterNode;
 class Panel;
+class SaveTransferNode;
 class SweepCover;
 class TextureButton;
 class Timer;
@@ -58,10 +59,15 @@ class SettingsNode : public Control {
     void _on_yes_button_button_up();
     void _on_yes_timer_timeout();
     void _on_no_button_pressed();
+    // The save actions, each on its own panel over the settings.
+    void _on_history_button_pressed();
+    void _on_export_button_pressed();
+    void _on_import_button_pressed();
 
     // The wipe shown while the confirmation is held, or null.
     SweepCover* wipe() const;
     AchievementNode* achievements() const { return achievements_; }
+    SaveTransferNode* save_transfer() const { return save_transfer_; }
 
     MasterNode* master = nullptr;
     MainMenu* main_menu_reference = nullptr;
@@ -77,6 +83,9 @@ class SettingsNode : public Control {
                                      double x);
     void build_settings_panel();
     void build_delete_panel();
+    void build_save_row(double width);
+    // Hides the settings and what is open over them for one of the save panels.
+    void leave_settings_for_saves(Button* pressed);
     void show_face(TextureButton* button, const std::string& face);
     void set_default_screen(TextureButton* choice, int64_t value, bool button_pressed);
     void free_wipe();
@@ -96,6 +105,10 @@ class SettingsNode : public Control {
     Button* no_button_ = nullptr;
     Timer* yes_timer_ = nullptr;
     AchievementNode* achievements_ = nullptr;
+    SaveTransferNode* save_transfer_ = nullptr;
+    Button* history_button_ = nullptr;
+    Button* export_button_ = nullptr;
+    Button* import_button_ = nullptr;
     std::shared_ptr<ButtonGroup> screen_group_;
 
     DeleteHold hold_;

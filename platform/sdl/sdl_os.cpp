@@ -34,4 +34,30 @@ bool SdlOs::open_url(const std::string& url) {
     return true;
 }
 
+bool SdlOs::set_clipboard_text(const std::string& text) {
+    if (clipboard_ == Clipboard::in_memory) {
+        kept_text_ = text;
+        return true;
+    }
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        std::cerr << "Could not copy to the clipboard: " << SDL_GetError() << '\n';
+        return false;
+    }
+    return true;
+}
+
+std::string SdlOs::clipboard_text() const {
+    if (clipboard_ == Clipboard::in_memory) {
+        return kept_text_;
+    }
+    // SDL hands back an empty string, never null, when there is no text; it is ours to free.
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) {
+        return {};
+    }
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
 }  // namespace gleam

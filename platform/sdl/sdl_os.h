@@ -16,16 +16,25 @@ class SdlOs final : public OsServices {
     // scripted run can be checked without a browser popping up.
     enum class Links { open, print };
 
-    explicit SdlOs(std::string platform_name, Links links = Links::open)
-        : platform_(std::move(platform_name)), links_(links) {}
+    // The desktop's clipboard, or one kept in the game (no window, no video driver to reach the
+    // desktop's, and a scripted run must not change what the person at the machine copied).
+    enum class Clipboard { system, in_memory };
+
+    explicit SdlOs(std::string platform_name, Links links = Links::open,
+                   Clipboard clipboard = Clipboard::system)
+        : platform_(std::move(platform_name)), links_(links), clipboard_(clipboard) {}
     std::string platform_name() const override { return platform_; }
     bool open_url(const std::string& url) override;
+    bool set_clipboard_text(const std::string& text) override;
+    std::string clipboard_text() const override;
     void quit() override { quit_ = true; }
     bool quit_requested() const override { return quit_; }
 
   private:
     std::string platform_;
     Links links_;
+    Clipboard clipboard_;
+    std::string kept_text_;
     bool quit_ = false;
 };
 

@@ -141,7 +141,8 @@ const std::string& SdlPlatform::audio_driver() const {
 std::unique_ptr<OsServices> SdlPlatform::make_os(const std::string& platform_override) {
     return std::make_unique<SdlOs>(
         platform_override.empty() ? SDL_GetPlatform() : platform_override,
-        headless_ ? SdlOs::Links::print : SdlOs::Links::open);
+        headless_ ? SdlOs::Links::print : SdlOs::Links::open,
+        headless_ ? SdlOs::Clipboard::in_memory : SdlOs::Clipboard::system);
 }
 
 std::string SdlPlatform::pref_path() {

@@ -3,16 +3,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/data/save_history.h"
 #include "platform/headless/harness.h"
 #include "tests/core/master_node_fixture.h"
 #include "tests/core/short_tracks.h"
@@ -159,6 +162,96 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
     std::printf("reset kills: %d (cycle %lld us), fresh main file found: %d\n", kRounds,
                 static_cast<long long>(cycle.count()), fresh_main);
     EXPECT_GT(fresh_main, 0) << "some kills must land after a reset";
+    std::filesystem::remove_all(dir);
+}
+
+// The saves nobody asks for: the open screen's autosave, the day's history copy with its
+// pruning, and a restore that keeps the replaced record in the history, run over and over on a
+// clock that moves a day each time, killed at random moments. The main file, the backup and every
+// history file must always load and hold the player's record, never a fresh one or a part.
+TEST(SaveKillTest, AnAutosaveOrHistoryCopyKilledAtAnyMomentLeavesEveryFileLoadable) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("gleamore-autosave-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save" / "backup");
+    PlayerData old = record_with_progress();
+    old.last_seen = testing::no_time_away_last_seen();
+    PlayerData restored = old;
+    restored.gold = 5555;
+    const std::filesystem::path main = dir / "save" / "PlayerData.json";
+    const std::filesystem::path backup = dir / "save" / "backup" / "PlayerData.json";
+    const std::filesystem::path history = dir / "save" / "history";
+    ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
+    ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
+
+    std::mt19937 rng(4242);
+    std::chrono::microseconds cycle{0};
+    constexpr int kRounds = 60;
+    size_t most_history_files = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            std::freopen("/dev/null", "w", stdout);
+            Harness h(1'767'225'600.0 + 86400.0 * 10 * round);
+            h.world().set_data_dir(dir.string());
+            install_services(h.root());
+            music_of(h.root()).use_track_renderer(testing::short_track);
+            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            h.step();
+            const char go = 1;
+            for (unsigned n = 0;; ++n) {
+                (void)!::write(ready[1], &go, 1);
+                root->player_data.gold = n % 2 ? 1111 : 2222;
+                // One long frame makes the autosave due.
+                h.step(1, 30.0);
+                h.clock().advance(86400.0);
+                if (n % 3 == 0) {
+                    root->replace_record(restored);
+                    root->instantiateMainMenu();
+                    h.step();
+                }
+            }
+        }
+        ::close(ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        if (round == 0) {
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_EQ(::read(ready[0], &go, 1), 1);
+            cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+        } else {
+            std::uniform_int_distribution<long> delay_us(0, 3 * cycle.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+
+        std::vector<std::filesystem::path> files{main, backup};
+        for (const HistoryEntry& entry : list_history(history)) {
+            files.push_back(entry.file);
+        }
+        most_history_files = std::max(most_history_files, files.size() - 2);
+        for (const std::filesystem::path& file : files) {
+            LoadResult r = load_player_data_file(file);
+            ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
+            // Gold moves with the time away paid at each start; the rest is the player's record.
+            ASSERT_EQ(r.player_data->health, old.health) << "round " << round << ", " << file;
+            ASSERT_EQ(r.player_data->inventory.size(), old.inventory.size())
+                << "round " << round << ", " << file;
+        }
+    }
+    std::printf("autosave kills: %d (cycle %lld us), most history files: %zu\n", kRounds,
+                static_cast<long long>(cycle.count()), most_history_files);
+    EXPECT_GT(most_history_files, 1u);
+    // A kill between a copy and its pruning can leave one day more, never an unbounded folder.
+    EXPECT_LE(most_history_files, kHistoryDaysKept + 1);
     std::filesystem::remove_all(dir);
 }
 

@@ -14,6 +14,7 @@
 
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/data/save_history.h"
 
 namespace gleam {
 namespace {
@@ -72,9 +73,10 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
     Ledger before = read_ledger(dir / "save" / "PlayerData.json");
     double clock = 1'800'000'000.0;
     std::set<std::string> paid_ends;
-    int paid = 0, interrupted = 0;
+    int paid = 0, interrupted = 0, history_checked = 0;
     for (int round = 0; round < rounds; ++round) {
-        clock += 600.0;
+        // Every fourth run starts on a new day, so its first save also writes a history copy.
+        clock += round % 4 == 3 ? 86400.0 : 600.0;
         const std::string clock_text = std::to_string(static_cast<int64_t>(clock));
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -101,6 +103,11 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
         interrupted += WIFSIGNALED(status) ? 1 : 0;
 
         const Ledger after = read_ledger(dir / "save" / "PlayerData.json");
+        for (const HistoryEntry& entry : list_history(dir / "save" / "history")) {
+            LoadResult copy = load_player_data_file(entry.file);
+            EXPECT_EQ(copy.status, LoadStatus::Loaded) << "round " << round << ": " << copy.reason;
+            ++history_checked;
+        }
         if (after.unpaid) {
             // A half-written start would show an expedition whose end is unset or already paid,
             // and the next opening would pay the old rewards again.
@@ -128,6 +135,7 @@ TEST(ExpeditionKillTest, AKilledGameNeverPaysAnExpeditionTwiceOrLosesIt) {
     std::printf("rounds: %d (a whole run %ld us), killed mid-run: %d, expeditions paid: %d\n",
                 rounds, run_us, interrupted, paid);
     EXPECT_GT(paid, 0);
+    EXPECT_GT(history_checked, 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,129 @@
+// The saves nobody asks for: the open screen's autosave, the day's history copy, and replacing
+// the record with an earlier day's or an imported one.
+#include <cmath>
+#include <future>
+#include <iostream>
+
+#include "engine/time/clock.h"
+#include "engine/world.h"
+#include "game/core/master_node.h"
+#include "game/core/screen.h"
+#include "game/data/save_codec.h"
+
+namespace gleam {
+
+namespace {
+
+int64_t seconds_now_up(double unix_time) {
+    return static_cast<int64_t>(std::ceil(bounded_unix_time(unix_time)));
+}
+
+}  // namespace
+
+void MasterNode::loaded_from_disk() {
+    // What was just read needs no autosave until it changes.
+    autosave_.written(encode_player_data(player_data));
+}
+
+SaveHistory MasterNode::save_history() const {
+    return SaveHistory(history_data_path, std::cout);
+}
+
+CalendarDay MasterNode::today() const {
+    const LocalDate date = world().os().local_date(world().now());
+    return {date.year, date.month, date.day};
+}
+
+void MasterNode::settle_background_write() {
+    if (background_write_.valid() && !background_write_.get()) {
+        // The failure was reported; the next autosave tries again.
+        autosave_.forget();
+    }
+}
+
+bool MasterNode::write_main(const std::string& text) {
+    settle_background_write();
+    if (!save_slot().save_text(text)) {
+        return false;
+    }
+    autosave_.written(text);
+    save_history().keep_first_save_of_day(text, today());
+    return true;
+}
+
+void MasterNode::_process(double delta) {
+    if (!instancedMenu) {
+        return;
+    }
+    if (autosave_stamp_due_) {
+        autosave_stamp_due_ = false;
+        write_stamped_autosave();
+    } else if (autosave_.advance(delta)) {
+        autosave();
+    }
+}
+
+void MasterNode::autosave() {
+    // A write that failed is forgotten here, so the same record is tried again.
+    settle_background_write();
+    if (instancedMenu) {
+        instancedMenu->write_pending_to_record();
+    }
+    std::string text = encode_player_data(player_data);
+    if (!autosave_.differs_from_last_write(text)) {
+        return;
+    }
+    // The player is here now: a crash before the next focus-out must not count this session as
+    // time away. Encoding again with the new time waits for the next frame, so that no frame pays
+    // for two encodings.
+    if (focused_ && !player_data.time_debug_flag) {
+        autosave_stamp_due_ = true;
+        return;
+    }
+    start_background_write(std::move(text));
+}
+
+void MasterNode::write_stamped_autosave() {
+    instancedMenu->write_pending_to_record();
+    if (focused_ && !player_data.time_debug_flag) {
+        player_data.last_seen = std::to_string(seconds_now_up(world().now()));
+    }
+    start_background_write(encode_player_data(player_data));
+}
+
+void MasterNode::start_background_write(std::string text) {
+    settle_background_write();
+    autosave_.written(text);
+    ++autosave_writes_;
+    background_write_ =
+        std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
+                                        text = std::move(text)]() mutable {
+            if (!slot.save_text(text)) {
+                return false;
+            }
+            history.keep_first_save_of_day(text, day);
+            return true;
+        });
+}
+
+bool MasterNode::keep_record_in_history() {
+    settle_background_write();
+    return save_history().keep(encode_player_data(player_data), today());
+}
+
+void MasterNode::replace_record(PlayerData record) {
+    keep_record_in_history();
+    stop_master_timer();
+    adopt_record(std::move(record));
+    // The time since the replaced record was last seen was not spent away from this one.
+    if (!player_data.time_debug_flag) {
+        player_data.last_seen = std::to_string(seconds_now_up(world().now()));
+    }
+    expedition_completed_while_offline = false;
+    rearm_master_timer();
+    save_game();
+    save_backup_game();
+    on_start_settings();
+}
+
+}  // namespace gleam
