@@ -41,6 +41,9 @@ struct Song {
 };
 
 // Renders the song as one seamless loop, levelled so that its loudest sample is at `peak_dbfs`.
-AudioClip render_song(const Song& song, int sample_rate = 44100);
+// `pcm16` gives the 16-bit form (the float samples rounded), which is how music is kept.
+AudioClip render_song(const Song& song, int sample_rate = 44100, bool pcm16 = false);
+// The length of the loop in frames, known without rendering it.
+int64_t song_frames(const Song& song, int sample_rate = 44100);
 
 }  // namespace gleam::synth
