@@ -9,7 +9,9 @@ namespace gleam {
 
 // Keeps a frame's drawing as a list, so that a frame identical to the one on screen can be
 // skipped (an idle screen then costs almost nothing) and otherwise replayed onto the real
-// renderer.
+// renderer. A window frame whose first part is the same as in the frames before it (the scenery
+// under what moves) has that part kept by the renderer as a layer and only copied: see
+// Renderer::begin_layer.
 class RecordingRenderer final : public Renderer {
   public:
     void begin_frame(RenderTarget target, Color clear) override;
@@ -26,7 +28,16 @@ class RecordingRenderer final : public Renderer {
 
     // Sums up everything drawn; equal fingerprints mean equal frames.
     uint64_t fingerprint() const { return hash_; }
-    void replay(Renderer& target) const;
+    void replay(Renderer& target);
+
+    struct ReplayFigures {
+        size_t frames = 0;
+        size_t layers_built = 0;
+        size_t frames_on_layer = 0;
+        size_t commands_drawn = 0;  // not counting those a kept layer stood in for
+    };
+    const ReplayFigures& replay_figures() const { return figures_; }
+    size_t layer_commands() const { return layer_.commands.size(); }
 
   private:
     enum class Kind : uint8_t { Image, Rect, Gradient, Polyline, PushClip, PopClip };
@@ -42,14 +53,28 @@ class RecordingRenderer final : public Renderer {
         size_t first_point = 0;
         size_t point_count = 0;
     };
+    // A frame's commands with the points of its polylines.
+    struct Drawing {
+        std::vector<Command> commands;
+        std::vector<Vec2> points;
+    };
     void mix(const void* data, size_t size);
     void mix_command(const Command& c);
+    // How many first commands of this frame are the same as `other`'s.
+    size_t same_start(const Drawing& other, size_t most) const;
+    void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
 
     RenderTarget target_ = RenderTarget::Window;
     Color clear_{};
     std::vector<Command> commands_;
     std::vector<Vec2> points_;
     uint64_t hash_ = 0;
+
+    Drawing shown_;  // the last frame replayed
+    Color shown_clear_{-1.0f, -1.0f, -1.0f, -1.0f};
+    Drawing layer_;  // what the renderer keeps as its layer
+    size_t frames_since_layer_ = 0;
+    mutable ReplayFigures figures_;
 };
 
 }  // namespace gleam
