@@ -88,8 +88,10 @@ namespace {
 // A layer grows to take in more of the frame only after it has served a while, so that a storm of
 // changes just past its end does not rebuild it every frame.
 constexpr size_t kFramesBeforeGrowing = 30;
-// Too short a first part saves less than the copy of the layer costs.
+// Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
+// Canvas units around a draw that filtering and rounding to pixels may still touch.
+constexpr double kBleed = 8.0;
 
 bool same_xform(const Transform2D& a, const Transform2D& b) {
     return a.x == b.x && a.y == b.y && a.origin == b.origin;
@@ -97,22 +99,139 @@ bool same_xform(const Transform2D& a, const Transform2D& b) {
 
 }  // namespace
 
-size_t RecordingRenderer::same_start(const Drawing& other, size_t most) const {
-    size_t n = std::min({most, commands_.size(), other.commands.size()});
-    for (size_t i = 0; i < n; ++i) {
-        const Command& a = commands_[i];
-        const Command& b = other.commands[i];
-        bool same = a.kind == b.kind && a.image == b.image && a.src == b.src && a.dst == b.dst &&
-                    same_xform(a.xform, b.xform) && std::equal(a.colors, a.colors + 4, b.colors) &&
-                    a.filter == b.filter && a.width == b.width && a.point_count == b.point_count;
-        for (size_t p = 0; same && p < a.point_count; ++p) {
-            same = points_[a.first_point + p] == other.points[b.first_point + p];
+struct RecordingRenderer::Box {
+    Vec2 lo{1e300, 1e300};
+    Vec2 hi{-1e300, -1e300};
+    void add(Vec2 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    bool empty() const { return lo.x > hi.x; }
+    void add(const Box& b) {
+        if (!b.empty()) {
+            add(b.lo);
+            add(b.hi);
         }
-        if (!same) {
+    }
+    bool meets(const Box& b) const {
+        return !empty() && !b.empty() && lo.x < b.hi.x && b.lo.x < hi.x && lo.y < b.hi.y &&
+               b.lo.y < hi.y;
+    }
+};
+
+bool RecordingRenderer::same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
+                             const std::vector<Vec2>& b_points) {
+    bool equal = a.kind == b.kind && a.image == b.image && a.src == b.src && a.dst == b.dst &&
+                 same_xform(a.xform, b.xform) && std::equal(a.colors, a.colors + 4, b.colors) &&
+                 a.filter == b.filter && a.width == b.width && a.point_count == b.point_count;
+    for (size_t p = 0; equal && p < a.point_count; ++p) {
+        equal = a_points[a.first_point + p] == b_points[b.first_point + p];
+    }
+    return equal;
+}
+
+size_t RecordingRenderer::same_start(const Drawing& other, size_t other_from, size_t most) const {
+    size_t n = std::min({most, commands_.size(), other.commands.size() - other_from});
+    for (size_t i = 0; i < n; ++i) {
+        if (!same(commands_[i], points_, other.commands[other_from + i], other.points)) {
             return i;
         }
     }
     return n;
+}
+
+size_t RecordingRenderer::same_end(const Drawing& other, size_t other_to, size_t most) const {
+    size_t n = std::min({most, commands_.size(), other_to});
+    for (size_t i = 0; i < n; ++i) {
+        if (!same(commands_[commands_.size() - 1 - i], points_, other.commands[other_to - 1 - i],
+                  other.points)) {
+            return i;
+        }
+    }
+    return n;
+}
+
+RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
+    Box box;
+    switch (c.kind) {
+        case Kind::Image:
+        case Kind::Rect:
+        case Kind::Gradient:
+            box.add(c.xform.apply(c.dst.position));
+            box.add(c.xform.apply({c.dst.end().x, c.dst.position.y}));
+            box.add(c.xform.apply(c.dst.end()));
+            box.add(c.xform.apply({c.dst.position.x, c.dst.end().y}));
+            break;
+        case Kind::Polyline:
+            for (size_t i = 0; i < c.point_count; ++i) {
+                box.add(points_[c.first_point + i]);
+            }
+            box.lo = box.lo - Vec2{c.width, c.width};
+            box.hi = box.hi + Vec2{c.width, c.width};
+            break;
+        case Kind::PushClip:
+        case Kind::PopClip:
+            return box;
+    }
+    box.lo = box.lo - Vec2{kBleed, kBleed};
+    box.hi = box.hi + Vec2{kBleed, kBleed};
+    return box;
+}
+
+RecordingRenderer::Split RecordingRenderer::fit(Split split) const {
+    const size_t n = commands_.size();
+    if (split.first + split.last > n) {
+        return {};
+    }
+    // Whether commands [from, to) close every clip they open, and no other.
+    auto balanced = [&](size_t from, size_t to) {
+        int depth = 0;
+        for (size_t i = from; i < to && depth >= 0; ++i) {
+            depth += commands_[i].kind == Kind::PushClip  ? 1
+                     : commands_[i].kind == Kind::PopClip ? -1
+                                                          : 0;
+        }
+        return depth == 0;
+    };
+    if (!balanced(0, split.first)) {
+        split.last = 0;
+    }
+    // The last part may go into the layer only if it and the changing part between each close
+    // the clips they open, and it covers no pixel of the changing part: drawing it first then
+    // looks the same. Whatever fails moves into the changing part.
+    while (split.last > 0) {
+        size_t changing_end = n - split.last;
+        if (!balanced(split.first, changing_end) || !balanced(changing_end, n)) {
+            --split.last;
+            continue;
+        }
+        Box changing;
+        for (size_t i = split.first; i < changing_end; ++i) {
+            changing.add(bounds(commands_[i]));
+        }
+        size_t overlapping = n;
+        for (size_t i = changing_end; i < n; ++i) {
+            if (bounds(commands_[i]).meets(changing)) {
+                overlapping = i;
+            }
+        }
+        if (overlapping == n) {
+            break;
+        }
+        split.last = n - overlapping - 1;
+    }
+    return split;
+}
+
+bool RecordingRenderer::layer_fits() const {
+    const size_t first = layer_split_.first;
+    const size_t last = layer_split_.last;
+    if (first + last == 0 || first + last > commands_.size() ||
+        same_start(layer_, 0, first) != first ||
+        same_end(layer_, layer_.commands.size(), last) != last) {
+        return false;
+    }
+    return fit(layer_split_).last == last;
 }
 
 void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clips_only) const {
@@ -151,34 +270,59 @@ void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clip
     }
 }
 
+void RecordingRenderer::keep_layer(Split split) {
+    layer_split_ = split;
+    layer_.commands.assign(commands_.begin(),
+                           commands_.begin() + static_cast<ptrdiff_t>(split.first));
+    layer_.commands.insert(layer_.commands.end(),
+                           commands_.end() - static_cast<ptrdiff_t>(split.last), commands_.end());
+    layer_.points = points_;
+    frames_since_layer_ = 0;
+}
+
 void RecordingRenderer::replay(Renderer& target) {
     const size_t n = commands_.size();
     ++figures_.frames;
     ++frames_since_layer_;
-    // Clear colours differ: nothing in common.
-    bool same_clear = shown_clear_ == clear_;
-    size_t kept = layer_.commands.size();
-    bool layer_fits = target_ == RenderTarget::Window && same_clear && kept > 0 &&
-                      same_start(layer_, kept) == kept;
-    size_t stable = target_ == RenderTarget::Window && same_clear ? same_start(shown_, n) : 0;
-    bool grow = stable >= kept + kShortestLayer && frames_since_layer_ >= kFramesBeforeGrowing;
+    bool window = target_ == RenderTarget::Window && shown_clear_ == clear_;
+    bool fits = window && layer_fits();
+    Split stable;
+    size_t tail = 0;
+    if (window) {
+        stable.first = same_start(shown_, 0, n);
+        tail = same_end(shown_, shown_.commands.size(), std::min(n, shown_.commands.size()));
+        stable.last = std::min(tail, n - stable.first);
+        stable = fit(stable);
+    }
+    size_t kept = layer_split_.first + layer_split_.last;
+    bool grow =
+        stable.size() >= kept + kShortestLayer && frames_since_layer_ >= kFramesBeforeGrowing;
+    if (window && !fits && kept > 0) {
+        // Scenery that moved is likely to stay put again where it was: the same first part,
+        // redrawn, and as much of the unchanged end as may join it.
+        Split again{layer_split_.first, std::max(layer_split_.last, tail)};
+        again.last = std::min(again.last, n - std::min(n, again.first));
+        again = fit(again);
+        if (again.size() > stable.size()) {
+            stable = again;
+        }
+    }
 
-    if (layer_fits && !grow && target.begin_frame_on_layer()) {
+    if (fits && !grow && target.begin_frame_on_layer()) {
         ++figures_.frames_on_layer;
-        play(target, 0, kept, true);
-        play(target, kept, n, false);
-    } else if (stable >= kShortestLayer && target.begin_layer(clear_)) {
+        play(target, 0, layer_split_.first, true);
+        play(target, layer_split_.first, n - layer_split_.last, false);
+    } else if (stable.size() >= kShortestLayer && target.begin_layer(clear_)) {
         ++figures_.layers_built;
-        play(target, 0, stable, false);
+        play(target, 0, stable.first, false);
+        play(target, n - stable.last, n, false);
         target.end_layer();
-        play(target, stable, n, false);
-        layer_.commands.assign(commands_.begin(),
-                               commands_.begin() + static_cast<ptrdiff_t>(stable));
-        layer_.points = points_;
-        frames_since_layer_ = 0;
+        play(target, stable.first, n - stable.last, false);
+        keep_layer(stable);
     } else {
         target.drop_layer();
         layer_ = {};
+        layer_split_ = {};
         target.begin_frame(target_, clear_);
         play(target, 0, n, false);
     }

@@ -37,7 +37,9 @@ class RecordingRenderer final : public Renderer {
         size_t commands_drawn = 0;  // not counting those a kept layer stood in for
     };
     const ReplayFigures& replay_figures() const { return figures_; }
-    size_t layer_commands() const { return layer_.commands.size(); }
+    // The frame's first and last commands that the layer holds.
+    size_t layer_first_commands() const { return layer_split_.first; }
+    size_t layer_last_commands() const { return layer_split_.last; }
 
   private:
     enum class Kind : uint8_t { Image, Rect, Gradient, Polyline, PushClip, PopClip };
@@ -58,10 +60,27 @@ class RecordingRenderer final : public Renderer {
         std::vector<Command> commands;
         std::vector<Vec2> points;
     };
+    // A layer holds the frame's first `first` and last `last` commands; what lies between is
+    // drawn over it each frame.
+    struct Split {
+        size_t first = 0;
+        size_t last = 0;
+        size_t size() const { return first + last; }
+    };
+    struct Box;
     void mix(const void* data, size_t size);
     void mix_command(const Command& c);
-    // How many first commands of this frame are the same as `other`'s.
-    size_t same_start(const Drawing& other, size_t most) const;
+    static bool same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
+                     const std::vector<Vec2>& b_points);
+    // How many of this frame's first (last) commands equal `other`'s from `other_from` on (up to
+    // `other_to`).
+    size_t same_start(const Drawing& other, size_t other_from, size_t most) const;
+    size_t same_end(const Drawing& other, size_t other_to, size_t most) const;
+    Box bounds(const Command& c) const;
+    // `split` cut down until this frame may be drawn that way.
+    Split fit(Split split) const;
+    bool layer_fits() const;
+    void keep_layer(Split split);
     void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
 
     RenderTarget target_ = RenderTarget::Window;
@@ -73,6 +92,7 @@ class RecordingRenderer final : public Renderer {
     Drawing shown_;  // the last frame replayed
     Color shown_clear_{-1.0f, -1.0f, -1.0f, -1.0f};
     Drawing layer_;  // what the renderer keeps as its layer
+    Split layer_split_;
     size_t frames_since_layer_ = 0;
     mutable ReplayFigures figures_;
 };

@@ -43,12 +43,20 @@ struct Scene {
                         std::array<Color, 4>{Color::rgb8(0, 0, 0), Color::rgb8(0, 0, 0),
                                              Color::rgb8(90, 0, 0), Color::rgb8(90, 0, 0)}
                             .data());
-        r.push_clip({{0, 400}, {1080, 1000}});
         Transform2D spin = Transform2D::make({540.0 + 7.0 * frame, 900.0}, 0.1 * frame, {4, 4});
         r.draw_image(hero, {{0, 0}, {8, 8}}, {{-4, -4}, {8, 8}}, spin, Color{1, 1, 1, 0.8f},
                      Filter::Nearest);
+        r.push_clip({{0, 400}, {1080, 1000}});
         r.draw_polyline({{100.0, 1200.0}, {300.0 + frame, 1300.0}, {500.0, 1250.0}}, 12.0,
                         Color::rgb8(255, 255, 0));
+        r.pop_clip();
+        // Over the moving things: must be drawn after them every frame.
+        r.fill_rect({{500, 880}, {200, 40}}, {}, Color{0.2f, 0.2f, 0.9f, 0.6f});
+        // Clear of them: may be kept in the layer.
+        r.draw_image(panel, {{0, 0}, {30, 10}}, {{0, 1750}, {1080, 170}}, {}, Color{},
+                     Filter::Linear);
+        r.push_clip({{0, 1800}, {500, 100}});
+        r.fill_rect({{20, 1780}, {900, 60}}, {}, Color{0.9f, 0.9f, 0.2f, 0.5f});
         r.pop_clip();
         r.end_frame();
     }
@@ -77,7 +85,8 @@ TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
     const auto& figures = frame.replay_figures();
     EXPECT_EQ(figures.layers_built, 2u) << "once at the start and once after the scenery moved";
     EXPECT_GE(figures.frames_on_layer, 30u);
-    EXPECT_EQ(frame.layer_commands(), 7u) << "everything up to the moving sprite, its clip too";
+    EXPECT_EQ(frame.layer_first_commands(), 6u) << "everything up to the moving sprite";
+    EXPECT_EQ(frame.layer_last_commands(), 4u) << "the bottom bar and its clipped strip";
 }
 
 TEST(SdlLayer, ALostLayerIsDrawnAgainInFull) {
