@@ -88,6 +88,8 @@ namespace {
 // A layer grows to take in more of the frame only after it has served a while, so that a storm of
 // changes just past its end does not rebuild it every frame.
 constexpr size_t kFramesBeforeGrowing = 30;
+// How long a layer keeps no end part, after its end part changed, in frames.
+constexpr size_t kRestFrames = 60;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
@@ -284,24 +286,38 @@ void RecordingRenderer::replay(Renderer& target) {
     const size_t n = commands_.size();
     ++figures_.frames;
     ++frames_since_layer_;
+    end_rest_ -= end_rest_ > 0 ? 1 : 0;
+    full_rest_ -= full_rest_ > 0 ? 1 : 0;
     bool window = target_ == RenderTarget::Window && shown_clear_ == clear_;
     bool fits = window && layer_fits();
+    size_t kept = layer_split_.first + layer_split_.last;
+    if (window && !fits && kept > 0) {
+        // A layer that fails soon after it was made is not worth making each frame: a while of
+        // frames drawn in full costs less. One whose end part keeps changing (a counter in the
+        // bottom panel during a tap storm) keeps its first part alone for a while.
+        if (frames_since_layer_ <= 2) {
+            full_rest_ = kRestFrames / 4;
+        }
+        size_t first = layer_split_.first;
+        if (layer_split_.last > 0 && first <= n && same_start(layer_, 0, first) == first) {
+            end_rest_ = kRestFrames;
+        }
+    }
     Split stable;
     size_t tail = 0;
     if (window) {
         stable.first = same_start(shown_, 0, n);
         tail = same_end(shown_, shown_.commands.size(), std::min(n, shown_.commands.size()));
-        stable.last = std::min(tail, n - stable.first);
+        stable.last = end_rest_ > 0 ? 0 : std::min(tail, n - stable.first);
         stable = fit(stable);
     }
-    size_t kept = layer_split_.first + layer_split_.last;
     bool grow =
         stable.size() >= kept + kShortestLayer && frames_since_layer_ >= kFramesBeforeGrowing;
     if (window && !fits && kept > 0) {
         // Scenery that moved is likely to stay put again where it was: the same first part,
         // redrawn, and as much of the unchanged end as may join it.
         Split again{layer_split_.first, std::max(layer_split_.last, tail)};
-        again.last = std::min(again.last, n - std::min(n, again.first));
+        again.last = end_rest_ > 0 ? 0 : std::min(again.last, n - std::min(n, again.first));
         again = fit(again);
         if (again.size() > stable.size()) {
             stable = again;
@@ -312,7 +328,7 @@ void RecordingRenderer::replay(Renderer& target) {
         ++figures_.frames_on_layer;
         play(target, 0, layer_split_.first, true);
         play(target, layer_split_.first, n - layer_split_.last, false);
-    } else if (stable.size() >= kShortestLayer && target.begin_layer(clear_)) {
+    } else if (full_rest_ == 0 && stable.size() >= kShortestLayer && target.begin_layer(clear_)) {
         ++figures_.layers_built;
         play(target, 0, stable.first, false);
         play(target, n - stable.last, n, false);

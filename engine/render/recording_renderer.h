@@ -94,6 +94,8 @@ class RecordingRenderer final : public Renderer {
     Drawing layer_;  // what the renderer keeps as its layer
     Split layer_split_;
     size_t frames_since_layer_ = 0;
+    size_t end_rest_ = 0;   // frames left during which a layer keeps no end part
+    size_t full_rest_ = 0;  // frames left to draw in full, without a layer
     mutable ReplayFigures figures_;
 };
 
