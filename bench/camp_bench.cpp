@@ -22,6 +22,7 @@
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace gleam {
 namespace {
@@ -136,13 +137,17 @@ void BM_CampTapStorm(benchmark::State& state) {
         camp->tapper()->_on_toggle_exp_button_pressed();
         storm(experience);
         state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
+        state.counters["text_cache_kib"] = static_cast<double>(drawer.text().bytes()) / 1024.0;
+        if (auto* sdl = dynamic_cast<SdlRenderer*>(&platform->renderer())) {
+            state.counters["textures"] = static_cast<double>(sdl->cached_textures());
+        }
         const auto& replays = recorded.replay_figures();
         if (replays.frames > 0) {
             state.counters["replayed_frames"] = static_cast<double>(replays.frames);
             state.counters["layers_built"] = static_cast<double>(replays.layers_built);
             state.counters["frames_on_layer"] = static_cast<double>(replays.frames_on_layer);
-            state.counters["draws_per_replay"] = static_cast<double>(replays.commands_drawn) /
-                                                 static_cast<double>(replays.frames);
+            state.counters["draws_per_replay"] =
+                static_cast<double>(replays.commands_drawn) / static_cast<double>(replays.frames);
         }
     }
     for (auto [mode, figures] : {std::pair{"gold", &gold}, {"xp", &experience}}) {

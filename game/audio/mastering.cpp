@@ -20,7 +20,7 @@ double mean(const std::vector<float>& channel) {
 
 }  // namespace
 
-AudioClip master(const LoopMix& mix, double peak_dbfs, bool pcm16) {
+AudioClip master(const LoopMix& mix, double peak_dbfs) {
     const std::vector<float>& left = mix.left();
     const std::vector<float>& right = mix.right();
     double left_offset = mean(left);
@@ -33,17 +33,10 @@ AudioClip master(const LoopMix& mix, double peak_dbfs, bool pcm16) {
 
     AudioClip clip;
     clip.sample_rate = mix.sample_rate();
-    auto write = [&](auto& out, auto convert) {
-        out.resize(left.size() * 2);
-        for (size_t i = 0; i < left.size(); ++i) {
-            out[2 * i] = convert(static_cast<float>((left[i] - left_offset) * gain));
-            out[2 * i + 1] = convert(static_cast<float>((right[i] - right_offset) * gain));
-        }
-    };
-    if (pcm16) {
-        write(clip.pcm16, [](float v) { return to_pcm16(v); });
-    } else {
-        write(clip.samples, [](float v) { return v; });
+    clip.samples.resize(left.size() * 2);
+    for (size_t i = 0; i < left.size(); ++i) {
+        clip.samples[2 * i] = static_cast<float>((left[i] - left_offset) * gain);
+        clip.samples[2 * i + 1] = static_cast<float>((right[i] - right_offset) * gain);
     }
     return clip;
 }

@@ -7,7 +7,7 @@ namespace gleam::synth {
 
 // Turns the dry bus of a finished mix into a clip: removes any DC offset and scales the whole loop
 // by one gain so its loudest sample sits at `peak_dbfs`. A single gain keeps the seam as smooth as
-// the mix. `pcm16` makes the clip's 16-bit form, rounded from exactly the float samples.
-AudioClip master(const LoopMix& mix, double peak_dbfs, bool pcm16 = false);
+// the mix.
+AudioClip master(const LoopMix& mix, double peak_dbfs);
 
 }  // namespace gleam::synth

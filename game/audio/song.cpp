@@ -99,11 +99,11 @@ int64_t song_frames(const Song& song, int sample_rate) {
                         sample_rate);
 }
 
-AudioClip render_song(const Song& song, int sample_rate, bool pcm16) {
+AudioClip render_song(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
         return AudioClip{sample_rate, {}, {}, 0};
     }
-    return master(SongRenderer(song, sample_rate).render(), song.peak_dbfs, pcm16);
+    return master(SongRenderer(song, sample_rate).render(), song.peak_dbfs);
 }
 
 }  // namespace gleam::synth

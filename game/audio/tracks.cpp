@@ -4,6 +4,7 @@
 
 #include "game/audio/song.h"
 #include "game/audio/songs.h"
+#include "game/audio/streamed_song.h"
 
 namespace gleam {
 
@@ -26,7 +27,7 @@ std::optional<synth::Song> song_named(std::string_view name) {
 
 AudioClip make_track(std::string_view name) {
     std::optional<synth::Song> song = song_named(name);
-    return song ? synth::render_song(*song, AudioClip{}.sample_rate, true) : AudioClip{};
+    return song ? synth::render_song_pcm16(*song, AudioClip{}.sample_rate) : AudioClip{};
 }
 
 AudioClip make_silent_track(std::string_view name) {

@@ -104,16 +104,14 @@ TEST_P(TrackTest, OneLoopSoundsLikeTheSongPlayedOn) {
     }
     EXPECT_LT(worst, 1e-4);
 
-    // What is kept is that same loop rounded to 16 bits, nothing else.
+    // What is kept, made a block at a time, is that same loop rounded to 16 bits, nothing else.
     const AudioClip& kept = rendered(GetParam().name);
     ASSERT_EQ(kept.pcm16.size(), loop.samples.size());
-    double worst_rounding = 0.0;
+    size_t differing = 0;
     for (size_t i = 0; i < loop.samples.size(); ++i) {
-        worst_rounding =
-            std::max(worst_rounding,
-                     std::abs(kept.pcm16[i] - static_cast<double>(loop.samples[i]) * 32767.0));
+        differing += kept.pcm16[i] != to_pcm16(loop.samples[i]) ? 1 : 0;
     }
-    EXPECT_LE(worst_rounding, 0.5 + 1e-3);
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_P(TrackTest, ASilentStandInHasTheTracksLengthAndNoSamples) {
