@@ -225,6 +225,8 @@ void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
                 redraw_needed_ = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
+                // The kept layer is a render target: its pixels are gone.
+                renderer_->drop_layer();
                 redraw_needed_ = true;
                 break;
             default:
