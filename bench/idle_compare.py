@@ -196,7 +196,9 @@ def one_run(args, bare, display, workdir):
         return time.time() - t0
 
     menu_dir = tempfile.mkdtemp(dir=workdir)
-    headless_env = dict(game_env, SDL_VIDEODRIVER="dummy")
+    # Headless means silent: the game's own dummy sound driver, whatever --silent says.
+    headless_env = {k: v for k, v in game_env.items() if not k.startswith("SDL_AUDIO")}
+    headless_env["SDL_VIDEODRIVER"] = "dummy"
     fig["headless_s"] = (timed([args.game, "--headless", "--data-dir", menu_dir, "--frames", "12"],
                                headless_env),
                          timed([bare, "12"], dict(base, SDL_VIDEODRIVER="dummy")))
