@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/canvas/canvas_drawer.h"
+#include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
 #include "engine/ui/gui_router.h"
 #include "engine/world.h"
@@ -21,6 +22,7 @@
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace gleam {
 namespace {
@@ -44,14 +46,19 @@ double percentile(std::vector<double> v, double p) {
 }
 
 // state.range(0): 0 measures the logic alone; 1 draws every frame into the full 1080 x 1920
-// canvas (as screenshots do), 2 into the 540 x 960 window a player sees.
+// canvas (as screenshots do); 2 and 3 draw as the game draws its window, 540 x 960 and
+// 1080 x 1920: recorded, skipped when unchanged, else replayed over the window's kept layer.
 void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
-    const RenderTarget target = state.range(0) == 2 ? RenderTarget::Window : RenderTarget::Canvas;
+    const RenderTarget target = state.range(0) >= 2 ? RenderTarget::Window : RenderTarget::Canvas;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlOptions options;
     options.headless = true;
+    if (state.range(0) == 3) {
+        options.window_width = 1080;
+        options.window_height = 1920;
+    }
     std::string error;
     auto platform = SdlPlatform::create(options, error);
     if (!platform) {
@@ -81,6 +88,8 @@ void BM_CampTapStorm(benchmark::State& state) {
         tree.set_input_router(&router);
         install_services(tree.root());
         auto* root = tree.root().add_child(std::make_unique<MasterNode>());
+        RecordingRenderer recorded;
+        uint64_t shown = 0;
         double elapsed = 0.0;
         double last_logic_ms = 0.0;
         auto frame = [&] {
@@ -90,9 +99,16 @@ void BM_CampTapStorm(benchmark::State& state) {
             last_logic_ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
-            if (draw) {
+            if (draw && target == RenderTarget::Canvas) {
                 drawer.draw(tree, target, elapsed);
                 platform->present();
+            } else if (draw) {
+                drawer.draw_into(recorded, tree, target, elapsed);
+                if (recorded.fingerprint() != shown) {
+                    shown = recorded.fingerprint();
+                    recorded.replay(platform->renderer());
+                    platform->present();
+                }
             }
             elapsed += kStep;
         };
@@ -129,6 +145,18 @@ void BM_CampTapStorm(benchmark::State& state) {
         camp->tapper()->_on_toggle_exp_button_pressed();
         storm(experience);
         state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
+        state.counters["text_cache_kib"] = static_cast<double>(drawer.text().bytes()) / 1024.0;
+        if (auto* sdl = dynamic_cast<SdlRenderer*>(&platform->renderer())) {
+            state.counters["textures"] = static_cast<double>(sdl->cached_textures());
+        }
+        const auto& replays = recorded.replay_figures();
+        if (replays.frames > 0) {
+            state.counters["replayed_frames"] = static_cast<double>(replays.frames);
+            state.counters["layers_built"] = static_cast<double>(replays.layers_built);
+            state.counters["frames_on_layer"] = static_cast<double>(replays.frames_on_layer);
+            state.counters["draws_per_replay"] =
+                static_cast<double>(replays.commands_drawn) / static_cast<double>(replays.frames);
+        }
     }
     for (auto [mode, figures] : {std::pair{"gold", &gold}, {"xp", &experience}}) {
         std::string m(mode);
@@ -152,6 +180,7 @@ BENCHMARK(BM_CampTapStorm)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

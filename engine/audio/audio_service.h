@@ -24,6 +24,9 @@ class AudioService {
     virtual void play_effect(const AudioClipRef& clip) = 0;
     // Advances streams that are not driven by a sound device (silent backends).
     virtual void advance(double /*seconds*/) {}
+    // Whether anyone can hear what is played. Music for no one is not worth synthesising; a clip
+    // that only keeps time does instead.
+    virtual bool audible() const { return true; }
 };
 
 }  // namespace gleam

@@ -17,6 +17,7 @@ class SilentAudio final : public AudioService {
     uint64_t music_end_count() const override { return ends_; }
     void play_effect(const AudioClipRef& clip) override { effects_.push_back(clip); }
     void advance(double seconds) override;
+    bool audible() const override { return false; }
 
     const AudioClipRef& current_music() const { return clip_; }
     const std::vector<AudioClipRef>& effects_played() const { return effects_; }

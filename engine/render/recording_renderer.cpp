@@ -1,5 +1,7 @@
 #include "engine/render/recording_renderer.h"
 
+#include <algorithm>
+
 namespace gleam {
 
 namespace {
@@ -81,10 +83,166 @@ void RecordingRenderer::pop_clip() {
     commands_.push_back(std::move(c));
 }
 
-void RecordingRenderer::replay(Renderer& target) const {
-    target.begin_frame(target_, clear_);
+namespace {
+
+// A layer grows to take in more of the frame only after it has served a while, so that a storm of
+// changes just past its end does not rebuild it every frame.
+constexpr size_t kFramesBeforeGrowing = 30;
+// How long a layer keeps no end part, after its end part changed, in frames.
+constexpr size_t kRestFrames = 60;
+// Too small a layer saves less than its copy costs.
+constexpr size_t kShortestLayer = 4;
+// Canvas units around a draw that filtering and rounding to pixels may still touch.
+constexpr double kBleed = 8.0;
+
+bool same_xform(const Transform2D& a, const Transform2D& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
+
+}  // namespace
+
+struct RecordingRenderer::Box {
+    Vec2 lo{1e300, 1e300};
+    Vec2 hi{-1e300, -1e300};
+    void add(Vec2 p) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    bool empty() const { return lo.x > hi.x; }
+    void add(const Box& b) {
+        if (!b.empty()) {
+            add(b.lo);
+            add(b.hi);
+        }
+    }
+    bool meets(const Box& b) const {
+        return !empty() && !b.empty() && lo.x < b.hi.x && b.lo.x < hi.x && lo.y < b.hi.y &&
+               b.lo.y < hi.y;
+    }
+};
+
+bool RecordingRenderer::same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
+                             const std::vector<Vec2>& b_points) {
+    bool equal = a.kind == b.kind && a.image == b.image && a.src == b.src && a.dst == b.dst &&
+                 same_xform(a.xform, b.xform) && std::equal(a.colors, a.colors + 4, b.colors) &&
+                 a.filter == b.filter && a.width == b.width && a.point_count == b.point_count;
+    for (size_t p = 0; equal && p < a.point_count; ++p) {
+        equal = a_points[a.first_point + p] == b_points[b.first_point + p];
+    }
+    return equal;
+}
+
+size_t RecordingRenderer::same_start(const Drawing& other, size_t other_from, size_t most) const {
+    size_t n = std::min({most, commands_.size(), other.commands.size() - other_from});
+    for (size_t i = 0; i < n; ++i) {
+        if (!same(commands_[i], points_, other.commands[other_from + i], other.points)) {
+            return i;
+        }
+    }
+    return n;
+}
+
+size_t RecordingRenderer::same_end(const Drawing& other, size_t other_to, size_t most) const {
+    size_t n = std::min({most, commands_.size(), other_to});
+    for (size_t i = 0; i < n; ++i) {
+        if (!same(commands_[commands_.size() - 1 - i], points_, other.commands[other_to - 1 - i],
+                  other.points)) {
+            return i;
+        }
+    }
+    return n;
+}
+
+RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
+    Box box;
+    switch (c.kind) {
+        case Kind::Image:
+        case Kind::Rect:
+        case Kind::Gradient:
+            box.add(c.xform.apply(c.dst.position));
+            box.add(c.xform.apply({c.dst.end().x, c.dst.position.y}));
+            box.add(c.xform.apply(c.dst.end()));
+            box.add(c.xform.apply({c.dst.position.x, c.dst.end().y}));
+            break;
+        case Kind::Polyline:
+            for (size_t i = 0; i < c.point_count; ++i) {
+                box.add(points_[c.first_point + i]);
+            }
+            box.lo = box.lo - Vec2{c.width, c.width};
+            box.hi = box.hi + Vec2{c.width, c.width};
+            break;
+        case Kind::PushClip:
+        case Kind::PopClip:
+            return box;
+    }
+    box.lo = box.lo - Vec2{kBleed, kBleed};
+    box.hi = box.hi + Vec2{kBleed, kBleed};
+    return box;
+}
+
+RecordingRenderer::Split RecordingRenderer::fit(Split split) const {
+    const size_t n = commands_.size();
+    if (split.first + split.last > n) {
+        return {};
+    }
+    // Whether commands [from, to) close every clip they open, and no other.
+    auto balanced = [&](size_t from, size_t to) {
+        int depth = 0;
+        for (size_t i = from; i < to && depth >= 0; ++i) {
+            depth += commands_[i].kind == Kind::PushClip  ? 1
+                     : commands_[i].kind == Kind::PopClip ? -1
+                                                          : 0;
+        }
+        return depth == 0;
+    };
+    if (!balanced(0, split.first)) {
+        split.last = 0;
+    }
+    // The last part may go into the layer only if it and the changing part between each close
+    // the clips they open, and it covers no pixel of the changing part: drawing it first then
+    // looks the same. Whatever fails moves into the changing part.
+    while (split.last > 0) {
+        size_t changing_end = n - split.last;
+        if (!balanced(split.first, changing_end) || !balanced(changing_end, n)) {
+            --split.last;
+            continue;
+        }
+        Box changing;
+        for (size_t i = split.first; i < changing_end; ++i) {
+            changing.add(bounds(commands_[i]));
+        }
+        size_t overlapping = n;
+        for (size_t i = changing_end; i < n; ++i) {
+            if (bounds(commands_[i]).meets(changing)) {
+                overlapping = i;
+            }
+        }
+        if (overlapping == n) {
+            break;
+        }
+        split.last = n - overlapping - 1;
+    }
+    return split;
+}
+
+bool RecordingRenderer::layer_fits() const {
+    const size_t first = layer_split_.first;
+    const size_t last = layer_split_.last;
+    if (first + last == 0 || first + last > commands_.size() ||
+        same_start(layer_, 0, first) != first ||
+        same_end(layer_, layer_.commands.size(), last) != last) {
+        return false;
+    }
+    return fit(layer_split_).last == last;
+}
+
+void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clips_only) const {
     std::vector<Vec2> line;
-    for (const Command& c : commands_) {
+    for (size_t i = from; i < to; ++i) {
+        const Command& c = commands_[i];
+        if (clips_only && c.kind != Kind::PushClip && c.kind != Kind::PopClip) {
+            continue;
+        }
         switch (c.kind) {
             case Kind::Image:
                 target.draw_image(c.image, c.src, c.dst, c.xform, c.colors[0], c.filter);
@@ -109,7 +267,85 @@ void RecordingRenderer::replay(Renderer& target) const {
                 break;
         }
     }
+    if (!clips_only) {
+        figures_.commands_drawn += to - from;
+    }
+}
+
+void RecordingRenderer::keep_layer(Split split) {
+    layer_split_ = split;
+    layer_.commands.assign(commands_.begin(),
+                           commands_.begin() + static_cast<ptrdiff_t>(split.first));
+    layer_.commands.insert(layer_.commands.end(),
+                           commands_.end() - static_cast<ptrdiff_t>(split.last), commands_.end());
+    layer_.points = points_;
+    frames_since_layer_ = 0;
+}
+
+void RecordingRenderer::replay(Renderer& target) {
+    const size_t n = commands_.size();
+    ++figures_.frames;
+    ++frames_since_layer_;
+    end_rest_ -= end_rest_ > 0 ? 1 : 0;
+    full_rest_ -= full_rest_ > 0 ? 1 : 0;
+    bool window = target_ == RenderTarget::Window && shown_clear_ == clear_;
+    bool fits = window && layer_fits();
+    size_t kept = layer_split_.first + layer_split_.last;
+    if (window && !fits && kept > 0) {
+        // A layer that fails soon after it was made is not worth making each frame: a while of
+        // frames drawn in full costs less. One whose end part keeps changing (a counter in the
+        // bottom panel during a tap storm) keeps its first part alone for a while.
+        if (frames_since_layer_ <= 2) {
+            full_rest_ = kRestFrames / 4;
+        }
+        size_t first = layer_split_.first;
+        if (layer_split_.last > 0 && first <= n && same_start(layer_, 0, first) == first) {
+            end_rest_ = kRestFrames;
+        }
+    }
+    Split stable;
+    size_t tail = 0;
+    if (window) {
+        stable.first = same_start(shown_, 0, n);
+        tail = same_end(shown_, shown_.commands.size(), std::min(n, shown_.commands.size()));
+        stable.last = end_rest_ > 0 ? 0 : std::min(tail, n - stable.first);
+        stable = fit(stable);
+    }
+    bool grow =
+        stable.size() >= kept + kShortestLayer && frames_since_layer_ >= kFramesBeforeGrowing;
+    if (window && !fits && kept > 0) {
+        // Scenery that moved is likely to stay put again where it was: the same first part,
+        // redrawn, and as much of the unchanged end as may join it.
+        Split again{layer_split_.first, std::max(layer_split_.last, tail)};
+        again.last = end_rest_ > 0 ? 0 : std::min(again.last, n - std::min(n, again.first));
+        again = fit(again);
+        if (again.size() > stable.size()) {
+            stable = again;
+        }
+    }
+
+    if (fits && !grow && target.begin_frame_on_layer()) {
+        ++figures_.frames_on_layer;
+        play(target, 0, layer_split_.first, true);
+        play(target, layer_split_.first, n - layer_split_.last, false);
+    } else if (full_rest_ == 0 && stable.size() >= kShortestLayer && target.begin_layer(clear_)) {
+        ++figures_.layers_built;
+        play(target, 0, stable.first, false);
+        play(target, n - stable.last, n, false);
+        target.end_layer();
+        play(target, stable.first, n - stable.last, false);
+        keep_layer(stable);
+    } else {
+        target.drop_layer();
+        layer_ = {};
+        layer_split_ = {};
+        target.begin_frame(target_, clear_);
+        play(target, 0, n, false);
+    }
     target.end_frame();
+    shown_.commands = commands_;
+    shown_.points = points_;
+    shown_clear_ = clear_;
 }
 
 }  // namespace gleam

@@ -9,7 +9,9 @@ namespace gleam {
 
 // Keeps a frame's drawing as a list, so that a frame identical to the one on screen can be
 // skipped (an idle screen then costs almost nothing) and otherwise replayed onto the real
-// renderer.
+// renderer. A window frame whose first part is the same as in the frames before it (the scenery
+// under what moves) has that part kept by the renderer as a layer and only copied: see
+// Renderer::begin_layer.
 class RecordingRenderer final : public Renderer {
   public:
     void begin_frame(RenderTarget target, Color clear) override;
@@ -26,7 +28,18 @@ class RecordingRenderer final : public Renderer {
 
     // Sums up everything drawn; equal fingerprints mean equal frames.
     uint64_t fingerprint() const { return hash_; }
-    void replay(Renderer& target) const;
+    void replay(Renderer& target);
+
+    struct ReplayFigures {
+        size_t frames = 0;
+        size_t layers_built = 0;
+        size_t frames_on_layer = 0;
+        size_t commands_drawn = 0;  // not counting those a kept layer stood in for
+    };
+    const ReplayFigures& replay_figures() const { return figures_; }
+    // The frame's first and last commands that the layer holds.
+    size_t layer_first_commands() const { return layer_split_.first; }
+    size_t layer_last_commands() const { return layer_split_.last; }
 
   private:
     enum class Kind : uint8_t { Image, Rect, Gradient, Polyline, PushClip, PopClip };
@@ -42,14 +55,48 @@ class RecordingRenderer final : public Renderer {
         size_t first_point = 0;
         size_t point_count = 0;
     };
+    // A frame's commands with the points of its polylines.
+    struct Drawing {
+        std::vector<Command> commands;
+        std::vector<Vec2> points;
+    };
+    // A layer holds the frame's first `first` and last `last` commands; what lies between is
+    // drawn over it each frame.
+    struct Split {
+        size_t first = 0;
+        size_t last = 0;
+        size_t size() const { return first + last; }
+    };
+    struct Box;
     void mix(const void* data, size_t size);
     void mix_command(const Command& c);
+    static bool same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
+                     const std::vector<Vec2>& b_points);
+    // How many of this frame's first (last) commands equal `other`'s from `other_from` on (up to
+    // `other_to`).
+    size_t same_start(const Drawing& other, size_t other_from, size_t most) const;
+    size_t same_end(const Drawing& other, size_t other_to, size_t most) const;
+    Box bounds(const Command& c) const;
+    // `split` cut down until this frame may be drawn that way.
+    Split fit(Split split) const;
+    bool layer_fits() const;
+    void keep_layer(Split split);
+    void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
 
     RenderTarget target_ = RenderTarget::Window;
     Color clear_{};
     std::vector<Command> commands_;
     std::vector<Vec2> points_;
     uint64_t hash_ = 0;
+
+    Drawing shown_;  // the last frame replayed
+    Color shown_clear_{-1.0f, -1.0f, -1.0f, -1.0f};
+    Drawing layer_;  // what the renderer keeps as its layer
+    Split layer_split_;
+    size_t frames_since_layer_ = 0;
+    size_t end_rest_ = 0;   // frames left during which a layer keeps no end part
+    size_t full_rest_ = 0;  // frames left to draw in full, without a layer
+    mutable ReplayFigures figures_;
 };
 
 }  // namespace gleam

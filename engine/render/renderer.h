@@ -46,6 +46,20 @@ class Renderer {
 
     // Counters for tests and benchmarks.
     virtual size_t draw_calls() const = 0;
+
+    // A window frame's unchanging first part (the scenery under what moves) may be kept as a
+    // picture of its own, drawn once and afterwards only copied. A renderer that cannot keep one
+    // answers false, and the frame is drawn in full from begin_frame.
+    //
+    // Begins a window frame whose drawing up to end_layer() is kept.
+    virtual bool begin_layer(Color /*clear*/) { return false; }
+    // Puts the kept part on screen; drawing goes on over it as in any frame.
+    virtual void end_layer() {}
+    // Begins a window frame with the kept part already drawn. False when it was lost (a resize, a
+    // lost device): the frame must then be drawn in full.
+    virtual bool begin_frame_on_layer() { return false; }
+    // Forgets the kept part, so the next frame is drawn in full.
+    virtual void drop_layer() {}
 };
 
 }  // namespace gleam

@@ -2,6 +2,21 @@
 
 namespace gleam {
 
+namespace {
+
+size_t bytes_of(const ImageRef& image) {
+    return image ? image->rgba.size() : 0;
+}
+
+}  // namespace
+
+void TextCache::evict_oldest() {
+    auto it = entries_.find(ages_.back());
+    bytes_ -= bytes_of(it->second.image);
+    entries_.erase(it);
+    ages_.pop_back();
+}
+
 TextCache::Entry& TextCache::entry(std::string_view text, const FontStyle& style) {
     std::string key = std::to_string(style.size) + (style.italic ? "i" : "-") +
                       (style.bold ? "b" : "-") + "|" + std::string(text);
@@ -10,9 +25,8 @@ TextCache::Entry& TextCache::entry(std::string_view text, const FontStyle& style
         ages_.splice(ages_.begin(), ages_, it->second.age);
         return it->second;
     }
-    if (entries_.size() >= capacity_) {
-        entries_.erase(ages_.back());
-        ages_.pop_back();
+    if (entries_.size() >= capacity_ && !ages_.empty()) {
+        evict_oldest();
     }
     ages_.push_front(key);
     Entry& e = entries_[key];
@@ -25,6 +39,11 @@ ImageRef TextCache::line(std::string_view text, const FontStyle& style) {
     if (!e.image) {
         e.image = fonts_.rasterize(text, style);
         ++rasterized_;
+        bytes_ += bytes_of(e.image);
+        // The newest entry stays even when it alone is over the bound: it is being drawn.
+        while (bytes_ > capacity_bytes_ && ages_.size() > 1) {
+            evict_oldest();
+        }
     }
     return e.image;
 }

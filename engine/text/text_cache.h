@@ -9,11 +9,15 @@
 namespace gleam {
 
 // Rasterised lines and measurements, kept until they have not been used for a while, so a label
-// that shows the same text frame after frame never asks the font again.
+// that shows the same text frame after frame never asks the font again. Bounded both in entries
+// and in the bytes of its pictures (each also costs a texture of the same size), the least
+// recently used going first.
 class TextCache {
   public:
-    explicit TextCache(FontService& fonts, size_t capacity = 1024)
-        : fonts_(fonts), capacity_(capacity) {}
+    static constexpr size_t kDefaultBytes = size_t{4} << 20;
+    explicit TextCache(FontService& fonts, size_t capacity = 1024,
+                       size_t capacity_bytes = kDefaultBytes)
+        : fonts_(fonts), capacity_(capacity), capacity_bytes_(capacity_bytes) {}
 
     ImageRef line(std::string_view text, const FontStyle& style);
     Vec2 measure(std::string_view text, const FontStyle& style);
@@ -21,6 +25,8 @@ class TextCache {
     FontService& fonts() { return fonts_; }
     size_t size() const { return entries_.size(); }
     size_t rasterized() const { return rasterized_; }
+    // The pixel bytes of the pictures held.
+    size_t bytes() const { return bytes_; }
 
   private:
     struct Entry {
@@ -30,9 +36,12 @@ class TextCache {
         std::list<std::string>::iterator age;
     };
     Entry& entry(std::string_view text, const FontStyle& style);
+    void evict_oldest();
 
     FontService& fonts_;
     size_t capacity_;
+    size_t capacity_bytes_;
+    size_t bytes_ = 0;
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> ages_;  // most recent first
     size_t rasterized_ = 0;

@@ -33,6 +33,9 @@ class LoopMix {
     const std::vector<float>& left() const { return left_; }
     const std::vector<float>& right() const { return right_; }
     const std::vector<float>& echo_send() const { return echo_send_; }
+    // Once the echo is added its bus is not needed; freeing it early lowers the peak memory of a
+    // render.
+    void release_echo_send() { std::vector<float>().swap(echo_send_); }
 
   private:
     void add_span(std::span<const float> sound, size_t start, float left, float right, float echo);

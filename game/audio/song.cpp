@@ -23,7 +23,7 @@ class SongRenderer {
         : song_(song),
           sample_rate_(sample_rate),
           step_seconds_(seconds_per_step(song)),
-          mix_(sample_rate, frame_of(song.length_steps)),
+          mix_(sample_rate, song_frames(song, sample_rate)),
           noise_(song.noise_seed) {}
 
     LoopMix render() {
@@ -58,6 +58,7 @@ class SongRenderer {
             });
         }
         add_loop_echo(song_.echo, mix_);
+        mix_.release_echo_send();
         return std::move(mix_);
     }
 
@@ -90,9 +91,17 @@ class SongRenderer {
 
 }  // namespace
 
+int64_t song_frames(const Song& song, int sample_rate) {
+    if (song.length_steps <= 0) {
+        return 0;
+    }
+    return std::llround(static_cast<double>(song.length_steps) * seconds_per_step(song) *
+                        sample_rate);
+}
+
 AudioClip render_song(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
-        return AudioClip{sample_rate, {}};
+        return AudioClip{sample_rate, {}, {}, 0};
     }
     return master(SongRenderer(song, sample_rate).render(), song.peak_dbfs);
 }

@@ -31,11 +31,6 @@ class LittleEndianBytes {
     std::vector<char> bytes_;
 };
 
-int16_t to_pcm16(float sample) {
-    double clamped = std::clamp(static_cast<double>(sample), -1.0, 1.0);
-    return static_cast<int16_t>(std::lround(clamped * 32767.0));
-}
-
 }  // namespace
 
 bool write_wav(const std::filesystem::path& path, const AudioClip& clip) {
@@ -61,7 +56,7 @@ bool write_wav(const std::filesystem::path& path, const AudioClip& clip) {
     wav.tag("data");
     wav.u32(data_bytes);
     for (size_t i = 0; i < clip.frames() * kChannels; ++i) {
-        wav.u16(static_cast<uint16_t>(to_pcm16(clip.samples[i])));
+        wav.u16(static_cast<uint16_t>(to_pcm16(clip.sample(i))));
     }
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

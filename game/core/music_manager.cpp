@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/world.h"
 #include "game/audio/tracks.h"
 #include "game/core/audio_players.h"
 #include "game/core/utils.h"
@@ -33,12 +34,17 @@ void MusicManager::initialize(PlayerData* record_to_follow) {
     player_data = record_to_follow;
     auto player = std::make_unique<MusicStreamPlayer>("MusicPlayer");
     player->finished.connect(this, [this] { song_position = 0.0; });
-    bool in_background = !track_renderer_ || render_in_background_;
-    MusicLibrary::Renderer render =
-        track_renderer_ ? track_renderer_ : [](std::string_view name) { return make_track(name); };
+    // Where nothing can be heard the tracks are stand-ins of the right length, made at once.
+    bool audible = world().audio().audible();
+    bool in_background = track_renderer_ ? render_in_background_ : audible;
+    MusicLibrary::Renderer render = track_renderer_;
+    if (!render) {
+        render = audible ? MusicLibrary::Renderer(make_track) : make_silent_track;
+    }
     library_ = std::make_unique<MusicLibrary>(std::move(render), in_background);
+    // Tracks are made when first played, so a muted game synthesises nothing.
     for (std::string_view name : MusicLibrary::kTrackNames) {
-        music_tracks.emplace(std::string(name), library_->ready(name));
+        music_tracks.emplace(std::string(name), nullptr);
     }
     music_player = add_child(std::move(player));
     if (!muted()) {
@@ -69,7 +75,10 @@ void MusicManager::start(std::string_view name, const AudioClipRef& clip, double
         return;
     }
     pending_.reset();
-    music_tracks.insert_or_assign(std::string(name), clip);
+    library_->keep_only(name);
+    for (auto& [track_name, track] : music_tracks) {
+        track = track_name == name ? clip : nullptr;
+    }
     // The tracks differ in length: an offset past the new track's end wraps around it.
     double length = clip->duration();
     if (length > 0.0) {
@@ -79,7 +88,7 @@ void MusicManager::start(std::string_view name, const AudioClipRef& clip, double
     music_player->play(from_seconds);
 }
 
-void MusicManager::_process(double) {
+void MusicManager::_process(double delta) {
     if (!pending_ || muted()) {
         pending_.reset();
         set_process(false);
@@ -89,6 +98,9 @@ void MusicManager::_process(double) {
         PendingStart p = *pending_;
         start(p.name, clip, p.from_seconds);
         set_process(false);
+    } else if (pending_->name != "battle") {
+        // The shared offset runs on while the track is made, as the one still heard does.
+        pending_->from_seconds += delta;
     }
 }
 

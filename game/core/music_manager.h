@@ -36,6 +36,8 @@ class MusicManager : public Node {
     }
     // The track called `name`, waiting for it to be synthesised; null for other names.
     AudioClipRef track(std::string_view name);
+    // Whether track `name` is kept in memory by the music itself (for tests).
+    bool holds_track(std::string_view name) const { return library_ && library_->holds(name); }
     bool is_initialized() const { return music_player != nullptr; }
 
     void play_music(std::string_view name);
@@ -44,6 +46,7 @@ class MusicManager : public Node {
     void restart_current_song();
 
     MusicStreamPlayer* music_player = nullptr;
+    // Every track name; only the one playing has its clip.
     std::map<std::string, AudioClipRef, std::less<>> music_tracks;
     PlayerData* player_data = nullptr;
     double song_position = 0.0;

@@ -56,13 +56,15 @@ uint64_t AudioMixer::move_on(Voice& v, double clip_frames) {
 }
 
 void AudioMixer::add_sample(const Voice& v, float& left, float& right) {
-    const std::vector<float>& s = v.clip->samples;
-    size_t frames = v.clip->frames();
+    const AudioClip& c = *v.clip;
+    size_t frames = c.frames();
     auto i = static_cast<size_t>(v.cursor);
     size_t next = i + 1 < frames ? i + 1 : (v.loop ? 0 : i);
     auto t = static_cast<float>(v.cursor - static_cast<double>(i));
-    left += s[i * 2] + (s[next * 2] - s[i * 2]) * t;
-    right += s[i * 2 + 1] + (s[next * 2 + 1] - s[i * 2 + 1]) * t;
+    float l0 = c.sample(i * 2);
+    float r0 = c.sample(i * 2 + 1);
+    left += l0 + (c.sample(next * 2) - l0) * t;
+    right += r0 + (c.sample(next * 2 + 1) - r0) * t;
 }
 
 void AudioMixer::mix(float* out, size_t frames) {

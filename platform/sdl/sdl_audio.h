@@ -31,6 +31,8 @@ class SdlAudio final : public AudioService {
     void play_effect(const AudioClipRef& clip) override;
     // Only moves the streams when no device drives them.
     void advance(double seconds) override;
+    // The dummy driver and no device at all are heard by no one.
+    bool audible() const override { return device_ != 0 && driver_ != "dummy"; }
 
     bool has_device() const { return device_ != 0; }
     // "dummy", "pulseaudio", … or "none" when silent.

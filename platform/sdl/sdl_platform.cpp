@@ -25,6 +25,28 @@ void report(std::vector<PlatformEvent>& out, PlatformEvent::Kind kind) {
     out.push_back(e);
 }
 
+bool mentions(const char* text, const char* word) {
+    return text && SDL_strstr(text, word) != nullptr;
+}
+
+// Whether an OpenGL renderer runs on the CPU (Mesa's llvmpipe or softpipe, or another "Software
+// Rasterizer"). Its context is current once the renderer exists.
+bool is_software_gl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !mentions(info.name, "opengl")) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get_string) {
+        return false;
+    }
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(get_string(kGlRenderer));
+    return mentions(name, "llvmpipe") || mentions(name, "softpipe") ||
+           mentions(name, "Software Rasterizer");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std::string& error) {
@@ -79,10 +101,17 @@ bool SdlPlatform::open_window(const SdlOptions& options, std::string& error) {
 
 bool SdlPlatform::open_renderer(bool headless, std::string& error) {
     constexpr Uint32 kAccelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (!headless) {
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool software_asked = asked && SDL_strcasecmp(asked, "software") == 0;
+    if (!headless && !software_asked) {
         sdl_renderer_ = SDL_CreateRenderer(window_, -1, kAccelerated | SDL_RENDERER_PRESENTVSYNC);
         if (!sdl_renderer_) {
             sdl_renderer_ = SDL_CreateRenderer(window_, -1, kAccelerated);
+        }
+        // OpenGL on a software rasteriser costs far more than SDL's own software renderer.
+        if (sdl_renderer_ && is_software_gl(sdl_renderer_)) {
+            SDL_DestroyRenderer(sdl_renderer_);
+            sdl_renderer_ = nullptr;
         }
     }
     if (!sdl_renderer_) {
@@ -199,6 +228,8 @@ void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
                 redraw_needed_ = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
+                // The kept layer is a render target: its pixels are gone.
+                renderer_->drop_layer();
                 redraw_needed_ = true;
                 break;
             default:

@@ -107,6 +107,100 @@ SdlRenderer::~SdlRenderer() {
     if (canvas_) {
         SDL_DestroyTexture(canvas_);
     }
+    if (layer_) {
+        SDL_DestroyTexture(layer_);
+    }
+}
+
+void SdlRenderer::forget_textures() {
+    textures_.clear();
+    layer_kept_ = false;
+}
+
+SDL_Texture* SdlRenderer::layer() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (layer_ && (w != layer_width_ || h != layer_height_)) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
+        layer_kept_ = false;
+    }
+    if (!layer_ && w > 0 && h > 0) {
+        // The window's own format makes the copy to the window a plain copy of rows.
+        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+            Uint32 window_format = SDL_GetWindowPixelFormat(window);
+            if (window_format != SDL_PIXELFORMAT_UNKNOWN) {
+                format = window_format;
+            }
+        }
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer_) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+        layer_width_ = w;
+        layer_height_ = h;
+    }
+    return layer_;
+}
+
+bool SdlRenderer::begin_layer(Color clear) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_Texture* kept = layer();
+    if (!kept) {
+        return false;
+    }
+    textures_.sweep(monotonic_now());
+    start_window_frame();
+    layer_kept_ = false;
+    // Drawn with the window's letterbox mapping, so the layer is the window's picture.
+    SDL_SetRenderTarget(renderer_, kept);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Color c = to_sdl(clear);
+    SDL_FRect area = to_frect(mapping_.viewport());
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+    return true;
+}
+
+void SdlRenderer::end_layer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    layer_kept_ = true;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    apply_clip();
+}
+
+bool SdlRenderer::begin_frame_on_layer() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!layer_kept_ || !layer()) {
+        return false;
+    }
+    textures_.sweep(monotonic_now());
+    start_window_frame();
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+    return true;
+}
+
+void SdlRenderer::start_window_frame() {
+    target_ = RenderTarget::Window;
+    draw_calls_ = 0;
+    clips_.clear();
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    mapping_ = Letterbox::fit(w, h);
 }
 
 // The full-size canvas (8 MB) is only made when a screenshot first asks for it.
@@ -142,11 +236,7 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderClear(renderer_);
     } else {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        int w = 0;
-        int h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        mapping_ = Letterbox::fit(w, h);
+        start_window_frame();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_FRect area = to_frect(mapping_.viewport());
@@ -187,6 +277,19 @@ Image SdlRenderer::read_canvas() {
         return {};
     }
     return image;
+}
+
+Image SdlRenderer::read_window() {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Image image(w, h);
+    int failed = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                                      image.width * 4);
+    SDL_SetRenderTarget(renderer_, previous);
+    return failed != 0 ? Image{} : image;
 }
 
 void SdlRenderer::push_clip(Rect2 canvas_rect) {

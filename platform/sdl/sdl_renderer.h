@@ -36,18 +36,27 @@ class SdlRenderer final : public Renderer {
     void push_clip(Rect2 canvas_rect) override;
     void pop_clip() override;
     Image read_canvas() override;
+    // What the window shows now, at its own size (tests and benchmarks).
+    Image read_window();
     size_t draw_calls() const override { return draw_calls_; }
+    bool begin_layer(Color clear) override;
+    void end_layer() override;
+    bool begin_frame_on_layer() override;
+    void drop_layer() override { layer_kept_ = false; }
 
     // begin_frame sweeps with the monotonic clock; tests call it with a time of their own.
     void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }
     size_t cached_textures() const { return textures_.size(); }
     size_t texture_uploads() const { return textures_.uploads(); }
     // After the graphics device lost its textures.
-    void forget_textures() { textures_.clear(); }
+    void forget_textures();
 
   private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     SDL_Texture* canvas();
+    // Window-sized, made again when the window's size changes; null when it cannot be made.
+    SDL_Texture* layer();
+    void start_window_frame();
     void apply_clip();
     bool clipped_away() const;
     void copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
@@ -58,6 +67,10 @@ class SdlRenderer final : public Renderer {
 
     SDL_Renderer* renderer_;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* layer_ = nullptr;
+    int layer_width_ = 0;
+    int layer_height_ = 0;
+    bool layer_kept_ = false;
     TextureCache textures_;
     RenderTarget target_ = RenderTarget::Canvas;
     bool canvas_drawn_ = false;

@@ -78,7 +78,7 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
         SDL_DestroyTexture(it->second.texture);
         entries_.erase(it);
     }
-    SDL_Texture* texture = upload(*image);
+    SDL_Texture* texture = upload(*image, filter);
     if (!texture) {
         return nullptr;
     }
@@ -88,18 +88,18 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
     return texture;
 }
 
-int TextureCache::enlargement(const Image& image) const {
+int TextureCache::enlargement(const Image& image, Filter filter) const {
     int shortest = std::min(image.width, image.height);
     int longest = std::max(image.width, image.height);
-    if (!software_ || shortest >= kSharpSide) {
+    if (!software_ || filter == Filter::Linear || shortest >= kSharpSide) {
         return 1;
     }
     int wanted = (kSharpSide + shortest - 1) / shortest;
     return std::max(1, std::min(wanted, kLargestEnlargedSide / longest));
 }
 
-SDL_Texture* TextureCache::upload(const Image& image) {
-    int factor = enlargement(image);
+SDL_Texture* TextureCache::upload(const Image& image, Filter filter) {
+    int factor = enlargement(image, filter);
     int w = image.width * factor;
     int h = image.height * factor;
     SDL_Texture* texture =

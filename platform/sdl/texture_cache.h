@@ -19,8 +19,9 @@ namespace gleam {
 class TextureCache {
   public:
     // `software`: the renderer is SDL's software one, whose triangle filler rounds texture
-    // coordinates to whole texels; small pictures are then uploaded enlarged (each texel a block
-    // of texels) so that rotated sprites still sample the right texel.
+    // coordinates to whole texels; small pictures drawn with nearest filtering are then uploaded
+    // enlarged (each texel a block of texels) so that rotated sprites still sample the right
+    // texel. Linearly filtered pictures (text) blend their neighbours anyway and are not.
     TextureCache(SDL_Renderer* renderer, bool software)
         : renderer_(renderer), software_(software) {}
     ~TextureCache();
@@ -44,8 +45,8 @@ class TextureCache {
         Filter filter = Filter::Nearest;
     };
     void use_filter(Entry& entry, Filter filter);
-    SDL_Texture* upload(const Image& image);
-    int enlargement(const Image& image) const;
+    SDL_Texture* upload(const Image& image, Filter filter);
+    int enlargement(const Image& image, Filter filter) const;
 
     SDL_Renderer* renderer_;
     bool software_;

@@ -12,8 +12,8 @@ namespace gleam::audio_test {
 inline std::vector<double> channel(const AudioClip& clip, int index) {
     std::vector<double> out;
     out.reserve(clip.frames());
-    for (size_t i = static_cast<size_t>(index); i < clip.samples.size(); i += 2) {
-        out.push_back(clip.samples[i]);
+    for (size_t i = static_cast<size_t>(index); i < 2 * clip.frames(); i += 2) {
+        out.push_back(clip.sample(i));
     }
     return out;
 }

@@ -42,15 +42,14 @@ class TrackTest : public testing::TestWithParam<TrackCase> {};
 TEST_P(TrackTest, IsAStereoLoopOfHalfAMinuteToAMinute) {
     const AudioClip& clip = rendered(GetParam().name);
     EXPECT_EQ(clip.sample_rate, 44100);
-    EXPECT_EQ(clip.samples.size() % 2, 0u);
+    EXPECT_EQ(clip.pcm16.size() % 2, 0u);
+    EXPECT_TRUE(clip.samples.empty()) << "music is kept in 16 bits";
     EXPECT_GE(clip.duration(), 30.0);
     EXPECT_LE(clip.duration(), 60.0);
 }
 
 TEST_P(TrackTest, LevelsStayBelowClippingAndAtListeningLoudness) {
     const AudioClip& clip = rendered(GetParam().name);
-    ASSERT_TRUE(std::all_of(clip.samples.begin(), clip.samples.end(),
-                            [](float v) { return std::isfinite(v); }));
     for (int side = 0; side < 2; ++side) {
         std::vector<double> x = channel(clip, side);
         SCOPED_TRACE(side == 0 ? "left" : "right");
@@ -96,16 +95,35 @@ TEST_P(TrackTest, OneLoopSoundsLikeTheSongPlayedOn) {
     AudioClip loop = synth::render_song(once);
     AudioClip played_on = synth::render_song(twice);
     ASSERT_EQ(played_on.samples.size(), 2 * loop.samples.size());
+    ASSERT_TRUE(std::all_of(loop.samples.begin(), loop.samples.end(),
+                            [](float v) { return std::isfinite(v); }));
     double worst = 0.0;
     for (size_t i = 0; i < loop.samples.size(); ++i) {
         worst = std::max(worst, static_cast<double>(std::abs(
                                     loop.samples[i] - played_on.samples[loop.samples.size() + i])));
     }
     EXPECT_LT(worst, 1e-4);
+
+    // What is kept, made a block at a time, is that same loop rounded to 16 bits, nothing else.
+    const AudioClip& kept = rendered(GetParam().name);
+    ASSERT_EQ(kept.pcm16.size(), loop.samples.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < loop.samples.size(); ++i) {
+        differing += kept.pcm16[i] != to_pcm16(loop.samples[i]) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_P(TrackTest, ASilentStandInHasTheTracksLengthAndNoSamples) {
+    AudioClip stand_in = make_silent_track(GetParam().name);
+    EXPECT_EQ(stand_in.frames(), rendered(GetParam().name).frames());
+    EXPECT_TRUE(stand_in.samples.empty());
+    EXPECT_TRUE(stand_in.pcm16.empty());
+    EXPECT_EQ(stand_in.sample(0), 0.0f);
 }
 
 TEST_P(TrackTest, RendersTheSameEveryTime) {
-    EXPECT_EQ(make_track(GetParam().name).samples, rendered(GetParam().name).samples);
+    EXPECT_EQ(make_track(GetParam().name).pcm16, rendered(GetParam().name).pcm16);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, TrackTest,
@@ -119,14 +137,15 @@ INSTANTIATE_TEST_SUITE_P(AllTracks, TrackTest,
 TEST(TrackNames, AnyOtherNameGivesAnEmptyClip) {
     for (std::string_view name : {"", "forest", "Caves", "caves "}) {
         AudioClip clip = make_track(name);
-        EXPECT_TRUE(clip.samples.empty()) << '"' << name << '"';
+        EXPECT_EQ(clip.frames(), 0u) << '"' << name << '"';
         EXPECT_EQ(clip.duration(), 0.0);
+        EXPECT_EQ(make_silent_track(name).frames(), 0u);
     }
 }
 
 TEST(TrackNames, EachNameIsItsOwnPiece) {
-    EXPECT_NE(rendered("caves").samples, rendered("fields").samples);
-    EXPECT_NE(rendered("fields").samples, rendered("battle").samples);
+    EXPECT_NE(rendered("caves").pcm16, rendered("fields").pcm16);
+    EXPECT_NE(rendered("fields").pcm16, rendered("battle").pcm16);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <future>
+#include <string>
+#include <vector>
 
 #include "engine/audio/silent_audio.h"
+#include "game/audio/tracks.h"
 #include "game/core/audio_players.h"
 #include "game/core/music_manager.h"
 #include "platform/headless/harness.h"
@@ -147,6 +150,62 @@ TEST_F(Music, FollowsTheRootsRecordRatherThanAStaleOne) {
     EXPECT_TRUE(stale.is_muted) << "untouched";
     music_->restart_current_song();
     EXPECT_FALSE(audio().music_playing()) << "a restart respects the mute";
+}
+
+// Made tracks are counted so that a test sees which ones were synthesised and when.
+class MusicMaking : public Music {
+  protected:
+    void SetUp() override {
+        Music::SetUp();
+        music_->use_track_renderer([this](std::string_view name) {
+            made_.emplace_back(name);
+            return testing::short_track(name);
+        });
+    }
+    std::vector<std::string> made_;
+};
+
+TEST_F(MusicMaking, MakesATrackOnlyWhenItIsFirstPlayedAndKeepsOnlyThePlayingOne) {
+    music_->initialize(&record());
+    EXPECT_EQ(made_, std::vector<std::string>{"caves"}) << "battle waits for a challenge";
+    music_->play_music("fields");
+    EXPECT_TRUE(playing("fields"));
+    EXPECT_FALSE(music_->holds_track("caves"));
+    EXPECT_EQ(music_->music_tracks.at("caves"), nullptr);
+    EXPECT_NE(music_->music_tracks.at("fields"), nullptr);
+
+    music_->play_music("battle");
+    EXPECT_TRUE(playing("battle"));
+    EXPECT_FALSE(music_->holds_track("fields"));
+    music_->play_music("caves");
+    EXPECT_TRUE(playing("caves"));
+    EXPECT_EQ(made_, (std::vector<std::string>{"caves", "fields", "battle", "caves"}))
+        << "a track let go is made again when it comes back";
+}
+
+TEST_F(MusicMaking, AMutedGameSynthesisesNothing) {
+    record().is_muted = true;
+    music_->initialize(&record());
+    music_->play_music("fields");
+    music_->play_music("battle");
+    EXPECT_TRUE(made_.empty());
+    music_->toggle_mute();
+    EXPECT_EQ(made_, std::vector<std::string>{"battle"});
+}
+
+TEST(MusicInSilence, PlaysStandInsOfTheRealLengthsWithoutSynthesising) {
+    Harness h;
+    install_services(h.root());
+    MusicManager& music = music_of(h.root());
+    PlayerData record;
+    music.initialize(&record);
+    auto& audio = dynamic_cast<SilentAudio&>(h.world().audio());
+    ASSERT_TRUE(audio.music_playing()) << "a stand-in is ready at once";
+    const AudioClipRef& clip = audio.current_music();
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_TRUE(clip->pcm16.empty());
+    EXPECT_EQ(clip->frames(), make_silent_track("caves").frames());
+    EXPECT_GT(clip->duration(), 30.0);
 }
 
 TEST(MusicInBackground, ATrackAskedForBeforeItIsReadyStartsWhenItIs) {
