@@ -4,8 +4,10 @@ BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 ARGS ?=
+# cmake --build runs make again below this one; its directory lines only hide the build's output.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
+.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
 
 setup:
 	@./scripts/setup.sh
@@ -14,12 +16,15 @@ configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
+
+build-tests: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gleamore gleamore_tests
 
 run: build
 	./$(BUILD)/app/gleamore $(ARGS)
 
-test: build
+test: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
@@ -41,7 +46,7 @@ fuzz: setup
 	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
 
 fuzz-smoke:
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	@$(MAKE) fuzz FUZZ_SECONDS=20
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

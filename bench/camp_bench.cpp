@@ -1,5 +1,7 @@
-// A tap storm in the Camp: 30 taps a second for a minute in gold mode, then a minute in
-// experience mode, with every frame drawn into the headless SDL canvas.
+// A tap storm in the Camp: 30 taps a second in gold mode, then as long in experience mode, with
+// every frame drawn into the headless SDL canvas. The full 1080 x 1920 canvas is drawn in
+// software at a few frames a second, so that run is shorter; its percentiles settle well within
+// ten seconds of taps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +28,6 @@ namespace gleam {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kFramesPerMode = 60 * 60;
 constexpr int kFramesPerTap = 2;  // 30 taps a second
 
 struct StormFigures {
@@ -41,10 +42,12 @@ double percentile(std::vector<double> v, double p) {
 }
 
 // state.range(0): 0 measures the logic alone; 1 draws every frame into the full 1080 x 1920
-// canvas (as screenshots do), 2 into the 540 x 960 window a player sees.
+// canvas (as screenshots do), 2 into the 540 x 960 window a player sees. state.range(1): the
+// seconds of taps in each mode.
 void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const RenderTarget target = state.range(0) == 2 ? RenderTarget::Window : RenderTarget::Canvas;
+    const int frames_per_mode = static_cast<int>(state.range(1)) * 60;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlOptions options;
@@ -102,7 +105,7 @@ void BM_CampTapStorm(benchmark::State& state) {
             return;
         }
         auto storm = [&](StormFigures& out) {
-            for (int f = 0; f < kFramesPerMode; ++f) {
+            for (int f = 0; f < frames_per_mode; ++f) {
                 if (f % kFramesPerTap == 0) {
                     Vec2 at{400.0 + (f * 37) % 300, 760.0 + (f * 53) % 300};
                     tree.push_input(InputEvent::mouse_button(at, true));
@@ -135,10 +138,10 @@ void BM_CampTapStorm(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CampTapStorm)
-    ->ArgName("target")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgNames({"target", "seconds"})
+    ->Args({0, 60})
+    ->Args({1, 10})
+    ->Args({2, 60})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

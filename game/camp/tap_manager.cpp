@@ -14,6 +14,7 @@
 #include "game/camp/camp_scenes.h"
 #include "game/camp/combo_flame.h"
 #include "game/camp/grind_screen.h"
+#include "engine/scene_tree.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tapper_menu.h"
 #include "game/camp/treasure_rules.h"
@@ -208,6 +209,16 @@ void TapManager::spawn_dummy() {
 }
 
 void TapManager::_unhandled_input(const InputEvent& event) {
+    // Space and Enter tap the target where it rests, as a press there would: not while a
+    // control (a shop, a panel) would have taken that press.
+    if (event.is_key(Key::Space) || event.is_key(Key::Enter)) {
+        const Vec2 rest = global_transform().apply({kTargetSpawn.x, TapBreakable::kRestingY});
+        if (!tree()->press_taken_by_control(rest)) {
+            event.handled = true;
+            tap();
+        }
+        return;
+    }
     if (!event.is_press()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
@@ -63,6 +64,8 @@ class MasterNode : public Node2D {
     Signal<> time_away_update;
     // The expedition clock ended an expedition.
     Signal<> expedition_completed_signal;
+    // M toggled the music, as the settings' music button does: that button shows the new state.
+    Signal<> mute_toggled_by_key;
 
     // Builds `id` from the screen registry in place of the current screen.
     void instantiate(ScreenId id);
@@ -112,10 +115,15 @@ class MasterNode : public Node2D {
 
   protected:
     void _enter_tree() override;
+    void _unhandled_input(const InputEvent& event) override;
 
   private:
     void adopt_record(PlayerData record);
     SaveSlot save_slot() const;
+    // The player hears once about each reason a save fails, until a save works again: a full
+    // disk fails every few seconds and must not bury the screen in toasts.
+    void note_save_result(bool saved, const SaveSlot& slot);
+    std::vector<std::string> save_failures_shown_;
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();

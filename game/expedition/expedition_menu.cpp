@@ -286,6 +286,7 @@ void ExpeditionMenu::build_help_panel() {
         sfx_of(*this).play_button_pressed(close);
         _on_close_panel_button_pressed();
     });
+    close->close_on_escape();
     panel->hide();
 }
 
