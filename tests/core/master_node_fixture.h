@@ -35,7 +35,6 @@ class MasterNodeFixture : public ::testing::Test {
         install_services(h_.root());
         music_of(h_.root()).use_track_renderer(short_track);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path main_file() const { return dir_ / "save" / "PlayerData.json"; }
     std::filesystem::path backup_file() const {
@@ -67,8 +66,17 @@ class MasterNodeFixture : public ::testing::Test {
         return root_;
     }
 
-    Harness h_;
+    // Removes the folder after the harness is gone: the root saves once more as it leaves.
+    struct FolderRemover {
+        std::filesystem::path* dir;
+        ~FolderRemover() {
+            std::error_code ignored;
+            std::filesystem::remove_all(*dir, ignored);
+        }
+    };
     std::filesystem::path dir_;
+    FolderRemover remover_{&dir_};
+    Harness h_;
     MasterNode* root_ = nullptr;
 };
 
