@@ -318,6 +318,12 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
         pop->customize(size, amount);
     }
     pop->lbl->set_text(text);
+    // Quick taps' pop-ups take turns at the middle, left and right of the bar instead of piling
+    // up in one unreadable stack.
+    constexpr double kPlaces[PopUpStack::kMostShown] = {0.0, -260.0, 260.0};
+    const size_t place =
+        pop_ups_.push(pop.get(), [](Node* old) { static_cast<TweenLabel*>(old)->leave_now(); });
+    pop->lbl->set_position(pop->lbl->position() + Vec2{kPlaces[place], 0.0});
     reward_bar_->add_child(std::move(pop));
 }
 

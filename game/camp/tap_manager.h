@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/pop_up_stack.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
@@ -153,6 +154,7 @@ class TapManager : public TappingScene {
     void _unhandled_input(const InputEvent& event) override;
 
   private:
+    PopUpStack pop_ups_;
     bool gold_mode() const;
     PlayerData& record() const;
     void build_layout();
