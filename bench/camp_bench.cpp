@@ -13,6 +13,7 @@
 
 #include "engine/canvas/canvas_drawer.h"
 #include "engine/scene_tree.h"
+#include "engine/time/manual_clock.h"
 #include "engine/ui/gui_router.h"
 #include "engine/world.h"
 #include "game/art/art_registry.h"
@@ -63,6 +64,10 @@ void BM_CampTapStorm(benchmark::State& state) {
     PlayerData record;
     record.default_screen = -1;
     record.first_time_opened = false;
+    // Seen a year after the simulated clock's start: no away panel covers the target, so the
+    // storm's presses are taps.
+    record.last_seen =
+        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
     std::filesystem::create_directories(dir / "save");
     write_file_atomically(main_save_path(dir), encode_player_data(record));
 

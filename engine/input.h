@@ -56,9 +56,7 @@ struct InputEvent {
         return e;
     }
     // A key going down for the first time, not the system's repeat of a held one.
-    bool is_key(Key k) const {
-        return type == InputType::Key && pressed && !repeat && key == k;
-    }
+    bool is_key(Key k) const { return type == InputType::Key && pressed && !repeat && key == k; }
     bool is_press() const {
         return (type == InputType::MouseButton && pressed) || type == InputType::MouseWheel;
     }

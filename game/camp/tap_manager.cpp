@@ -5,6 +5,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/particles.h"
+#include "engine/scene_tree.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
@@ -14,7 +15,6 @@
 #include "game/camp/camp_scenes.h"
 #include "game/camp/combo_flame.h"
 #include "game/camp/grind_screen.h"
-#include "engine/scene_tree.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tapper_menu.h"
 #include "game/camp/treasure_rules.h"

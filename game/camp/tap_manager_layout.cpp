@@ -144,9 +144,9 @@ TextureButton* TapManager::add_face_button(Node& parent, const std::string& name
         add_picture_button(parent, name, face, {screen_at - origin, camp_layout::kFaceSize});
     if (!text.empty()) {
         plated_caption(parent, name + "Caption", text,
-                {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
-                 {camp_layout::kFaceSize.x + 80.0, 50.0}},
-                36);
+                       {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                        {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                       36);
     }
     return b;
 }
@@ -162,10 +162,11 @@ void TapManager::build_buttons() {
         ->pressed.connect(this, [this] { _on_inventory_button_pressed(); });
     auto_button_ = add_face_button(*this, "AutoClickerButton", "AUTO_TAP_BUTTON", column(2), "");
     auto_button_->pressed.connect(this, [this] { _on_toggle_auto_gain_pressed(); });
-    auto_caption_ = plated_caption(*this, "AutoClickerButtonCaption", "",
-                            {column(2) - kOrigin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
-                             {camp_layout::kFaceSize.x + 80.0, 50.0}},
-                            36);
+    auto_caption_ =
+        plated_caption(*this, "AutoClickerButtonCaption", "",
+                       {column(2) - kOrigin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                        {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                       36);
     refresh_auto_caption();
     add_face_button(*this, "GrindButton", "GRIND_BUTTON", column(3), "Grind")
         ->pressed.connect(this, [this] { _on_grind_button_pressed(); });

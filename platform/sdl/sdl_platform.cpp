@@ -153,8 +153,7 @@ void SdlPlatform::refit_after_showing() {
         return;
     }
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) !=
-        0) {
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
         return;
     }
     windowed_ = opening_window({usable.x, usable.y, usable.w, usable.h}, frame);

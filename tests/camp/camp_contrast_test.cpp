@@ -6,7 +6,9 @@
 
 #include "engine/canvas/canvas_drawer.h"
 #include "engine/png.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/shops/shop_layout.h"
 #include "tests/camp/camp_fixture.h"
 #include "tests/core/contrast.h"
 #include "tests/platform/headless_sdl.h"
@@ -84,6 +86,25 @@ TEST_F(CampContrastTest, TheOldGreyCaptionOnTheFieldsIsFoundUnreadable) {
     const double ratio = contrast_of("AutoClickerButtonCaption");
     EXPECT_GT(ratio, 0.0) << "the glyphs were found";
     EXPECT_LT(ratio, kReadable);
+}
+
+// A price the player cannot pay yet sits on a disabled button: muted, but still readable.
+TEST_F(CampContrastTest, ADisabledPriceButtonStillReads) {
+    start_camp();
+    h_.step(90);
+    auto* price = root_->UI_TOP_LAYER->make_child<Button>("Price", ": 50.00");
+    price->set_rect({{300.0, 600.0}, {336.0, 96.0}});
+    price->style() = shop_layout::price_button_style();
+    price->set_font_size(38);
+    for (bool disabled : {false, true}) {
+        price->set_disabled(disabled);
+        price->set_text(": 50.00");
+        const Image with = draw();
+        price->set_text("");
+        const Image without = draw();
+        EXPECT_GE(changed_pixels_contrast(with, without, price->global_rect()), kReadable)
+            << (disabled ? "disabled" : "enabled");
+    }
 }
 
 }  // namespace

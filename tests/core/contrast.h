@@ -59,4 +59,30 @@ inline double label_contrast(Label& label, const std::function<Image()>& draw) {
     return ratios[ratios.size() / 10];
 }
 
+// How well text drawn without a colour of its own reads (a disabled button's, blended into its
+// face): the canvas drawn with the text and without it, the glyphs being the pixels that
+// changed. Returns the ratio between the two drawings that the glyphs' cores (the best quarter
+// of the changed pixels, past their blurred edges) reach; 0 when nothing changed.
+inline double changed_pixels_contrast(const Image& with, const Image& without, Rect2 area) {
+    std::vector<double> ratios;
+    const int x0 = std::max(0, static_cast<int>(area.position.x));
+    const int y0 = std::max(0, static_cast<int>(area.position.y));
+    const int x1 = std::min(with.width, static_cast<int>(area.position.x + area.size.x));
+    const int y1 = std::min(with.height, static_cast<int>(area.position.y + area.size.y));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Color a = with.pixel(x, y);
+            const Color b = without.pixel(x, y);
+            if (a.r != b.r || a.g != b.g || a.b != b.b) {
+                ratios.push_back(contrast_ratio(a, b));
+            }
+        }
+    }
+    if (ratios.empty()) {
+        return 0.0;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    return ratios[ratios.size() * 3 / 4];
+}
+
 }  // namespace gleam::testing

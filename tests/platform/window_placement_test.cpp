@@ -21,7 +21,9 @@ TEST(WindowPlacement, OpensAtTheLargestPortraitSizeThatFitsCentred) {
         {"a tall screen caps the size", {0, 0, 2560, 1440}, {}, {1010, 240, 540, 960}},
         {"a second display", {1920, 0, 1366, 768}, {}, {2387, 0, 432, 768}},
         {"too small: the smallest size, title bar on-screen",
-         {0, 0, 640, 400}, {20, 0, 0, 0}, {185, 20, 270, 480}},
+         {0, 0, 640, 400},
+         {20, 0, 0, 0},
+         {185, 20, 270, 480}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
