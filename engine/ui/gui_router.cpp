@@ -5,6 +5,7 @@
 #include "engine/ui/base_button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 
 namespace gleam {
@@ -70,14 +71,36 @@ void GuiRouter::set_focused(Control* c) {
     }
 }
 
+// The topmost open panel: the topmost showing control that answers Escape, or the panel around
+// a close button that does. Null while no panel is open.
+Control* GuiRouter::topmost_panel() {
+    for (size_t i = entries_.size(); i-- > 0;) {
+        auto* c = dynamic_cast<Control*>(entries_[i].item);
+        if (!c || !c->has_escape_action() || entries_[i].tint.a <= 0.0f) {
+            continue;
+        }
+        if (!dynamic_cast<BaseButton*>(c)) {
+            return c;
+        }
+        for (Node* n = c->parent(); n; n = n->parent()) {
+            if (auto* panel = dynamic_cast<Panel*>(n)) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 std::vector<Control*> GuiRouter::focusable(Node& root) {
     std::vector<Control*> candidates;
     layout_tree(root, text_);
     collect_canvas(root, entries_);
+    const Control* panel = topmost_panel();
     for (const CanvasEntry& e : entries_) {
         auto* c = dynamic_cast<Control*>(e.item);
         if (c && c->takes_keyboard_focus() && e.tint.a > 0.0f &&
-            c->mouse_filter() != MouseFilter::Ignore) {
+            c->mouse_filter() != MouseFilter::Ignore && (!panel || panel->is_ancestor_of(c))) {
             candidates.push_back(c);
         }
     }

@@ -16,9 +16,9 @@ class TextCache;
 // that passes offers it to its parent controls. The control that takes a press keeps the
 // following motion and the release. Nothing consumed means the nodes see it as unhandled.
 // Keys: Escape runs the topmost visible escape action (a panel's close); Tab and Shift+Tab move
-// a focus ring between the buttons nothing covers (so, with a panel open, the panel's), and
-// Enter presses the focused one. Every other key, and these when they find nothing to do, is
-// unhandled input.
+// a focus ring between the buttons nothing covers, those of the topmost open panel while one is
+// open, and Enter presses the focused one. Every other key, and these when they find nothing to do,
+// is unhandled input.
 class GuiRouter final : public InputRouter {
   public:
     explicit GuiRouter(TextCache& text) : text_(text) {}
@@ -38,6 +38,7 @@ class GuiRouter final : public InputRouter {
     void set_focused(Control* c);
     // Visible, enabled controls that take the focus and that nothing covers, in drawing order.
     std::vector<Control*> focusable(Node& root);
+    Control* topmost_panel();
     Control* captured() const;
 
     TextCache& text_;

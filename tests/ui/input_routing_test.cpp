@@ -280,6 +280,23 @@ TEST(KeyRoutingTest, TabMovesTheFocusOverUncoveredButtonsAndEnterPressesIt) {
     EXPECT_EQ(f.keys->keys, (std::vector<Key>{Key::Enter, Key::Enter}));
 }
 
+// With a panel open, the ring stays among the panel's own buttons: one that the panel leaves
+// uncovered elsewhere on the screen is out of its reach.
+TEST(KeyRoutingTest, WithAPanelOpenTabStaysInsideIt) {
+    KeyFixture f;
+    int outside = 0, inside = 0, closes = 0;
+    f.button(f.layer, "Outside", {{0, 0}, {100, 100}}, &outside);
+    Panel* p = f.panel("Dialog", &closes);
+    p->set_rect({{0, 400}, {1080, 600}});
+    Button* close = p->find_as<Button>("DialogClose");
+    Button* ok = f.button(p, "Ok", {{100, 100}, {200, 100}}, &inside);
+    for (int i = 0; i < 4; ++i) {
+        f.key(Key::Tab);
+        EXPECT_TRUE(f.router.focused() == close || f.router.focused() == ok) << i;
+    }
+    EXPECT_EQ(outside, 0);
+}
+
 // Space stands for a press where the game says: it counts only where a click would not be taken.
 TEST(KeyRoutingTest, ThePressRuleForKeysFollowsTheControlsUnderThePoint) {
     KeyFixture f;
