@@ -1,7 +1,9 @@
 #include "game/expedition/expedition_menu.h"
 
 #include <iostream>
+#include <memory>
 
+#include "engine/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -95,9 +97,14 @@ void add_row(VBoxContainer& list, const std::string& text) {
 }
 
 void clear_list(VBoxContainer& list) {
+    SceneTree* tree = list.tree();
     for (Node* child : list.children()) {
-        child->queue_free();
-        list.remove_child(child).release();
+        // Out of the list at once, freed at the end of the frame as a queued free would be: a
+        // node taken out of the tree is no longer the tree's to free, so the rows would leak.
+        std::shared_ptr<Node> row = list.remove_child(child);
+        if (tree) {
+            tree->call_deferred([row] {});
+        }
     }
 }
 
