@@ -20,9 +20,12 @@ SCRIPT
 "$game" --headless --data-dir "$data" --script "$data/fresh.txt"
 
 python3 - "$data/save/PlayerData.json" <<'PY'
-import json, sys
+import json, sys, time
 path = sys.argv[1]
 record = json.load(open(path))
+# Seen a year ahead: however long the first run took (a sanitised build is slow), the next start
+# finds no time away, so no away panel covers the screen.
+record["last_seen"] = str(int(time.time()) + 365 * 86400)
 record.update(experience=2000.0, insight=20, health=2, health_experience_price=174,
               power=10, power_experience_price=3154, luck=60, luck_gate=True, backpack_space=2)
 def item(name, kind, qty, **extra):

@@ -16,10 +16,13 @@ printf 'wait 0.5\nclose\n' >"$data/first.txt"
 "$game" --headless --data-dir "$data" --script "$data/first.txt"
 
 python3 - "$data/save/PlayerData.json" <<'PY'
-import json, sys
+import json, sys, time
 path = sys.argv[1]
 record = json.load(open(path))
-record.update(gold=1000.0, default_screen=-1, first_time_opened=False)
+# Seen a year ahead: however long the first run took (a sanitised build is slow), the next start
+# finds no time away, so no away panel covers the screen.
+record.update(gold=1000.0, default_screen=-1, first_time_opened=False,
+              last_seen=str(int(time.time()) + 365 * 86400))
 def item(name, kind, qty, **extra):
     return name, dict(object_name=name, quantity=qty, type=kind, **extra)
 record["inventory"] = dict([
