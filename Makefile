@@ -9,8 +9,10 @@ ARGS ?=
 # samples, which take minutes there and find nothing more; the monkey plays the game code under
 # the sanitisers instead.
 SAN_SKIP ?= ^script\.|KillTest|ExpeditionOddsTest|ChancesPerBreak
+# cmake --build runs make again below this one; its directory lines only hide the build's output.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
+.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
 
 setup:
 	@./scripts/setup.sh
@@ -19,12 +21,15 @@ configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 
 build: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
+
+build-tests: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gleamore gleamore_tests
 
 run: build
 	./$(BUILD)/app/gleamore $(ARGS)
 
-test: build
+test: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize: setup
@@ -47,7 +52,7 @@ fuzz: setup
 	./$(FUZZ_BUILD)/fuzz/fuzz_save_import -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/import_corpus fuzz/import_seeds
 
 fuzz-smoke:
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
+	@$(MAKE) fuzz FUZZ_SECONDS=20
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,5 +1,7 @@
 #include "app/gallery_screen.h"
 
+#include <string>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -12,6 +14,29 @@ namespace gleam {
 namespace {
 constexpr int kColumns = 4;
 constexpr double kCell = 240.0;
+constexpr double kCaptionHeight = 52.0;
+
+// Long picture names run into their neighbours' on one line: they break in two at the underscore
+// nearest their middle.
+std::string caption_text(const std::string& name) {
+    constexpr size_t kOneLine = 18;
+    if (name.size() <= kOneLine) {
+        return name;
+    }
+    size_t best = std::string::npos;
+    for (size_t i = name.find('_'); i != std::string::npos; i = name.find('_', i + 1)) {
+        auto off_middle = [&](size_t at) {
+            return at > name.size() / 2 ? at - name.size() / 2 : name.size() / 2 - at;
+        };
+        if (best == std::string::npos || off_middle(i) < off_middle(best)) {
+            best = i;
+        }
+    }
+    if (best == std::string::npos) {
+        return name;
+    }
+    return name.substr(0, best + 1) + "\n" + name.substr(best + 1);
+}
 }  // namespace
 
 GalleryScreen::GalleryScreen(ArtRegistry& art) : Control("Gallery"), art_(art) {
@@ -45,15 +70,16 @@ void GalleryScreen::_ready() {
         }
         auto* cell = row->make_child<Control>(name + "_Cell");
         cell->set_mouse_filter(MouseFilter::Pass);
-        cell->set_custom_minimum_size({kCell, kCell + 40});
+        cell->set_custom_minimum_size({kCell, kCell + kCaptionHeight});
         auto* frame = cell->make_child<ColorRect>("Frame", Color::rgb8(52, 46, 66));
         frame->set_size({kCell, kCell});
         auto* pic = cell->make_child<TextureRect>("Picture", art_.get(name));
         pic->set_rect({{10, 10}, {kCell - 20, kCell - 20}});
         pic->set_stretch(Stretch::KeepAspectCentered);
-        auto* label = cell->make_child<Label>("Name", name);
-        label->set_rect({{0, kCell}, {kCell, 40}});
+        auto* label = cell->make_child<Label>("Name", caption_text(name));
+        label->set_rect({{0, kCell}, {kCell, kCaptionHeight}});
         label->set_font_size(17);
+        label->set_autowrap(true);
         label->set_align(HAlign::Center);
         column = (column + 1) % kColumns;
     }

@@ -51,6 +51,15 @@ bool GameApp::make_scratch_data_dir(std::string& error) {
 bool GameApp::start(std::string& error) {
     SdlOptions sdl;
     sdl.headless = options_.headless;
+    if (!options_.headless) {
+        // Beside the save folder, not in the record: it belongs to this computer, not the player.
+        std::filesystem::path data = options_.data_dir
+                                         ? std::filesystem::path(*options_.data_dir) / ""
+                                         : std::filesystem::path(SdlPlatform::pref_path());
+        if (!data.empty()) {
+            sdl.window_settings_file = (data / "window.ini").string();
+        }
+    }
     platform_ = SdlPlatform::create(sdl, error);
     if (!platform_) {
         return false;

@@ -37,6 +37,19 @@ bool parse_real(const std::string& s, double& out) {
     return true;
 }
 
+// The platforms the game knows how to behave as; anything else is a typo that would otherwise
+// quietly run the desktop game under a made-up name.
+constexpr const char* kPlatformNames[] = {"Android", "iOS", "Windows", "Linux", "macOS"};
+
+bool known_platform(const std::string& name) {
+    for (const char* known : kPlatformNames) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* usage_text() {
@@ -87,8 +100,10 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
                 o.script = v;
             } else if (a == "--screenshot") {
                 o.screenshot = v;
-            } else {
+            } else if (known_platform(v)) {
                 o.platform = v;
+            } else {
+                return "unknown platform '" + v + "' (use Android, iOS, Windows, Linux or macOS)";
             }
         } else if (a == "--seed" || a == "--frames") {
             long long n = 0;

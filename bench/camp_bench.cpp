@@ -1,5 +1,7 @@
-// A tap storm in the Camp: 30 taps a second for a minute in gold mode, then a minute in
-// experience mode, with every frame drawn into the headless SDL canvas.
+// A tap storm in the Camp: 30 taps a second in gold mode, then as long in experience mode, with
+// every frame drawn into the headless SDL canvas. The full 1080 x 1920 canvas is drawn in
+// software at a few frames a second, so that run is shorter; its percentiles settle well within
+// ten seconds of taps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "engine/canvas/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
+#include "engine/time/manual_clock.h"
 #include "engine/ui/gui_router.h"
 #include "engine/world.h"
 #include "game/art/art_registry.h"
@@ -28,7 +31,6 @@ namespace gleam {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr int kFramesPerMode = 60 * 60;
 constexpr int kFramesPerTap = 2;  // 30 taps a second
 
 struct StormFigures {
@@ -48,9 +50,11 @@ double percentile(std::vector<double> v, double p) {
 // state.range(0): 0 measures the logic alone; 1 draws every frame into the full 1080 x 1920
 // canvas (as screenshots do); 2 and 3 draw as the game draws its window, 540 x 960 and
 // 1080 x 1920: recorded, skipped when unchanged, else replayed over the window's kept layer.
+// state.range(1): the seconds of taps in each mode.
 void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const RenderTarget target = state.range(0) >= 2 ? RenderTarget::Window : RenderTarget::Canvas;
+    const int frames_per_mode = static_cast<int>(state.range(1)) * 60;
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlOptions options;
@@ -70,6 +74,10 @@ void BM_CampTapStorm(benchmark::State& state) {
     PlayerData record;
     record.default_screen = -1;
     record.first_time_opened = false;
+    // Seen a year after the simulated clock's start: no away panel covers the target, so the
+    // storm's presses are taps.
+    record.last_seen =
+        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
     std::filesystem::create_directories(dir / "save");
     write_file_atomically(main_save_path(dir), encode_player_data(record));
 
@@ -121,7 +129,7 @@ void BM_CampTapStorm(benchmark::State& state) {
             return;
         }
         auto storm = [&](StormFigures& out) {
-            for (int f = 0; f < kFramesPerMode; ++f) {
+            for (int f = 0; f < frames_per_mode; ++f) {
                 if (f % kFramesPerTap == 0) {
                     Vec2 at{400.0 + (f * 37) % 300, 760.0 + (f * 53) % 300};
                     tree.push_input(InputEvent::mouse_button(at, true));
@@ -176,11 +184,11 @@ void BM_CampTapStorm(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CampTapStorm)
-    ->ArgName("target")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->ArgNames({"target", "seconds"})
+    ->Args({0, 60})
+    ->Args({1, 10})
+    ->Args({2, 60})
+    ->Args({3, 10})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

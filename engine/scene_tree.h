@@ -20,6 +20,9 @@ class InputRouter {
     virtual ~InputRouter() = default;
     // True when a control consumed the event.
     virtual bool route(Node& root, const InputEvent& event) = 0;
+    // True when a press at `point` would be consumed by a control: a key that stands for a
+    // press there (Space taps the Camp's target) follows the same rule.
+    virtual bool would_consume_press(Node& /*root*/, Vec2 /*point*/) { return false; }
 };
 
 // Owns the root node and runs frames. One frame is, in this order: input, per-frame processing,
@@ -37,6 +40,9 @@ class SceneTree {
     void frame(double delta);
     void push_input(const InputEvent& event) { pending_input_.push_back(event); }
     void set_input_router(InputRouter* router) { router_ = router; }
+    bool press_taken_by_control(Vec2 point) {
+        return router_ && router_->would_consume_press(*root_, point);
+    }
 
     // Runs at the end of this frame; with a guard, only if the guarded object still lives.
     void call_deferred(std::function<void()> fn);

@@ -54,6 +54,8 @@ class CanvasItem : public Node {
     virtual std::optional<Rect2> clip_rect() const { return std::nullopt; }
 
     virtual void draw(DrawContext& /*ctx*/, const Transform2D& /*xform*/, Color /*tint*/) {}
+    // The keyboard's focus ring is drawn around this item's rectangle, above everything.
+    virtual bool shows_focus_ring() const { return false; }
 
   private:
     bool visible_ = true;

@@ -48,6 +48,18 @@ class BaseButton : public Control {
     bool gui_input(const InputEvent& event, Vec2 local) override;
     void gui_cancel() override;
 
+    // What a click does, for the keyboard; nothing while disabled.
+    void press() {
+        if (!disabled_) {
+            activate();
+        }
+    }
+    // Escape presses this button while it shows: a panel's close button.
+    void close_on_escape() {
+        set_escape_action([this] { press(); });
+    }
+    bool takes_keyboard_focus() const override { return !disabled_; }
+
   private:
     friend class ButtonGroup;
     void activate();

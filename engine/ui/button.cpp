@@ -13,8 +13,10 @@ Vec2 Button::content_minimum_size(TextCache& text) {
 void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     BoxStyle s = style_;
     Vec2 sink{};
+    // Disabled reads as dark and muted, never as faint: its text must stay readable (a price
+    // the player cannot pay yet is still worth reading).
     if (is_disabled()) {
-        s.fill = lerp(s.fill, Color{0.3f, 0.3f, 0.3f, s.fill.a}, 0.7);
+        s.fill = lerp(s.fill, Color{0.12f, 0.11f, 0.13f, s.fill.a}, 0.7);
     } else if (looks_pressed()) {
         s.fill = s.fill * Color{0.8f, 0.8f, 0.8f, 1.0f};
         s.shadow = 2.0;
@@ -23,7 +25,7 @@ void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     draw_box(ctx.renderer, {sink, size()}, xform, s, tint);
     Color tc = text_color_ * tint;
     if (is_disabled()) {
-        tc.a *= 0.5f;
+        tc.a *= 0.75f;
     }
     double x = 0.0;
     double content_w = 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/canvas/canvas_item.h"
@@ -58,6 +59,22 @@ class Control : public CanvasItem {
 
     Transform2D local_transform() const override;
 
+    // What Escape does while this control shows: a panel's close, an overlay's dismissal. The
+    // topmost visible control with one answers the key; nothing happens when none shows.
+    void set_escape_action(std::function<void()> fn) { escape_action_ = std::move(fn); }
+    bool has_escape_action() const { return static_cast<bool>(escape_action_); }
+    void run_escape_action() {
+        // A copy: the action may free this control.
+        auto action = escape_action_;
+        action();
+    }
+
+    // Tab moves the keyboard's focus between controls that take it (buttons).
+    virtual bool takes_keyboard_focus() const { return false; }
+    bool has_keyboard_focus() const { return focused_; }
+    void set_keyboard_focus(bool on) { focused_ = on; }
+    bool shows_focus_ring() const override { return focused_; }
+
   protected:
     virtual Vec2 content_minimum_size(TextCache& /*text*/) { return {}; }
 
@@ -68,6 +85,8 @@ class Control : public CanvasItem {
     Vec2 pivot_{};
     Vec2 custom_min_{};
     MouseFilter filter_ = MouseFilter::Stop;
+    std::function<void()> escape_action_;
+    bool focused_ = false;
 };
 
 }  // namespace gleam

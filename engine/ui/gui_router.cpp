@@ -1,7 +1,11 @@
 #include "engine/ui/gui_router.h"
 
+#include <algorithm>
+
+#include "engine/ui/base_button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
 
 namespace gleam {
@@ -52,9 +56,139 @@ Control* GuiRouter::control_at(Node& root, Vec2 point) {
     return nullptr;
 }
 
+Control* GuiRouter::focused() const {
+    return focused_ && !focused_life_.expired() && focused_->is_inside_tree() ? focused_ : nullptr;
+}
+
+void GuiRouter::set_focused(Control* c) {
+    if (Control* old = focused()) {
+        old->set_keyboard_focus(false);
+    }
+    focused_ = c;
+    focused_life_ = c ? c->life() : std::weak_ptr<void>{};
+    if (c) {
+        c->set_keyboard_focus(true);
+    }
+}
+
+// The topmost open panel: the topmost showing control that answers Escape, or the panel around
+// a close button that does. Null while no panel is open.
+Control* GuiRouter::topmost_panel() {
+    for (size_t i = entries_.size(); i-- > 0;) {
+        auto* c = dynamic_cast<Control*>(entries_[i].item);
+        if (!c || !c->has_escape_action() || entries_[i].tint.a <= 0.0f) {
+            continue;
+        }
+        if (!dynamic_cast<BaseButton*>(c)) {
+            return c;
+        }
+        for (Node* n = c->parent(); n; n = n->parent()) {
+            if (auto* panel = dynamic_cast<Panel*>(n)) {
+                return panel;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::vector<Control*> GuiRouter::focusable(Node& root) {
+    std::vector<Control*> candidates;
+    layout_tree(root, text_);
+    collect_canvas(root, entries_);
+    const Control* panel = topmost_panel();
+    for (const CanvasEntry& e : entries_) {
+        auto* c = dynamic_cast<Control*>(e.item);
+        if (c && c->takes_keyboard_focus() && e.tint.a > 0.0f &&
+            c->mouse_filter() != MouseFilter::Ignore && (!panel || panel->is_ancestor_of(c))) {
+            candidates.push_back(c);
+        }
+    }
+    std::vector<Control*> open;
+    for (Control* c : candidates) {
+        Rect2 r = c->global_rect();
+        if (control_at(root, r.position + r.size * 0.5) == c) {
+            open.push_back(c);
+        }
+    }
+    return open;
+}
+
+void GuiRouter::move_focus(Node& root, bool backwards) {
+    std::vector<Control*> open = focusable(root);
+    if (open.empty()) {
+        set_focused(nullptr);
+        return;
+    }
+    auto at = std::find(open.begin(), open.end(), focused());
+    size_t next = 0;
+    if (at == open.end()) {
+        next = backwards ? open.size() - 1 : 0;
+    } else {
+        size_t i = static_cast<size_t>(at - open.begin());
+        next = backwards ? (i + open.size() - 1) % open.size() : (i + 1) % open.size();
+    }
+    set_focused(open[next]);
+}
+
+bool GuiRouter::route_key(Node& root, const InputEvent& event) {
+    if (event.is_key(Key::Escape)) {
+        layout_tree(root, text_);
+        collect_canvas(root, entries_);
+        for (size_t i = entries_.size(); i-- > 0;) {
+            auto* c = dynamic_cast<Control*>(entries_[i].item);
+            if (c && c->has_escape_action() && entries_[i].tint.a > 0.0f) {
+                // The topmost panel answers even while its close is disabled: the key must
+                // never reach a panel underneath.
+                set_focused(nullptr);
+                if (!c->is_disabled()) {
+                    c->run_escape_action();
+                }
+                return true;
+            }
+        }
+        return false;
+    }
+    if (event.type == InputType::Key && event.pressed && event.key == Key::Tab) {
+        move_focus(root, event.shift);
+        return true;
+    }
+    if (event.is_key(Key::Enter)) {
+        Control* c = focused();
+        if (!c) {
+            return false;
+        }
+        std::vector<Control*> open = focusable(root);
+        if (std::find(open.begin(), open.end(), c) == open.end()) {
+            // Hidden, disabled or covered since: the ring goes, and Enter is the game's.
+            set_focused(nullptr);
+            return false;
+        }
+        if (auto* b = dynamic_cast<BaseButton*>(c)) {
+            b->press();
+        }
+        return true;
+    }
+    return false;
+}
+
+// A press's path without delivering it: the first control that would stop it, or a button on the
+// way (which uses every left press), takes it.
+bool GuiRouter::would_consume_press(Node& root, Vec2 point) {
+    for (Control* c = control_at(root, point); c; c = parent_control(c)) {
+        if (c->mouse_filter() == MouseFilter::Ignore || c->is_disabled()) {
+            continue;
+        }
+        if (c->mouse_filter() == MouseFilter::Stop || dynamic_cast<BaseButton*>(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GuiRouter::route(Node& root, const InputEvent& event) {
     if (event.type == InputType::Key) {
-        return false;
+        return route_key(root, event);
     }
     bool release = event.type == InputType::MouseButton && !event.pressed;
     if (Control* c = captured(); c && (release || event.type == InputType::MouseMotion)) {
@@ -76,6 +210,9 @@ bool GuiRouter::route(Node& root, const InputEvent& event) {
     }
     if (!event.is_press()) {
         return false;
+    }
+    if (event.type == InputType::MouseButton) {
+        set_focused(nullptr);  // the pointer took over from the keyboard
     }
     Control* target = control_at(root, event.position);
     bool stopped = false;

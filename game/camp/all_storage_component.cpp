@@ -139,6 +139,8 @@ void AllStorageComponent::setup(PlayerData* pd, BaseButton* btn, std::function<v
     parentButton_ = btn;
     button_life_ = btn ? btn->life() : std::weak_ptr<void>{};
     close_callable_ = std::move(close_call);
+    // Escape closes the panel as a press around it does.
+    set_escape_action([this] { _on_outside_touch(InputEvent{}); });
 }
 
 void AllStorageComponent::_enter_tree() {

@@ -53,10 +53,12 @@ void DamageLabel::_enter_tree() {
 void DamageLabel::_process(double delta) {
     set_position(position() + velocity_ * delta);
     velocity_.y += kGravityPerFrame;
-    if (velocity_.y > 0.0) {
+    if (quick_fade_) {
+        set_alpha(std::max(0.0, alpha() - kQuickFadePerSecond * delta));
+    } else if (velocity_.y > 0.0) {
         set_alpha(std::max(0.0, alpha() - kFadePerSecond * delta));
     }
-    if (position().y >= limit_) {
+    if (position().y >= limit_ || (quick_fade_ && alpha() <= 0.0)) {
         queue_free();
     }
 }

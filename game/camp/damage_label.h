@@ -26,6 +26,9 @@ class DamageLabel : public Node2D {
     bool critical() const { return critical_; }
     double label_scale() const { return scale_; }
     Label* label() const { return label_; }
+    // Fades out within a fraction of a second: newer numbers have taken its place.
+    void fade_quickly() { quick_fade_ = true; }
+    static constexpr double kQuickFadePerSecond = 7.0;
 
   protected:
     void _enter_tree() override;
@@ -39,6 +42,7 @@ class DamageLabel : public Node2D {
     bool dir_left_ = true;
     bool critical_ = false;
     double limit_ = 0.0;
+    bool quick_fade_ = false;
     Vec2 velocity_;
 };
 

@@ -19,6 +19,7 @@ constexpr int kCrackStages = 3;
 constexpr double kLook = 1.35;
 constexpr double kShadowDrop = 128.0 * kLook;
 constexpr double kLabelRise = -90.0;
+constexpr double kDamageNumberStep = 70.0;
 constexpr double kBossShockwaveScale = 1.3;
 
 std::string picture_of(const std::string& scene_name) {
@@ -154,10 +155,13 @@ void TapBreakable::get_hit(double curr_hp, double dmg, bool critical) {
     } else {
         label->setup(dmg, dirLeft_, critical);
     }
-    label->set_position({0.0, kLabelRise});
     if (parent_) {
         label->set_name(parent_->unique_effect_name("DamageFont"));
     }
+    // Each number of a quick run of hits starts a little higher than the last one on show.
+    const size_t place = damage_numbers_.push(
+        label.get(), [](Node* old) { static_cast<DamageLabel*>(old)->fade_quickly(); });
+    label->set_position({0.0, kLabelRise - kDamageNumberStep * static_cast<double>(place)});
     add_child(std::move(label));
 
     int64_t current = whole_hp_ ? tap_rules::crack_stage(curr_hp, static_cast<int64_t>(max_hp_))

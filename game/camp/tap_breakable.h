@@ -6,6 +6,7 @@
 
 #include "engine/canvas/canvas_item.h"
 #include "engine/signal.h"
+#include "game/camp/pop_up_stack.h"
 
 namespace gleam {
 
@@ -59,6 +60,7 @@ class TapBreakable : public Node2D {
     virtual bool whole_damage() const { return false; }
 
   private:
+    PopUpStack damage_numbers_;
     void land();
     void build_animations();
 

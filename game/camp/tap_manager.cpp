@@ -5,6 +5,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/particles.h"
+#include "engine/scene_tree.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
@@ -204,6 +205,16 @@ void TapManager::spawn_dummy() {
 }
 
 void TapManager::_unhandled_input(const InputEvent& event) {
+    // Space and Enter tap the target where it rests, as a press there would: not while a
+    // control (a shop, a panel) would have taken that press.
+    if (event.is_key(Key::Space) || event.is_key(Key::Enter)) {
+        const Vec2 rest = global_transform().apply({kTargetSpawn.x, TapBreakable::kRestingY});
+        if (!tree()->press_taken_by_control(rest)) {
+            event.handled = true;
+            tap();
+        }
+        return;
+    }
     if (!event.is_press()) {
         return;
     }
@@ -310,6 +321,12 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
         pop->customize(size, amount);
     }
     pop->lbl->set_text(text);
+    // Quick taps' pop-ups take turns at the middle, left and right of the bar instead of piling
+    // up in one unreadable stack.
+    constexpr double kPlaces[PopUpStack::kMostShown] = {0.0, -260.0, 260.0};
+    const size_t place =
+        pop_ups_.push(pop.get(), [](Node* old) { static_cast<TweenLabel*>(old)->leave_now(); });
+    pop->lbl->set_position(pop->lbl->position() + Vec2{kPlaces[place], 0.0});
     reward_bar_->add_child(std::move(pop));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/math.h"
 #include "game/camp/combo_bar.h"
+#include "game/camp/pop_up_stack.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
@@ -157,6 +158,7 @@ class TapManager : public TappingScene {
     void _unhandled_input(const InputEvent& event) override;
 
   private:
+    PopUpStack pop_ups_;
     bool gold_mode() const;
     PlayerData& record() const;
     void build_layout();

@@ -35,6 +35,16 @@ Label* caption(Node& parent, const std::string& name, const std::string& text, R
     return l;
 }
 
+// The button row's captions stand on the scenery, whose fields are light: a dark plate keeps
+// white text readable on every background.
+Label* plated_caption(Node& parent, const std::string& name, const std::string& text, Rect2 at,
+                      int size) {
+    auto* plate = parent.make_child<ColorRect>(name + "Plate", Color{0.07f, 0.05f, 0.1f, 0.8f});
+    plate->set_rect({at.position + Vec2{16.0, 2.0}, at.size - Vec2{32.0, 0.0}});
+    plate->set_mouse_filter(MouseFilter::Ignore);
+    return caption(parent, name, text, at, size);
+}
+
 }  // namespace
 
 void TapManager::build_layout() {
@@ -65,10 +75,10 @@ TextureButton* TapManager::add_face_button(Node& parent, const std::string& name
     TextureButton* b =
         add_picture_button(parent, name, face, {screen_at - origin, camp_layout::kFaceSize});
     if (!text.empty()) {
-        caption(parent, name + "Caption", text,
-                {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
-                 {camp_layout::kFaceSize.x + 80.0, 50.0}},
-                36);
+        plated_caption(parent, name + "Caption", text,
+                       {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                        {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                       36);
     }
     return b;
 }
@@ -84,10 +94,11 @@ void TapManager::build_buttons() {
         ->pressed.connect(this, [this] { _on_inventory_button_pressed(); });
     auto_button_ = add_face_button(*this, "AutoClickerButton", "AUTO_TAP_BUTTON", column(2), "");
     auto_button_->pressed.connect(this, [this] { _on_toggle_auto_gain_pressed(); });
-    auto_caption_ = caption(*this, "AutoClickerButtonCaption", "",
-                            {column(2) - kOrigin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
-                             {camp_layout::kFaceSize.x + 80.0, 50.0}},
-                            36);
+    auto_caption_ =
+        plated_caption(*this, "AutoClickerButtonCaption", "",
+                       {column(2) - kOrigin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
+                        {camp_layout::kFaceSize.x + 80.0, 50.0}},
+                       36);
     refresh_auto_caption();
     add_face_button(*this, "GrindButton", "GRIND_BUTTON", column(3), "Grind")
         ->pressed.connect(this, [this] { _on_grind_button_pressed(); });
@@ -106,6 +117,10 @@ void TapManager::build_buttons() {
     xp_button_ =
         add_face_button(*panel, "XpToggleButton", "XP_MODE_BUTTON", {half + 30.0, top}, "");
     xp_button_->pressed.connect(this, [this] { _on_toggle_exp_button_pressed(); });
+    // The chosen mode's button is disabled only so it cannot be chosen again: it shows pressed in,
+    // at full colour, not greyed out as if it were unavailable.
+    gold_button_->set_texture_disabled(world().image("GOLD_MODE_BUTTON_PRESSED"));
+    xp_button_->set_texture_disabled(world().image("XP_MODE_BUTTON_PRESSED"));
     caption(*panel, "GoldCaption", "Gold", {{170.0, 0.0}, {half - 180.0, kCurrencyPanel.size.y}},
             44);
     caption(*panel, "XpCaption", "Exp",
@@ -126,8 +141,10 @@ void TapManager::build_covers() {
 
 void TapManager::refresh_auto_caption() {
     auto_caption_->set_text(autoToggled ? "Auto: On" : "Auto: Off");
+    // Off is white like the other captions (grey vanished on the fields' light stripes); On stays
+    // green. Both rely on the captions' dark shadow where the ground is light.
     auto_caption_->set_color(autoToggled ? Color{0.6f, 1.0f, 0.6f, 1.0f}
-                                         : Color{0.75f, 0.7f, 0.7f, 1.0f});
+                                         : Color{1.0f, 1.0f, 1.0f, 1.0f});
     auto_button_->set_modulate(autoToggled ? Color{1.0f, 1.0f, 1.0f, 1.0f}
                                            : Color{0.55f, 0.55f, 0.6f, 1.0f});
 }

@@ -31,6 +31,18 @@ void TweenLabel::customize(double size, double damage) {
     lbl->set_color(tap_rules::pop_up_color(damage));
 }
 
+void TweenLabel::leave_now() {
+    if (leaving_ || !is_inside_tree()) {
+        return;
+    }
+    leaving_ = true;
+    // Created last, this tween's alpha wins over the slow fade's every frame.
+    Tween* fade = create_tween();
+    fade->tween_property<Color>([this] { return modulate(); }, [this](Color c) { set_modulate(c); },
+                                Color{1.0f, 1.0f, 1.0f, 0.0f}, 0.15);
+    fade->tween_callback([this] { queue_free(); });
+}
+
 void TweenLabel::_enter_tree() {
     Tween* move = create_tween();
     move->tween_property<Vec2>([this] { return position(); }, [this](Vec2 p) { set_position(p); },

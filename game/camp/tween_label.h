@@ -17,11 +17,16 @@ class TweenLabel : public Node2D {
     std::string_view type_name() const override { return "TweenLabel"; }
 
     void customize(double size, double damage);
+    // Fades out quickly and frees itself: newer pop-ups have taken its place.
+    void leave_now();
 
     Label* lbl = nullptr;
 
   protected:
     void _enter_tree() override;
+
+  private:
+    bool leaving_ = false;
 };
 
 }  // namespace gleam

@@ -71,6 +71,7 @@ void AreYouSurePanel::build_challenge() {
                         {{0.0, 24.0}, {kChallengeSize.x, 90.0}}, 64, pal::GOLD_LIGHT)
         ->set_bold(true);
     auto* close = details_->make_child<TextureButton>("CloseButton");
+    close->close_on_escape();
     close->set_ignore_texture_size(true);
     close->set_rect({{kChallengeSize.x - kCloseSize.x - 22.0, 20.0}, kCloseSize});
     close->pressed.connect(this, [this] { _on_no_btn_pressed(); });

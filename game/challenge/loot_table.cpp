@@ -48,6 +48,7 @@ LootTable::LootTable() : Control("Loot") {
     challenge_ui::label(*this, "Hint", "Reach a boss in a run to reveal its loot.",
                         {{40.0, 110.0}, {kSize.x - 80.0, 60.0}}, 36, pal::METAL_LIGHT);
     close_button_ = make_child<TextureButton>("CloseButton");
+    close_button_->close_on_escape();
     close_button_->set_ignore_texture_size(true);
     close_button_->set_rect({{kSize.x - kCloseSize.x - 22.0, 20.0}, kCloseSize});
     close_button_->pressed.connect(this, [this] { _on_close_button_pressed(); });

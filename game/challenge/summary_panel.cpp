@@ -58,6 +58,7 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     close_button_ = challenge_ui::text_button(*this, "CloseButton", "Back to Camp",
                                               {{(kSize.x - 520.0) / 2.0, 880.0}, {520.0, 120.0}});
     close_button_->pressed.connect(this, [this] { _on_close_button_pressed(); });
+    close_button_->close_on_escape();
 }
 
 void SummaryPanel::setUp(const Setup& setup) {

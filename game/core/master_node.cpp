@@ -70,6 +70,7 @@ MasterNode::MasterNode() : Node2D("MasterNode") {
     // The scenery sits below both interface layers, which are canvas layers of their own.
     UI_MIDDLE_LAYER = make_child<CanvasLayer>("UI_MIDDLE_LAYER", 1);
     UI_TOP_LAYER = make_child<CanvasLayer>("UI_TOP_LAYER", 2);
+    set_process_unhandled_input(true);
     debug_actual_timer_label = UI_TOP_LAYER->make_child<Label>("DebugActualTimerLabel");
     debug_pretend_timer_label = UI_TOP_LAYER->make_child<Label>("DebugPretendTimerLabel");
     for (Label* l : {debug_actual_timer_label, debug_pretend_timer_label}) {
@@ -83,6 +84,16 @@ MasterNode::MasterNode() : Node2D("MasterNode") {
 
 MasterNode::~MasterNode() {
     settle_background_write();
+}
+
+// M mutes on every screen, as desktop players expect; the settings' button is only on one.
+void MasterNode::_unhandled_input(const InputEvent& event) {
+    if (!event.is_key(Key::M)) {
+        return;
+    }
+    event.handled = true;
+    music_of(*this).toggle_mute();
+    mute_toggled_by_key.emit();
 }
 
 void MasterNode::_enter_tree() {
@@ -207,7 +218,24 @@ void MasterNode::save_game() {
 void MasterNode::save_backup_game() {
     settle_background_write();
     backup_player_data = player_data;
-    save_slot().save_backup(backup_player_data);
+    SaveSlot slot = save_slot();
+    note_save_result(slot.save_backup(backup_player_data), slot);
+}
+
+void MasterNode::note_save_result(bool saved, const SaveSlot& slot) {
+    if (saved) {
+        save_failures_shown_.clear();
+        return;
+    }
+    const std::string& reason = slot.failure_reason();
+    if (std::find(save_failures_shown_.begin(), save_failures_shown_.end(), reason) !=
+        save_failures_shown_.end()) {
+        return;
+    }
+    save_failures_shown_.push_back(reason);
+    if (is_inside_tree()) {
+        utils_of(*this).spawn_notification("Could not save: " + reason, 0);
+    }
 }
 
 void MasterNode::load_game() {

@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
@@ -67,6 +68,8 @@ class MasterNode : public Node2D {
     Signal<> time_away_update;
     // The expedition clock ended an expedition.
     Signal<> expedition_completed_signal;
+    // M toggled the music, as the settings' music button does: that button shows the new state.
+    Signal<> mute_toggled_by_key;
 
     // Builds `id` from the screen registry in place of the current screen.
     void instantiate(ScreenId id);
@@ -131,6 +134,7 @@ class MasterNode : public Node2D {
   protected:
     void _enter_tree() override;
     void _process(double delta) override;
+    void _unhandled_input(const InputEvent& event) override;
 
   private:
     void adopt_record(PlayerData record);
@@ -140,6 +144,10 @@ class MasterNode : public Node2D {
     bool write_main(const std::string& text);
     void write_stamped_autosave();
     void start_background_write(std::string text);
+    // The player hears once about each reason a save fails, until a save works again: a full
+    // disk fails every few seconds and must not bury the screen in toasts.
+    void note_save_result(bool saved, const SaveSlot& slot);
+    std::vector<std::string> save_failures_shown_;
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
     void focus_in();

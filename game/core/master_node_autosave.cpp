@@ -43,7 +43,10 @@ void MasterNode::settle_background_write() {
 
 bool MasterNode::write_main(const std::string& text) {
     settle_background_write();
-    if (!save_slot().save_text(text)) {
+    SaveSlot slot = save_slot();
+    const bool saved = slot.save_text(text);
+    note_save_result(saved, slot);
+    if (!saved) {
         return false;
     }
     autosave_.written(text);

@@ -62,6 +62,7 @@ void OfflineRewardPanel::build() {
     rich("ExpReward", 766.0);
     rich("GpsReward", 916.0);
     close_ = make_child<Button>("Button", "OK");
+    close_->close_on_escape();
     close_->set_rect({{(kSize.x - 360.0) / 2.0, kSize.y - 134.0}, {360.0, 108.0}});
     close_->set_font_size(56);
     close_->hide();

@@ -135,7 +135,7 @@ void WalletPanel::update_auto_exp_range(const AutoRange& range, bool is_gold) {
     RightLabel->hide();
     RightLabel_C2->show();
     RightLabel_C2->set_text(centred(real_to_display_text(range.low) + "-" +
-                                    real_to_display_text(range.high) + "[img=90]" +
+                                    real_to_display_text(range.high) + " [img=72]" +
                                     (is_gold ? kGoldIcon : kExperienceIcon) + "[/img]/S"));
 }
 

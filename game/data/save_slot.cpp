@@ -102,8 +102,13 @@ PlayerData SaveSlot::restore_from_backup(int64_t unix_time) {
 bool SaveSlot::write(std::string_view text, const fs::path& file) {
     verify_save_directory(file.parent_path());
     const WriteResult result = write_file_atomically(file, text);
+    failure_reason_.clear();
     if (!result.ok) {
         console_ << "Save failed: " << result.error << std::endl;
+        // The error names the path first and the system's reason last.
+        const size_t colon = result.error.rfind(": ");
+        failure_reason_ =
+            colon == std::string::npos ? result.error : result.error.substr(colon + 2);
     }
     return result.ok;
 }

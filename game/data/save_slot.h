@@ -31,11 +31,15 @@ class SaveSlot {
     // The record already encoded, for a caller that also looks at the text.
     bool save_text(std::string_view text);
     bool save_backup(const PlayerData& record);
+    // Why the latest write failed, in the system's words ("No space left on device"), short
+    // enough for a toast; empty after a write that worked.
+    const std::string& failure_reason() const { return failure_reason_; }
 
   private:
     std::filesystem::path main_file_;
     std::filesystem::path backup_file_;
     std::ostream& console_;
+    std::string failure_reason_;
 
     enum class Read { Loaded, Missing, Unusable };
     Read read(const std::filesystem::path& file, PlayerData& record, std::string& reason);

@@ -1,7 +1,9 @@
 #include "game/expedition/expedition_menu.h"
 
 #include <iostream>
+#include <memory>
 
+#include "engine/scene_tree.h"
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -280,6 +282,7 @@ void ExpeditionMenu::build_help_panel() {
         sfx_of(*this).play_button_pressed(close);
         _on_close_panel_button_pressed();
     });
+    close->close_on_escape();
     panel->hide();
 }
 

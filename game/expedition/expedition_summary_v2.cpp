@@ -98,6 +98,7 @@ void ExpeditionSummaryV2::build() {
         sfx_of(*this).play_button_pressed(close);
         exit_button();
     });
+    close->close_on_escape();
 
     const double col = kPanelRect.size.x / 2.0;
     add_rich("HealthLabel", {{40.0, 150.0}, {col - 40.0, 160.0}});

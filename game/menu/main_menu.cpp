@@ -54,6 +54,20 @@ void MainMenu::_ready() {
     build_panels();
     build_main_buttons();
     build_side_panels();
+    // Escape closes an open panel as pressing its button again does.
+    for (const MainButton& entry : kMainButtons) {
+        const std::string_view key = entry.key;
+        if (entry.panel_node.empty()) {
+            continue;
+        }
+        if (Control* panel = panel_of(key)) {
+            panel->set_escape_action([this, key] {
+                if (is_panel_open(key) && !button_of(key)->is_disabled()) {
+                    on_main_button_pressed(key);
+                }
+            });
+        }
+    }
 
     PlayerData& data = record();
     update_menu_texts();

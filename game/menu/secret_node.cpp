@@ -45,6 +45,7 @@ SecretNode::SecretNode() : Panel("SecretNode") {
     text->set_text(std::string(kSecretText));
 
     close_button_ = panel->make_child<TextureButton>("SecretCloseButton");
+    close_button_->close_on_escape();
     close_button_->set_ignore_texture_size(true);
     close_button_->set_rect(
         {{(size().x - kCloseSize.x) / 2.0, size().y - kCloseSize.y - 28.0}, kCloseSize});

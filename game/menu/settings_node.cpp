@@ -219,6 +219,11 @@ void SettingsNode::_ready() {
         setup(main_menu_reference->master(), main_menu_reference);
     }
     PlayerData& data = record();
+    if (master) {
+        master->mute_toggled_by_key.connect(this, [this] {
+            show_face(music_button_, record().is_muted ? "MUSIC_OFF" : "MUSIC_ON");
+        });
+    }
     // Selected before the choices are connected: opening the panel stores nothing and is silent.
     TextureButton* selected = data.default_screen == -1  ? camp_choice_
                               : data.default_screen == 0 ? main_choice_

@@ -23,7 +23,10 @@ constexpr Rect2 kPriceRect{{222.0, 10.0}, {286.0, 136.0}};
 constexpr Rect2 kBarRect{{14.0, 154.0}, {494.0, 28.0}};
 
 constexpr Color kTitleColor = pal::GOLD_LIGHT;
-constexpr Color kOutOfReach{0.55f, 0.55f, 0.6f, 0.75f};
+// A price out of reach is shown muted by a darker face, not by faint text: the number must still
+// read (grey on the wooden face did not).
+constexpr Color kOutOfReach{0.9f, 0.87f, 0.84f, 0.92f};
+constexpr Color kOutOfReachFace{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // Five-digit prices ("20.70K") take a smaller size so the line never wraps under its icon.
@@ -134,6 +137,9 @@ void StatPanel::show_look(const StatPanelLook& look) {
     const Color price_tint = look.price_out_of_reach ? kOutOfReach : kWhite;
     experience_price_label_->set_modulate(price_tint);
     insight_price_label_->set_modulate(price_tint);
+    const Color face = look.price_out_of_reach ? kOutOfReachFace : kWhite;
+    experience_button_->set_self_modulate(face);
+    insight_button_->set_self_modulate(face);
 
     level_bar_->set_value(look.bar_value);
 }

@@ -28,7 +28,7 @@ constexpr Rect2 kDescription{{80.0, 450.0}, {840.0, 150.0}};
 constexpr Rect2 kWood{{150.0, 630.0}, {330.0, 130.0}};
 constexpr Rect2 kStone{{520.0, 630.0}, {330.0, 130.0}};
 constexpr Rect2 kBuild{{300.0, 820.0}, {400.0, 120.0}};
-constexpr Color kDimmed{1.0f, 1.0f, 1.0f, 0.45f};
+constexpr Color kDimmed{1.0f, 1.0f, 1.0f, 0.75f};  // muted, still readable on the dark face
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 const LockedShop* shop_numbered(int64_t id) {

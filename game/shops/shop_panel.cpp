@@ -64,6 +64,7 @@ void UpgradeShopPanel::build_title() {
     title_->set_align(HAlign::Center);
     title_->set_mouse_filter(MouseFilter::Ignore);
     auto* exit = strip->make_child<TextureButton>("ExitButton");
+    exit->close_on_escape();
     exit->set_rect(shop_layout::kExitButton);
     exit->set_ignore_texture_size(true);
     exit->pressed.connect(this, [this] { closeShop(); });

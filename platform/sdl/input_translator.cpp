@@ -21,6 +21,25 @@ MouseButton button_from(Uint8 sdl_button) {
     }
 }
 
+Key key_from(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_m:
+            return Key::M;
+        default:
+            return Key::None;
+    }
+}
+
 }  // namespace
 
 // Mouse positions arrive in window points (not drawable pixels), so the box is fitted to those.
@@ -98,6 +117,15 @@ bool InputTranslator::translate(const SDL_Event& event, SDL_Window* window,
             if (event.type == SDL_FINGERUP) {
                 finger_.reset();
             }
+            return true;
+        }
+        case SDL_KEYDOWN: {
+            const Key key = key_from(event.key.keysym.sym);
+            if (key == Key::None) {
+                return false;  // F11 and the rest are the window's, or nobody's
+            }
+            push(out, InputEvent::key_down(key, (event.key.keysym.mod & KMOD_SHIFT) != 0,
+                                           event.key.repeat != 0));
             return true;
         }
         default:

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -12,12 +13,15 @@
 #include "platform/sdl/sdl_fonts.h"
 #include "platform/sdl/sdl_os.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/window_manager_probe.h"
 
 namespace gleam {
 
 namespace {
 
 constexpr Uint32 kVideoSystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// How long a window manager may take to tell the size of its frame.
+constexpr double kFrameWaitSeconds = 2.0;
 
 void report(std::vector<PlatformEvent>& out, PlatformEvent::Kind kind) {
     PlatformEvent e;
@@ -81,13 +85,17 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
         !platform->open_renderer(options.headless, error)) {
         return nullptr;
     }
+    // After the renderer: an accelerated one may make the window anew, at its first place.
+    if (!options.headless) {
+        platform->place_window(options.window_settings_file);
+    }
     platform->audio_ = SdlAudio::open(options.headless);
     return platform;
 }
 
 bool SdlPlatform::open_window(const SdlOptions& options, std::string& error) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                   (options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    // Hidden until placed, so it never flashes up at a size that does not fit the display.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.window_width, options.window_height, flags);
@@ -97,6 +105,92 @@ bool SdlPlatform::open_window(const SdlOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, 135, 240);
     return true;
+}
+
+WindowBorders SdlPlatform::borders() const {
+    WindowBorders b;
+    if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0) {
+        return {};
+    }
+    return b;
+}
+
+std::vector<WindowRect> SdlPlatform::usable_display_areas() const {
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) {
+            areas.push_back({r.x, r.y, r.w, r.h});
+        }
+    }
+    return areas;
+}
+
+// The last size and place come back only while they still fit a connected display: a laptop
+// taken away from its big screen must not open the game off-screen.
+void SdlPlatform::place_window(const std::string& settings_file) {
+    settings_file_ = settings_file;
+    const WindowSettings saved =
+        settings_file.empty() ? WindowSettings{} : load_window_settings(settings_file);
+    int w = 0;
+    int h = 0;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    SDL_GetWindowPosition(window_, &x, &y);
+    windowed_ = {x, y, w, h};
+    if (saved.windowed && fits_a_display(*saved.windowed, borders(), usable_display_areas())) {
+        windowed_ = *saved.windowed;
+    } else {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) ==
+            0) {
+            windowed_ = opening_window({usable.x, usable.y, usable.w, usable.h}, borders());
+        }
+    }
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_ShowWindow(window_);
+    // Placed once shown: X forgets the place of a window that was never mapped.
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    refit_until_ = monotonic_seconds() + kFrameWaitSeconds;
+    if (saved.fullscreen) {
+        toggle_fullscreen();
+    }
+}
+
+// A window manager's frame is known only a little after the window shows; a title bar that
+// pushes the window past the display makes it start again from the opening size.
+void SdlPlatform::refit_after_showing() {
+    const WindowBorders frame = borders();
+    const bool framed = frame.top || frame.left || frame.bottom || frame.right;
+    if (!framed && monotonic_seconds() < refit_until_) {
+        return;  // no frame yet: look again at the next poll
+    }
+    refit_until_ = 0.0;
+    if (fullscreen_) {
+        return;
+    }
+    const std::vector<WindowRect> displays = usable_display_areas();
+    if (displays.empty() || fits_a_display(windowed_, frame, displays)) {
+        return;
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) != 0) {
+        return;
+    }
+    windowed_ = opening_window({usable.x, usable.y, usable.w, usable.h}, frame);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+}
+
+void SdlPlatform::remember_windowed_rect() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (fullscreen_ || (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED |
+                                 SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
 }
 
 bool SdlPlatform::open_renderer(bool headless, std::string& error) {
@@ -137,6 +231,10 @@ bool SdlPlatform::open_renderer(bool headless, std::string& error) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (window_ && !settings_file_.empty() &&
+        !save_window_settings(settings_file_, {windowed_, fullscreen_})) {
+        std::cerr << "The window's size could not be kept in " << settings_file_ << '\n';
+    }
     audio_.reset();
     renderer_.reset();
     if (sdl_renderer_) {
@@ -188,6 +286,9 @@ std::string SdlPlatform::pref_path() {
 }
 
 void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
+    if (refit_until_ > 0.0) {
+        refit_after_showing();
+    }
     SDL_Event event;
     bool close_reported = false;
     while (SDL_PollEvent(&event)) {
@@ -219,6 +320,7 @@ void SdlPlatform::poll(std::vector<PlatformEvent>& out) {
                 report(out, PlatformEvent::Kind::Resumed);
                 break;
             case SDL_KEYDOWN:
+                // The translator passes F11 on: fullscreen is the window's business.
                 if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
                     toggle_fullscreen();
                 }
@@ -257,8 +359,14 @@ void SdlPlatform::window_event(const SDL_Event& event, std::vector<PlatformEvent
             redraw_needed_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             redraw_needed_ = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+            // The renderer fits the canvas to the drawable's size on every frame; a changed
+            // size only has to be drawn at once and, when windowed, remembered.
+            redraw_needed_ = true;
+            remember_windowed_rect();
             break;
         default:
             break;
@@ -279,11 +387,37 @@ void SdlPlatform::present() {
 }
 
 void SdlPlatform::toggle_fullscreen() {
-    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    const bool going = !fullscreen_;
     redraw_needed_ = true;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        std::cerr << "Fullscreen could not be changed: " << SDL_GetError() << '\n';
+    if (going) {
+        remember_windowed_rect();
     }
+    // Without a window manager nobody answers SDL's fullscreen request, yet SDL would report the
+    // display's size: the window then covers the display itself, and gives it back.
+    if (covering_by_hand_ || (!headless_ && !window_manager_runs(window_))) {
+        cover_display_by_hand(going);
+    } else if (SDL_SetWindowFullscreen(window_, going ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::cerr << "Fullscreen could not be changed: " << SDL_GetError() << '\n';
+        return;
+    }
+    fullscreen_ = going;
+}
+
+void SdlPlatform::cover_display_by_hand(bool cover) {
+    covering_by_hand_ = cover;
+    if (!cover) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &bounds) != 0) {
+        return;
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
 }
 
 double SdlPlatform::monotonic_seconds() const {

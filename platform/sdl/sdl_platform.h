@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "platform/sdl/input_translator.h"
 #include "platform/sdl/platform_event.h"
+#include "platform/sdl/window_placement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,6 +27,9 @@ struct SdlOptions {
     int window_height = 960;
     std::string title = "Gleamore";
     std::string font_path;  // empty: beside the executable, the system copy, then fontconfig
+    // Where the window's last size, place and fullscreen state are kept; empty: nowhere, and the
+    // window opens at window_width x window_height (a headless window).
+    std::string window_settings_file;
 };
 
 // The window, its renderer, text, sound and the OS, all from SDL. One at a time per process:
@@ -46,7 +50,7 @@ class SdlPlatform {
     // A headless game's OS prints the web pages it is asked to open instead of opening them.
     std::unique_ptr<OsServices> make_os(const std::string& platform_override);
     // The per-user data folder with a trailing '/', or empty when SDL cannot provide one.
-    std::string pref_path();
+    static std::string pref_path();
 
     // Appends the events that arrived since the last call. Closing the window only reports
     // CloseRequested: the game decides when to stop.
@@ -63,6 +67,7 @@ class SdlPlatform {
         return needed;
     }
     void toggle_fullscreen();  // desktop fullscreen; F11 does this inside poll()
+    bool is_fullscreen() const { return fullscreen_; }
 
     double monotonic_seconds() const;
     // Sleeps (never spins) until `monotonic_deadline`; returns at once when it has passed.
@@ -77,6 +82,12 @@ class SdlPlatform {
     bool open_renderer(bool headless, std::string& error);
     void window_event(const union SDL_Event& event, std::vector<PlatformEvent>& out);
     void set_drawable(bool drawable, std::vector<PlatformEvent>& out);
+    void place_window(const std::string& settings_file);
+    WindowBorders borders() const;
+    std::vector<WindowRect> usable_display_areas() const;
+    void refit_after_showing();
+    void remember_windowed_rect();
+    void cover_display_by_hand(bool cover);
 
     bool video_ = false;
     bool headless_ = false;
@@ -89,6 +100,11 @@ class SdlPlatform {
     std::string renderer_name_;
     bool drawable_ = true;
     bool redraw_needed_ = true;
+    std::string settings_file_;
+    WindowRect windowed_;  // the window's inner area when last neither fullscreen nor maximised
+    bool fullscreen_ = false;
+    bool covering_by_hand_ = false;  // fullscreen without a window manager
+    double refit_until_ = 0.0;       // while the window manager's frame may still be unknown
 };
 
 }  // namespace gleam

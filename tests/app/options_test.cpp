@@ -25,5 +25,19 @@ TEST(OptionsTest, ClockTakesUnixSecondsWithinTheGamesRange) {
     }
 }
 
+// A misspelt platform would quietly run as the desktop: only the known names pass.
+TEST(OptionsTest, PlatformTakesOnlyTheKnownNames) {
+    for (const char* name : {"Android", "iOS", "Windows", "Linux", "macOS"}) {
+        const auto parsed = parse_options({"--platform", name});
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << name;
+        EXPECT_EQ(std::get<Options>(parsed).platform, name);
+    }
+    for (const char* name : {"android", "IOS", "Win", "Linux ", "Amiga"}) {
+        const auto parsed = parse_options({"--platform", name});
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << name;
+        EXPECT_NE(std::get<std::string>(parsed).find("unknown platform"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace gleam

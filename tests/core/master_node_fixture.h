@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -26,16 +27,17 @@ inline std::string no_time_away_last_seen() {
 class MasterNodeFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A parameterised test's name ends in "/0": one folder, not a folder inside another.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir_ = std::filesystem::temp_directory_path() /
-               ("gleamore-root-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("gleamore-root-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         h_.world().set_data_dir(dir_.string());
         install_services(h_.root());
         music_of(h_.root()).use_track_renderer(short_track);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::filesystem::path main_file() const { return dir_ / "save" / "PlayerData.json"; }
     std::filesystem::path backup_file() const {
@@ -67,8 +69,17 @@ class MasterNodeFixture : public ::testing::Test {
         return root_;
     }
 
-    Harness h_;
+    // Removes the folder after the harness is gone: the root saves once more as it leaves.
+    struct FolderRemover {
+        std::filesystem::path* dir;
+        ~FolderRemover() {
+            std::error_code ignored;
+            std::filesystem::remove_all(*dir, ignored);
+        }
+    };
     std::filesystem::path dir_;
+    FolderRemover remover_{&dir_};
+    Harness h_;
     MasterNode* root_ = nullptr;
 };
 

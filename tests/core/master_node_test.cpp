@@ -83,6 +83,39 @@ TEST_F(RootStartTest, AFailedSaveKeepsTheOldFileSaysSoAndTheNextSaveTriesAgain) 
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 8.0);
 }
 
+// A disk that stays full fails every save: the player hears of each reason once, and again only
+// after a save has worked in between.
+TEST_F(RootStartTest, AFailedSaveToastsEachReasonOnceUntilASaveWorks) {
+    MasterNode* root = start();
+    h_.step();
+    Utils& utils = utils_of(*root);
+    auto save_toasts = [&] {
+        std::vector<std::string> texts;
+        for (const NotificationEntry& e : utils.notifications) {
+            if (e.name.rfind("Could not save", 0) == 0) {
+                texts.push_back(e.name);
+            }
+        }
+        return texts;
+    };
+    const std::vector<std::string> one{"Could not save: Not a directory"};
+    ::testing::internal::CaptureStdout();
+    root->save_data_name = "PlayerData.json/inner";
+    root->save_game();
+    root->save_game();
+    root->save_backup_game();
+    EXPECT_EQ(save_toasts(), one) << "the same reason, from either file, is told once";
+    EXPECT_EQ(utils.notifications.back().qty, 0) << "a bare message, not 'Obtained'";
+
+    root->save_data_name = "PlayerData.json";
+    root->save_game();
+    root->save_data_name = "PlayerData.json/inner";
+    root->save_game();
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(save_toasts(), (std::vector<std::string>{one[0], one[0]}))
+        << "a working save in between makes the next failure news again";
+}
+
 struct EventCase {
     const char* platform;
     AppEvent event;

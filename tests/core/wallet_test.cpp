@@ -45,9 +45,9 @@ TEST_F(Wallet, AutoRangeReplacesInsightUntilAllLabelsAreRefreshed) {
     w->update_auto_exp_range({"G", 0.15 * 3, 0.5 * 3}, true);
     EXPECT_FALSE(w->RightLabel->is_visible());
     EXPECT_TRUE(w->RightLabel_C2->is_visible());
-    EXPECT_EQ(w->RightLabel_C2->text(), "[center]0.45-1.5[img=90]CURRENCY_GOLD_ICON[/img]/S");
+    EXPECT_EQ(w->RightLabel_C2->text(), "[center]0.45-1.5 [img=72]CURRENCY_GOLD_ICON[/img]/S");
     w->update_auto_exp_range({"Xp", 0.15, 0.5});
-    EXPECT_EQ(w->RightLabel_C2->visible_text(), "0.15-0.5/S");
+    EXPECT_EQ(w->RightLabel_C2->visible_text(), "0.15-0.5 /S");
     EXPECT_NE(w->RightLabel_C2->text().find("CURRENCY_XP_ICON"), std::string::npos);
 
     w->update_all_labels(record());

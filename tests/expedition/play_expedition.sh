@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Plays an expedition headless: a hero with potions sets out, watches five minutes, leaves for
 # the Camp, comes back, reaches the end, is paid and opens the summary; screenshots of each step
-# go to OUT (default: a fresh temporary folder).
+# go to OUT (default: the scratch folder, removed at exit).
 # Usage: play_expedition.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 data=$(mktemp -d)
+# Without OUT the screenshots go with the rest of the scratch folder.
+out="${2:-$data/screenshots}"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 

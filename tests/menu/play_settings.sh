@@ -2,12 +2,13 @@
 # Plays the settings and the trophy list headless on a save edited to hold progress and three
 # waiting rewards: toggles every setting, collects the rewards, lets go of the delete
 # confirmation early, then holds it for the full three seconds. Leaves screenshots of each step
-# in OUT (default: a fresh temporary folder) and checks the save files after each part.
+# in OUT (default: the scratch folder, removed at exit) and checks the save files after each part.
 # Usage: play_settings.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 data=$(mktemp -d)
+# Without OUT the screenshots go with the rest of the scratch folder.
+out="${2:-$data/screenshots}"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 clock=1767225600

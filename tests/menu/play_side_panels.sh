@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Plays the Main Menu's side panels headless and leaves a screenshot of each in OUT (default: a
-# fresh temporary folder): the nine help pages, the statistics (top and scrolled to the end),
-# support, community with the secret message, the secret panel, and every tab of both debug
-# panels.
+# Plays the Main Menu's side panels headless and leaves a screenshot of each in OUT (default: the
+# scratch folder, removed at exit): the nine help pages, the statistics (top and scrolled to the
+# end), support, community with the secret message, the secret panel, and every tab of both
+# debug panels.
 # Usage: play_side_panels.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 data=$(mktemp -d)
+# Without OUT the screenshots go with the rest of the scratch folder.
+out="${2:-$data/screenshots}"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays three challenge runs headless from the Camp: one that times out without a tap, one with a
 # strong record and nine key items that climbs to the absolute limit, and one quit halfway. Checks
-# the summaries on screen and the records in the save; leaves screenshots in OUT (default: a
-# fresh temporary folder).
+# the summaries on screen and the records in the save; leaves screenshots in OUT (default: the
+# scratch folder, removed at exit).
 # Usage: play_challenge.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 work=$(mktemp -d)
+# Without OUT the screenshots go with the rest of the scratch folder.
+out="${2:-$work/screenshots}"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 if ! command -v python3 >/dev/null; then

@@ -19,7 +19,7 @@ common=(--headless --seed 3 --clock 1800000000)
   >/dev/null || exit 1
 
 # A record that opens in the Camp.
-"$game" --headless --data-dir "$work/camp" --frames 2 >/dev/null || exit 1
+"$game" "${common[@]}" --data-dir "$work/camp" --frames 2 >/dev/null || exit 1
 python3 - "$work/camp/save" <<'PY' || exit 1
 import json, os, sys
 for path in (os.path.join(sys.argv[1], "PlayerData.json"),

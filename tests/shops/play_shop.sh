@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Plays the camp shop headless on a save edited to hold gold, ore, wood and stone: opens the shop,
 # buys two pickaxe levels and an auto-tap boost, tries a level it cannot afford, looks at the
-# sword, builds the wizard's shop and leaves. Screenshots of each step go to OUT (default: a fresh
-# temporary folder).
+# sword, builds the wizard's shop and leaves. Screenshots of each step go to OUT (default: the
+# scratch folder, removed at exit).
 # Usage: play_shop.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
 data=$(mktemp -d)
+# Without OUT the screenshots go with the rest of the scratch folder.
+out="${2:-$data/screenshots}"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 

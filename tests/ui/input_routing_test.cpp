@@ -184,3 +184,132 @@ TEST(InputRoutingTest, DraggingFromAPassThroughRowOrAButtonScrollsTheList) {
 
 }  // namespace
 }  // namespace gleam
+
+namespace gleam {
+namespace {
+
+struct KeyFixture : GuiFixture {
+    struct KeyTapper : Node {
+        KeyTapper() : Node("KeyTapper") { set_process_unhandled_input(true); }
+        void _unhandled_input(const InputEvent& e) override {
+            if (e.type == InputType::Key) {
+                keys.push_back(e.key);
+            }
+        }
+        std::vector<Key> keys;
+    };
+    KeyFixture() { keys = h.root().make_child<KeyTapper>(); }
+    void key(Key k, bool shift = false, bool repeat = false) {
+        h.tree().push_input(InputEvent::key_down(k, shift, repeat));
+        h.step();
+    }
+    // A panel with a close button that Escape presses, covering the whole canvas.
+    Panel* panel(const std::string& name, int* closes) {
+        auto* p = layer->make_child<Panel>(name);
+        p->set_rect({{0, 0}, {1080, 1920}});
+        Button* close = button(p, name + "Close", {{900, 20}, {100, 100}}, closes);
+        close->close_on_escape();
+        close->pressed.connect(p, [p] { p->hide(); });
+        return p;
+    }
+    KeyTapper* keys;
+};
+
+// Escape is the topmost open panel's close: one panel per press, then nothing at all.
+TEST(KeyRoutingTest, EscapeClosesTheTopmostPanelOnlyAndOnlyWhileOneShows) {
+    KeyFixture f;
+    int lower = 0, upper = 0;
+    Panel* below = f.panel("Lower", &lower);
+    f.panel("Upper", &upper);
+    f.key(Key::Escape);
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 0);
+    f.key(Key::Escape, false, true);
+    EXPECT_EQ(lower, 0) << "a held key's repeats close nothing";
+    f.key(Key::Escape);
+    EXPECT_EQ(lower, 1);
+    EXPECT_FALSE(below->is_visible());
+    f.key(Key::Escape);
+    EXPECT_EQ(lower + upper, 2);
+    EXPECT_EQ(f.keys->keys, (std::vector<Key>{Key::Escape, Key::Escape}))
+        << "the repeat and the Escape with no panel reach the game";
+}
+
+TEST(KeyRoutingTest, ADisabledCloseOnTopKeepsEscapeFromThePanelBelow) {
+    KeyFixture f;
+    int lower = 0, upper = 0;
+    f.panel("Lower", &lower);
+    Panel* top = f.panel("Upper", &upper);
+    top->find_as<Button>("UpperClose")->set_disabled(true);
+    f.key(Key::Escape);
+    EXPECT_EQ(lower + upper, 0);
+}
+
+// Tab walks the buttons nothing covers, Shift+Tab walks back, Enter presses the focused one; a
+// covered button never takes the focus.
+TEST(KeyRoutingTest, TabMovesTheFocusOverUncoveredButtonsAndEnterPressesIt) {
+    KeyFixture f;
+    int a = 0, b = 0, covered = 0, off = 0;
+    f.button(f.layer, "Covered", {{0, 1500}, {100, 100}}, &covered);
+    auto* cover = f.layer->make_child<Panel>("Cover");
+    cover->set_rect({{0, 1400}, {1080, 300}});
+    Button* first = f.button(f.layer, "A", {{0, 0}, {100, 100}}, &a);
+    Button* second = f.button(f.layer, "B", {{200, 0}, {100, 100}}, &b);
+    f.button(f.layer, "Off", {{400, 0}, {100, 100}}, &off)->set_disabled(true);
+
+    f.key(Key::Enter);
+    EXPECT_EQ(a + b, 0) << "no focus yet: Enter is the game's";
+    f.key(Key::Tab);
+    EXPECT_EQ(f.router.focused(), first);
+    EXPECT_TRUE(first->shows_focus_ring());
+    f.key(Key::Tab);
+    EXPECT_EQ(f.router.focused(), second);
+    EXPECT_FALSE(first->shows_focus_ring());
+    f.key(Key::Tab);
+    EXPECT_EQ(f.router.focused(), first) << "past the last it wraps round";
+    f.key(Key::Tab, true);
+    EXPECT_EQ(f.router.focused(), second);
+    f.key(Key::Enter);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(a + covered + off, 0);
+
+    second->hide();
+    f.key(Key::Enter);
+    EXPECT_EQ(b, 1) << "a hidden button is not pressed";
+    EXPECT_EQ(f.router.focused(), nullptr);
+    EXPECT_EQ(f.keys->keys, (std::vector<Key>{Key::Enter, Key::Enter}));
+}
+
+// With a panel open, the ring stays among the panel's own buttons: one that the panel leaves
+// uncovered elsewhere on the screen is out of its reach.
+TEST(KeyRoutingTest, WithAPanelOpenTabStaysInsideIt) {
+    KeyFixture f;
+    int outside = 0, inside = 0, closes = 0;
+    f.button(f.layer, "Outside", {{0, 0}, {100, 100}}, &outside);
+    Panel* p = f.panel("Dialog", &closes);
+    p->set_rect({{0, 400}, {1080, 600}});
+    Button* close = p->find_as<Button>("DialogClose");
+    Button* ok = f.button(p, "Ok", {{100, 100}, {200, 100}}, &inside);
+    for (int i = 0; i < 4; ++i) {
+        f.key(Key::Tab);
+        EXPECT_TRUE(f.router.focused() == close || f.router.focused() == ok) << i;
+    }
+    EXPECT_EQ(outside, 0);
+}
+
+// Space stands for a press where the game says: it counts only where a click would not be taken.
+TEST(KeyRoutingTest, ThePressRuleForKeysFollowsTheControlsUnderThePoint) {
+    KeyFixture f;
+    int presses = 0;
+    f.button(f.layer, "Button", {{0, 0}, {100, 100}}, &presses);
+    auto* pass = f.layer->make_child<Control>("Pass");
+    pass->set_rect({{500, 500}, {100, 100}});
+    pass->set_mouse_filter(MouseFilter::Pass);
+    EXPECT_TRUE(f.h.tree().press_taken_by_control({50, 50}));
+    EXPECT_FALSE(f.h.tree().press_taken_by_control({550, 550}));
+    EXPECT_FALSE(f.h.tree().press_taken_by_control({900, 900}));
+    EXPECT_EQ(presses, 0) << "asking delivers nothing";
+}
+
+}  // namespace
+}  // namespace gleam
