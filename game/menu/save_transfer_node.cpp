@@ -6,10 +6,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/sweep_cover.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
-#include "game/art/settings_art.h"
 #include "game/core/master_node.h"
 #include "game/core/numberize.h"
 #include "game/core/services.h"
@@ -131,9 +129,9 @@ void SaveTransferNode::show_only(Panel* panel) {
 }
 
 void SaveTransferNode::close() {
-    hold_.release();
+    held_.release();
     yes_timer_->stop();
-    free_wipe();
+    held_.free();
     set_process(false);
     hide();
     if (back_) {
@@ -234,51 +232,26 @@ void SaveTransferNode::tell(const std::string& message) {
     show_only(message_panel_);
 }
 
-SweepCover* SaveTransferNode::wipe() const {
-    return wipe_life_.expired() ? nullptr : wipe_;
-}
-
 void SaveTransferNode::on_yes_down() {
     sfx_of(*this).play_button_pressed(yes_button_);
     set_process(true);
-    hold_.press();
+    held_.press(*master_);
     yes_timer_->start(DeleteHold::kHoldSeconds);
-    if (wipe() == nullptr) {
-        auto cover = std::make_unique<SweepCover>("SaveWipe");
-        cover->set_color(kDeleteWipeColor);
-        wipe_ = master_->spawn_to_top_ui_layer_as(std::move(cover));
-        wipe_life_ = wipe_->life();
-    }
-    wipe_->set_sweep_position(hold_.pos());
 }
 
 void SaveTransferNode::on_yes_up() {
-    hold_.release();
+    held_.release();
     yes_timer_->stop();
 }
 
 void SaveTransferNode::_process(double delta) {
-    hold_.advance(delta);
-    if (hold_.state() == DeleteHold::State::idle) {
+    if (!held_.advance(delta)) {
         set_process(false);
-        free_wipe();
-        return;
     }
-    if (SweepCover* cover = wipe()) {
-        cover->set_sweep_position(hold_.pos());
-    }
-}
-
-void SaveTransferNode::free_wipe() {
-    if (SweepCover* cover = wipe()) {
-        cover->queue_free();
-    }
-    wipe_ = nullptr;
-    wipe_life_.reset();
 }
 
 void SaveTransferNode::on_hold_complete() {
-    free_wipe();
+    held_.free();
     set_process(false);
     if (!pending_) {
         return;

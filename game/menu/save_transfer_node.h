@@ -7,7 +7,7 @@
 
 #include "engine/ui/control.h"
 #include "game/data/player_data.h"
-#include "game/menu/delete_hold.h"
+#include "game/menu/held_wipe.h"
 
 namespace gleam {
 
@@ -15,7 +15,6 @@ class Button;
 class Label;
 class MasterNode;
 class Panel;
-class SweepCover;
 class Timer;
 
 // The settings' save actions: going back to an earlier day's copy, exporting the record as a
@@ -39,7 +38,6 @@ class SaveTransferNode : public Control {
 
     // The record waiting for the held confirmation, if any.
     const std::optional<PlayerData>& pending() const { return pending_; }
-    SweepCover* wipe() const;
 
   protected:
     void _process(double delta) override;
@@ -56,7 +54,6 @@ class SaveTransferNode : public Control {
     void on_yes_down();
     void on_yes_up();
     void on_hold_complete();
-    void free_wipe();
 
     MasterNode* master_ = nullptr;
     std::function<void()> back_;
@@ -72,9 +69,7 @@ class SaveTransferNode : public Control {
     Label* message_label_ = nullptr;
 
     std::optional<PlayerData> pending_;
-    DeleteHold hold_;
-    SweepCover* wipe_ = nullptr;
-    std::weak_ptr<void> wipe_life_;
+    HeldWipe held_{"SaveWipe"};
 };
 
 // "Levels 21, Gold 4.32K, Expeditions 3".

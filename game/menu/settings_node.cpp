@@ -7,11 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/ui/sweep_cover.h"
 #include "engine/ui/texture_button.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
-#include "game/art/settings_art.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"
 #include "game/core/services.h"
@@ -314,51 +312,26 @@ void SettingsNode::_on_no_button_pressed() {
     delete_panel_->hide();
 }
 
-SweepCover* SettingsNode::wipe() const {
-    return wipe_life_.expired() ? nullptr : transition_ref_;
-}
-
 void SettingsNode::_on_yes_button_button_down() {
     sfx_of(*this).play_button_pressed(yes_button_);
     set_process(true);
-    hold_.press();
+    held_.press(*master);
     yes_timer_->start(DeleteHold::kHoldSeconds);
-    if (wipe() == nullptr) {
-        auto cover = std::make_unique<SweepCover>("DeleteWipe");
-        cover->set_color(kDeleteWipeColor);
-        transition_ref_ = master->spawn_to_top_ui_layer_as(std::move(cover));
-        wipe_life_ = transition_ref_->life();
-    }
-    transition_ref_->set_sweep_position(hold_.pos());
 }
 
 void SettingsNode::_on_yes_button_button_up() {
-    hold_.release();
+    held_.release();
     yes_timer_->stop();
 }
 
 void SettingsNode::_process(double delta) {
-    hold_.advance(delta);
-    if (hold_.state() == DeleteHold::State::idle) {
+    if (!held_.advance(delta)) {
         set_process(false);
-        free_wipe();
-        return;
     }
-    if (SweepCover* cover = wipe()) {
-        cover->set_sweep_position(hold_.pos());
-    }
-}
-
-void SettingsNode::free_wipe() {
-    if (SweepCover* cover = wipe()) {
-        cover->queue_free();
-    }
-    transition_ref_ = nullptr;
-    wipe_life_.reset();
 }
 
 void SettingsNode::_on_yes_timer_timeout() {
-    free_wipe();
+    held_.free();
     set_process(false);
     // The root builds a new main menu from the fresh record; that frees this panel with the old
     // menu at the end of the frame, so nothing of this panel is touched after it.

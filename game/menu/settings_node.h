@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
-#include "game/menu/delete_hold.h"
+#include "game/menu/held_wipe.h"
 
 namespace gleam {
 
@@ -16,7 +16,6 @@ class MainMenu;
 class MasterNode;
 class Panel;
 class SaveTransferNode;
-class SweepCover;
 class TextureButton;
 class Timer;
 struct PlayerData;
@@ -64,8 +63,6 @@ class SettingsNode : public Control {
     void _on_export_button_pressed();
     void _on_import_button_pressed();
 
-    // The wipe shown while the confirmation is held, or null.
-    SweepCover* wipe() const;
     AchievementNode* achievements() const { return achievements_; }
     SaveTransferNode* save_transfer() const { return save_transfer_; }
 
@@ -88,7 +85,6 @@ class SettingsNode : public Control {
     void leave_settings_for_saves(Button* pressed);
     void show_face(TextureButton* button, const std::string& face);
     void set_default_screen(TextureButton* choice, int64_t value, bool button_pressed);
-    void free_wipe();
 
     Panel* settings_panel_ = nullptr;
     Panel* delete_panel_ = nullptr;
@@ -111,9 +107,7 @@ class SettingsNode : public Control {
     Button* import_button_ = nullptr;
     std::shared_ptr<ButtonGroup> screen_group_;
 
-    DeleteHold hold_;
-    SweepCover* transition_ref_ = nullptr;
-    std::weak_ptr<void> wipe_life_;
+    HeldWipe held_{"DeleteWipe"};
 };
 
 }  // namespace gleam
