@@ -32,7 +32,7 @@ class SongRenderer {
             // depends on nothing else, so each distinct one is synthesised once.
             std::map<std::pair<int, int64_t>, std::vector<float>> rendered;
             const PanGains pan = pan_gains(voice.instrument.pan);
-            for_each_repeat(voice.notes, [&](const Note& note, size_t, int64_t start_step) {
+            for_each_repeat(song_, voice.notes, [&](const Note& note, size_t, int64_t start_step) {
                 std::vector<float>& sound = rendered[{note.midi, note.length_steps}];
                 if (sound.empty()) {
                     double held =
@@ -48,14 +48,15 @@ class SongRenderer {
             // the hit's place in its pattern, so every time round the loop sounds the same.
             std::array<std::vector<float>, 4> takes;
             const PanGains pan = pan_gains(part.pan);
-            for_each_repeat(part.hits, [&](const Note& hit, size_t index, int64_t start_step) {
-                std::vector<float>& sound = takes[index % takes.size()];
-                if (sound.empty()) {
-                    render_hit(part.kind, sample_rate_, noise_, sound);
-                }
-                mix_.add(sound, frame_of(start_step), part.gain * hit.velocity, pan,
-                         part.echo_send);
-            });
+            for_each_repeat(song_, part.hits,
+                            [&](const Note& hit, size_t index, int64_t start_step) {
+                                std::vector<float>& sound = takes[index % takes.size()];
+                                if (sound.empty()) {
+                                    render_hit(part.kind, sample_rate_, noise_, sound);
+                                }
+                                mix_.add(sound, frame_of(start_step), part.gain * hit.velocity, pan,
+                                         part.echo_send);
+                            });
         }
         add_loop_echo(song_.echo, mix_);
         mix_.release_echo_send();
@@ -65,21 +66,6 @@ class SongRenderer {
   private:
     int64_t frame_of(int64_t step) const {
         return std::llround(static_cast<double>(step) * step_seconds_ * sample_rate_);
-    }
-
-    template <typename Visit>
-    void for_each_repeat(const Pattern& pattern, Visit visit) const {
-        if (pattern.length_steps <= 0) {
-            return;
-        }
-        for (int64_t offset = 0; offset < song_.length_steps; offset += pattern.length_steps) {
-            for (size_t i = 0; i < pattern.notes.size(); ++i) {
-                int64_t start = offset + pattern.notes[i].start_step;
-                if (start < song_.length_steps) {
-                    visit(pattern.notes[i], i, start);
-                }
-            }
-        }
     }
 
     const Song& song_;

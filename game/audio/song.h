@@ -40,6 +40,23 @@ struct Song {
     uint32_t noise_seed = 1;
 };
 
+// Calls visit(note, index in the pattern, start step) for every note of `pattern` repeated over
+// the song's length, in the order both renderers add them (their samples must sum alike).
+template <typename Visit>
+void for_each_repeat(const Song& song, const Pattern& pattern, Visit visit) {
+    if (pattern.length_steps <= 0) {
+        return;
+    }
+    for (int64_t offset = 0; offset < song.length_steps; offset += pattern.length_steps) {
+        for (size_t i = 0; i < pattern.notes.size(); ++i) {
+            const int64_t start = offset + pattern.notes[i].start_step;
+            if (start < song.length_steps) {
+                visit(pattern.notes[i], i, start);
+            }
+        }
+    }
+}
+
 // Renders the song as one seamless loop, levelled so that its loudest sample is at `peak_dbfs`.
 // (render_song_pcm16 makes the same loop in its 16-bit form with far less memory.)
 AudioClip render_song(const Song& song, int sample_rate = 44100);

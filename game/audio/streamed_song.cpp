@@ -96,21 +96,6 @@ class StreamedSong {
         return std::llround(static_cast<double>(step) * step_seconds_ * sample_rate_);
     }
 
-    template <typename Visit>
-    void for_each_repeat(const Pattern& pattern, Visit visit) const {
-        if (pattern.length_steps <= 0) {
-            return;
-        }
-        for (int64_t offset = 0; offset < song_.length_steps; offset += pattern.length_steps) {
-            for (size_t i = 0; i < pattern.notes.size(); ++i) {
-                int64_t start = offset + pattern.notes[i].start_step;
-                if (start < song_.length_steps) {
-                    visit(pattern.notes[i], i, start);
-                }
-            }
-        }
-    }
-
     // Every sound in the order render_song adds it, so each sample sums the same floats in the
     // same order, and the drums draw the same noise.
     void place(const std::vector<float>& sound, int64_t start_frame, double gain, PanGains pan,
@@ -132,7 +117,7 @@ class StreamedSong {
         for (const Voice& voice : song_.voices) {
             auto& rendered = notes_.emplace_back();
             const PanGains pan = pan_gains(voice.instrument.pan);
-            for_each_repeat(voice.notes, [&](const Note& note, size_t, int64_t start_step) {
+            for_each_repeat(song_, voice.notes, [&](const Note& note, size_t, int64_t start_step) {
                 std::vector<float>& sound = rendered[{note.midi, note.length_steps}];
                 if (sound.empty()) {
                     double held =
@@ -146,13 +131,15 @@ class StreamedSong {
         for (const PercussionVoice& part : song_.percussion) {
             auto& takes = takes_.emplace_back();
             const PanGains pan = pan_gains(part.pan);
-            for_each_repeat(part.hits, [&](const Note& hit, size_t index, int64_t start_step) {
-                std::vector<float>& sound = takes[index % takes.size()];
-                if (sound.empty()) {
-                    render_hit(part.kind, sample_rate_, noise_, sound);
-                }
-                place(sound, frame_of(start_step), part.gain * hit.velocity, pan, part.echo_send);
-            });
+            for_each_repeat(song_, part.hits,
+                            [&](const Note& hit, size_t index, int64_t start_step) {
+                                std::vector<float>& sound = takes[index % takes.size()];
+                                if (sound.empty()) {
+                                    render_hit(part.kind, sample_rate_, noise_, sound);
+                                }
+                                place(sound, frame_of(start_step), part.gain * hit.velocity, pan,
+                                      part.echo_send);
+                            });
         }
     }
 

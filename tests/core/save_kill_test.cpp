@@ -82,6 +82,26 @@ PlayerData record_with_progress() {
     return record;
 }
 
+// Once the child's loop has started, kills it at a random moment within `cycles` of its loop;
+// the first call (with `cycle` still 0) measures one cycle, between two of its ready signals.
+void kill_within_cycles(pid_t child, int ready_fd, std::chrono::microseconds& cycle, int cycles,
+                        std::mt19937& rng) {
+    char go = 0;
+    ASSERT_EQ(::read(ready_fd, &go, 1), 1);
+    if (cycle.count() == 0) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(::read(ready_fd, &go, 1), 1);
+        cycle = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start);
+    } else {
+        std::uniform_int_distribution<long> delay_us(0, cycles * cycle.count());
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
 // The same for deleting the player's data: the game root resets the record and builds the new
 // main menu over and over, between saves of the old record, and is killed at random moments. Each
 // file must always load and hold either the old record or the fresh one.
@@ -134,20 +154,7 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
             }
         }
         ::close(ready[1]);
-        char go = 0;
-        ASSERT_EQ(::read(ready[0], &go, 1), 1);
-        if (round == 0) {
-            const auto start = std::chrono::steady_clock::now();
-            ASSERT_EQ(::read(ready[0], &go, 1), 1);
-            cycle = std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - start);
-        } else {
-            std::uniform_int_distribution<long> delay_us(0, 2 * cycle.count());
-            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        kill_within_cycles(child, ready[0], cycle, 2, rng);
         ::close(ready[0]);
 
         for (const std::filesystem::path& file : {main, backup}) {
@@ -217,20 +224,7 @@ TEST(SaveKillTest, AnAutosaveOrHistoryCopyKilledAtAnyMomentLeavesEveryFileLoadab
             }
         }
         ::close(ready[1]);
-        char go = 0;
-        ASSERT_EQ(::read(ready[0], &go, 1), 1);
-        if (round == 0) {
-            const auto start = std::chrono::steady_clock::now();
-            ASSERT_EQ(::read(ready[0], &go, 1), 1);
-            cycle = std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - start);
-        } else {
-            std::uniform_int_distribution<long> delay_us(0, 3 * cycle.count());
-            std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        kill_within_cycles(child, ready[0], cycle, 3, rng);
         ::close(ready[0]);
 
         std::vector<std::filesystem::path> files{main, backup};
