@@ -36,7 +36,6 @@ namespace layout = expedition_layout;
 
 constexpr int kAttributeIconSize = 150;
 constexpr int kCurrencyIconSize = 125;
-constexpr Color kBonusYellow = Color::rgb8(255, 255, 0);
 
 struct AttributeLabel {
     const char* plain;
@@ -384,25 +383,16 @@ void ExpeditionMenu::update_attributes_label() {
     const bool before_first = data.expedition_count == 1 && !data.active_expedition;
     const int64_t values[] = {data.label_health, data.expedition_endurance, data.expedition_power,
                               data.expedition_luck};
-    const bool used[] = {health_potion_used, endurance_potion_used, power_potion_used,
-                         luck_potion_used};
     for (size_t i = 0; i < std::size(kAttributes); ++i) {
         const std::string picture = icon(kAttributes[i].icon, kAttributeIconSize);
         label(kAttributes[i].plain)
             ->set_text(picture + (before_first ? " : -" : " : " + std::to_string(values[i])));
         label(kAttributes[i].bonus)
             ->set_text(picture + "[color=#ffff00] : " + std::to_string(values[i]) + "[/color]");
-        label(kAttributes[i].bonus)->set_color(kBonusYellow);
     }
     label("GateLabel")
         ->set_text(icon("KEY_ITEMS_ICON", kAttributeIconSize) +
                    (before_first ? ": -" : ": " + std::to_string(data.latest_gate_opened)));
-    for (size_t i = 0; i < std::size(kAttributes); ++i) {
-        if (!used[i]) {
-            label(kAttributes[i].bonus)->hide();
-            label(kAttributes[i].plain)->show();
-        }
-    }
     set_potion_labels();
 
     if (!data.active_expedition && data.expedition_completed) {
