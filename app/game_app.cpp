@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/frame_report.h"
 #include "app/scene_factory.h"
 #include "engine/png.h"
 #include "engine/time/system_clock.h"
@@ -91,6 +92,7 @@ bool GameApp::start(std::string& error) {
     }
     tree_ = std::make_unique<SceneTree>(world_);
     drawer_ = std::make_unique<CanvasDrawer>(platform_->renderer(), platform_->fonts());
+    frame_.compare_on(&platform_->renderer());
     router_ = std::make_unique<GuiRouter>(drawer_->text());
     tree_->set_input_router(router_.get());
     build_root_scene(tree_->root(), options_, art_);
@@ -171,14 +173,14 @@ void GameApp::pump_events() {
     }
 }
 
-void GameApp::draw_window() {
+bool GameApp::draw_window() {
     if (!platform_->should_draw()) {
-        return;
+        return false;
     }
     drawer_->draw_into(frame_, *tree_, RenderTarget::Window, elapsed_);
     // A frame exactly like the one on screen is not drawn again: idle screens cost little.
     if (frame_.fingerprint() == shown_fingerprint_ && !platform_->take_redraw_request()) {
-        return;
+        return false;
     }
     shown_fingerprint_ = frame_.fingerprint();
     frame_.replay(platform_->renderer());
@@ -190,6 +192,7 @@ void GameApp::draw_window() {
                                  .count());
     }
     first_frame_shown_ = true;
+    return true;
 }
 
 void GameApp::run_frame() {
@@ -247,6 +250,9 @@ int GameApp::run_headless() {
 
 int GameApp::run_window() {
     next_frame_ = platform_->monotonic_seconds();
+    if (options_.report_frames) {
+        frame_report_ = std::make_unique<FrameReport>(stdout);
+    }
     if (options_.script) {
         int code = run_script_file();
         if (code != ScriptOutcome::Done) {
@@ -265,7 +271,10 @@ int GameApp::run_window() {
             step_logic();
             backlog -= kStep;
         }
-        draw_window();
+        bool shown = draw_window();
+        if (frame_report_) {
+            frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
+        }
         if (!platform_->should_draw()) {
             platform_->wait_until(now + 0.05);
             continue;

@@ -15,6 +15,8 @@
 
 namespace gleam {
 
+class FrameReport;
+
 // The moment main() began, for the start-up report.
 std::chrono::steady_clock::time_point process_start();
 
@@ -43,7 +45,8 @@ class GameApp final : public ScriptHost {
     bool start(std::string& error);
     bool make_scratch_data_dir(std::string& error);
     void step_logic();
-    void draw_window();
+    // Whether a frame was shown (one just like the last is not).
+    bool draw_window();
     void pump_events();
     int run_window();
     int run_headless();
@@ -61,6 +64,7 @@ class GameApp final : public ScriptHost {
     bool close_sent_ = false;
     bool first_frame_shown_ = false;
     RecordingRenderer frame_;
+    std::unique_ptr<FrameReport> frame_report_;
     uint64_t shown_fingerprint_ = 0;
     std::filesystem::path scratch_data_dir_;  // the headless run's own data folder, if made
 };

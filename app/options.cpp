@@ -55,7 +55,7 @@ bool known_platform(const std::string& name) {
 const char* usage_text() {
     return "usage: gleamore [--headless] [--data-dir DIR] [--seed N] [--clock UNIX] [--frames N]\n"
            "                [--script FILE] [--screenshot PATH] [--platform NAME]\n"
-           "                [--gallery] [--controls-demo] [--report-startup]\n"
+           "                [--gallery] [--controls-demo] [--report-startup] [--report-frames]\n"
            "       gleamore --simulate-expeditions N [--data-dir DIR] [--seed N] [--json]\n";
 }
 
@@ -79,6 +79,8 @@ std::variant<Options, std::string> parse_options(const std::vector<std::string>&
             o.controls_demo = true;
         } else if (a == "--report-startup") {
             o.report_startup = true;
+        } else if (a == "--report-frames") {
+            o.report_frames = true;
         } else if (a == "--json") {
             o.json = true;
         } else if (a == "--simulate-expeditions") {

@@ -22,6 +22,7 @@ struct Options {
     bool controls_demo = false;
     bool help = false;
     bool report_startup = false;  // print how long the first frame took to reach the screen
+    bool report_frames = false;   // print what the window's frames cost, every ten seconds
     std::optional<int64_t> simulate_expeditions;  // the balancing report instead of the game
     bool json = false;                            // the report as one JSON object
 };

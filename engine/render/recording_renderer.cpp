@@ -21,6 +21,14 @@ void RecordingRenderer::mix_command(const Command& c) {
     uint64_t id = c.image ? c.image->id : 0;
     mix(&id, sizeof id);
     mix(&c.src, sizeof c.src);
+    if (c.landing) {
+        const Landing& l = *c.landing;
+        const int place[4] = {l.x, l.y, l.w, l.h};
+        mix(place, sizeof place);
+        mix(l.rgba, sizeof l.rgba);
+        mix(&c.filter, sizeof c.filter);
+        return;
+    }
     mix(&c.dst, sizeof c.dst);
     mix(&c.xform, sizeof c.xform);
     mix(c.colors, sizeof c.colors);
@@ -43,12 +51,18 @@ void RecordingRenderer::begin_frame(RenderTarget target, Color clear) {
 void RecordingRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst,
                                    const Transform2D& xform, Color modulate, Filter filter) {
     Command c{Kind::Image, image, src, dst, xform, {modulate, {}, {}, {}}, filter};
+    if (screen_ && target_ == RenderTarget::Window) {
+        c.landing = screen_->image_landing(src, dst, xform, modulate);
+    }
     mix_command(c);
     commands_.push_back(std::move(c));
 }
 
 void RecordingRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
     Command c{Kind::Rect, nullptr, {}, rect, xform, {color, {}, {}, {}}};
+    if (screen_ && target_ == RenderTarget::Window) {
+        c.landing = screen_->rect_landing(rect, xform, color);
+    }
     mix_command(c);
     commands_.push_back(std::move(c));
 }
@@ -123,6 +137,10 @@ struct RecordingRenderer::Box {
 
 bool RecordingRenderer::same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
                              const std::vector<Vec2>& b_points) {
+    if (a.landing || b.landing) {
+        return a.landing == b.landing && a.kind == b.kind && a.image == b.image && a.src == b.src &&
+               a.filter == b.filter;
+    }
     bool equal = a.kind == b.kind && a.image == b.image && a.src == b.src && a.dst == b.dst &&
                  same_xform(a.xform, b.xform) && std::equal(a.colors, a.colors + 4, b.colors) &&
                  a.filter == b.filter && a.width == b.width && a.point_count == b.point_count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -25,6 +26,10 @@ class RecordingRenderer final : public Renderer {
     void pop_clip() override;
     Image read_canvas() override { return {}; }
     size_t draw_calls() const override { return commands_.size(); }
+
+    // The renderer the frames are shown on: draws that land alike on it count as the same draw.
+    // Set before recording a frame; null compares draws by their exact positions.
+    void compare_on(const Renderer* screen) { screen_ = screen; }
 
     // Sums up everything drawn; equal fingerprints mean equal frames.
     uint64_t fingerprint() const { return hash_; }
@@ -54,6 +59,8 @@ class RecordingRenderer final : public Renderer {
         double width = 0.0;
         size_t first_point = 0;
         size_t point_count = 0;
+        std::optional<Landing> landing =
+            std::nullopt;  // where it lands on the screen, when that says it all
     };
     // A frame's commands with the points of its polylines.
     struct Drawing {
@@ -83,6 +90,7 @@ class RecordingRenderer final : public Renderer {
     void keep_layer(Split split);
     void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
 
+    const Renderer* screen_ = nullptr;
     RenderTarget target_ = RenderTarget::Window;
     Color clear_{};
     std::vector<Command> commands_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/image.h"
@@ -17,6 +19,17 @@ enum class RenderTarget {
 };
 
 enum class Filter { Nearest, Linear };
+
+// Where a draw lands on the output: the whole pixels it covers and the colour bytes it is drawn
+// with.
+struct Landing {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    uint8_t rgba[4] = {};
+    bool operator==(const Landing&) const = default;
+};
 
 // What the engine asks of a drawing backend. Coordinates are logical canvas units; transforms
 // map an item's local space onto the canvas. Images are uploaded once and cached by Image::id.
@@ -60,6 +73,20 @@ class Renderer {
     virtual bool begin_frame_on_layer() { return false; }
     // Forgets the kept part, so the next frame is drawn in full.
     virtual void drop_layer() {}
+
+    // A renderer that puts upright pictures and rectangles on whole window pixels tells where
+    // each would land in a window frame. Two draws that land alike look alike, so a recording of
+    // frames may take one for the other: a label bobbing by fractions of a pixel then costs no
+    // redraw. Empty where the draw is placed with sub-pixel precision (the default).
+    virtual std::optional<Landing> image_landing(Rect2 /*src*/, Rect2 /*dst*/,
+                                                 const Transform2D& /*xform*/,
+                                                 Color /*modulate*/) const {
+        return std::nullopt;
+    }
+    virtual std::optional<Landing> rect_landing(Rect2 /*rect*/, const Transform2D& /*xform*/,
+                                                Color /*color*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace gleam

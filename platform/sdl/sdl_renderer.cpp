@@ -61,6 +61,39 @@ bool is_whole(double v) {
     return v == std::floor(v);
 }
 
+// Such draws are copied as rectangles rather than drawn as triangles.
+bool takes_copy_path(Rect2 src, const Transform2D& xform, Color modulate) {
+    return is_upright(xform) && !brightens(modulate) && is_whole(src.position.x) &&
+           is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y);
+}
+
+bool draws_image(Rect2 src, Color modulate) {
+    return src.size.x > 0.0 && src.size.y > 0.0 && modulate.a > 0.0f;
+}
+
+// The output rectangle of an upright draw, as it is handed to SDL.
+SDL_FRect upright_area(const Letterbox& mapping, Rect2 rect, const Transform2D& xform) {
+    Vec2 a = mapping.to_output(xform.apply(rect.position));
+    Vec2 b = mapping.to_output(xform.apply(rect.end()));
+    return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
+            static_cast<float>(b.y - a.y)};
+}
+
+// SDL's software renderer truncates each figure of a copied or filled rectangle, and fills at
+// least one pixel each way.
+Landing software_landing(const SDL_FRect& area, SDL_Color c, bool at_least_one_pixel) {
+    Landing landing{static_cast<int>(area.x),
+                    static_cast<int>(area.y),
+                    static_cast<int>(area.w),
+                    static_cast<int>(area.h),
+                    {c.r, c.g, c.b, c.a}};
+    if (at_least_one_pixel) {
+        landing.w = std::max(landing.w, 1);
+        landing.h = std::max(landing.h, 1);
+    }
+    return landing;
+}
+
 constexpr Rect2 kWholeCanvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kJoinSides = 8;
@@ -100,7 +133,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Renderer* renderer, std::st
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer, is_software(renderer)) {}
+    : renderer_(renderer), software_(is_software(renderer)), textures_(renderer, software_) {}
 
 SdlRenderer::~SdlRenderer() {
     textures_.clear();
@@ -335,7 +368,7 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     if (clipped_away()) {
         return;
     }
-    if (src.size.x <= 0.0 || src.size.y <= 0.0 || modulate.a <= 0.0f) {
+    if (!draws_image(src, modulate)) {
         return;
     }
     SDL_Texture* texture = textures_.texture_for(image, filter);
@@ -344,8 +377,7 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     }
     double iw = image->width;
     double ih = image->height;
-    if (is_upright(xform) && !brightens(modulate) && is_whole(src.position.x) &&
-        is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y)) {
+    if (takes_copy_path(src, xform, modulate)) {
         copy_upright(texture, *image, src, dst, xform, modulate);
         return;
     }
@@ -384,10 +416,7 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const Image& image, Rect2 s
     double ky = static_cast<double>(th) / image.height;
     SDL_Rect from{static_cast<int>(src.position.x * kx), static_cast<int>(src.position.y * ky),
                   static_cast<int>(src.size.x * kx), static_cast<int>(src.size.y * ky)};
-    Vec2 a = mapping_.to_output(xform.apply(dst.position));
-    Vec2 b = mapping_.to_output(xform.apply(dst.end()));
-    SDL_FRect to{static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
-                 static_cast<float>(b.y - a.y)};
+    SDL_FRect to = upright_area(mapping_, dst, xform);
     SDL_Color c = to_sdl(modulate);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -421,10 +450,7 @@ void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         return;
     }
     if (is_upright(xform) && !clipped_away()) {
-        Vec2 a = mapping_.to_output(xform.apply(rect.position));
-        Vec2 b = mapping_.to_output(xform.apply(rect.end()));
-        SDL_FRect area{static_cast<float>(a.x), static_cast<float>(a.y),
-                       static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
+        SDL_FRect area = upright_area(mapping_, rect, xform);
         SDL_Color c = to_sdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &area);
@@ -433,6 +459,32 @@ void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
     }
     const Color corners[4] = {color, color, color, color};
     draw_quad(rect, xform, corners);
+}
+
+Letterbox SdlRenderer::window_mapping() const {
+    if (SDL_GetRenderTarget(renderer_) != nullptr) {
+        return mapping_;  // in the middle of a frame on a texture: the frame's own mapping
+    }
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox::fit(w, h);
+}
+
+std::optional<Landing> SdlRenderer::image_landing(Rect2 src, Rect2 dst, const Transform2D& xform,
+                                                  Color modulate) const {
+    if (!software_ || !draws_image(src, modulate) || !takes_copy_path(src, xform, modulate)) {
+        return std::nullopt;
+    }
+    return software_landing(upright_area(window_mapping(), dst, xform), to_sdl(modulate), false);
+}
+
+std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,
+                                                 Color color) const {
+    if (!software_ || color.a <= 0.0f || !is_upright(xform)) {
+        return std::nullopt;
+    }
+    return software_landing(upright_area(window_mapping(), rect, xform), to_sdl(color), true);
 }
 
 void SdlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {

@@ -43,6 +43,10 @@ class SdlRenderer final : public Renderer {
     void end_layer() override;
     bool begin_frame_on_layer() override;
     void drop_layer() override { layer_kept_ = false; }
+    std::optional<Landing> image_landing(Rect2 src, Rect2 dst, const Transform2D& xform,
+                                         Color modulate) const override;
+    std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
+                                        Color color) const override;
 
     // begin_frame sweeps with the monotonic clock; tests call it with a time of their own.
     void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }
@@ -57,6 +61,8 @@ class SdlRenderer final : public Renderer {
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
     void start_window_frame();
+    // The mapping a window frame drawn now would use.
+    Letterbox window_mapping() const;
     void apply_clip();
     bool clipped_away() const;
     void copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
@@ -66,6 +72,7 @@ class SdlRenderer final : public Renderer {
               const int* indices, int index_count);
 
     SDL_Renderer* renderer_;
+    bool software_;
     SDL_Texture* canvas_ = nullptr;
     SDL_Texture* layer_ = nullptr;
     int layer_width_ = 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/render/recording_renderer.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -107,6 +111,92 @@ TEST(SdlLayer, ALostLayerIsDrawnAgainInFull) {
     scene.draw(sdl, 3);
     EXPECT_EQ(layered.rgba, sdl.read_window().rgba);
     EXPECT_EQ(frame.replay_figures().layers_built, 2u);
+}
+
+// Frames are compared by where their draws land; that is only sound if draws that land alike
+// leave the same pixels, for pictures of each kind and for plain and translucent fills.
+TEST(SdlLayer, DrawsThatLandAlikeLeaveTheSamePixels) {
+    SdlOptions options;
+    options.window_width = 270;  // 0.25 pixels per canvas unit
+    options.window_height = 480;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    const ImageRef soft = picture(12, 7, Color::rgb8(200, 60, 90), true);
+    const ImageRef solid = picture(30, 20, Color::rgb8(20, 160, 90), false);
+    struct Case {
+        const char* what;
+        std::function<void(Renderer&, double)> draw;
+        std::function<std::optional<Landing>(double)> landing;
+    };
+    const Rect2 box{{100.0, 200.0}, {240.0, 140.0}};
+    auto moved = [box](double d) { return Rect2{box.position + Vec2{d, 0.7 * d}, box.size}; };
+    const Color tint{1.0f, 0.9f, 0.8f, 0.75f};
+    const Color fill{0.1f, 0.2f, 0.9f, 0.6f};
+    const std::vector<Case> cases = {
+        {"blended picture, linear",
+         [&](Renderer& r, double d) {
+             r.draw_image(soft, {{0, 0}, {12, 7}}, moved(d), {}, tint, Filter::Linear);
+         },
+         [&](double d) {
+             return sdl.image_landing({{0, 0}, {12, 7}}, moved(d), {}, tint);
+         }},
+        {"opaque picture, nearest",
+         [&](Renderer& r, double d) {
+             r.draw_image(solid, {{0, 0}, {30, 20}}, moved(d), {}, Color{}, Filter::Nearest);
+         },
+         [&](double d) {
+             return sdl.image_landing({{0, 0}, {30, 20}}, moved(d), {}, Color{});
+         }},
+        {"translucent fill", [&](Renderer& r, double d) { r.fill_rect(moved(d), {}, fill); },
+         [&](double d) { return sdl.rect_landing(moved(d), {}, fill); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<Landing, Image>> seen;
+        int alike = 0;
+        for (int step = 0; step < 24; ++step) {
+            double d = step * 0.7;
+            std::optional<Landing> landing = c.landing(d);
+            ASSERT_TRUE(landing.has_value());
+            sdl.begin_frame(RenderTarget::Window, Color::rgb8(30, 30, 30));
+            c.draw(sdl, d);
+            sdl.end_frame();
+            Image shot = sdl.read_window();
+            for (const auto& [other, other_shot] : seen) {
+                if (other == *landing) {
+                    ++alike;
+                    ASSERT_EQ(shot.rgba, other_shot.rgba) << "offset " << d;
+                } else {
+                    ASSERT_NE(shot.rgba, other_shot.rgba) << "offset " << d;
+                }
+            }
+            seen.emplace_back(*landing, std::move(shot));
+        }
+        EXPECT_GT(alike, 0) << "no two offsets landed alike: the case shows nothing";
+    }
+    // A rotated draw goes through the triangle rasteriser, which keeps sub-pixel positions.
+    EXPECT_FALSE(
+        sdl.image_landing({{0, 0}, {12, 7}}, box, Transform2D::make({}, 0.3, {1, 1}), Color{}));
+}
+
+TEST(SdlLayer, AFrameMovedByLessThanAPixelIsTheSameFrame) {
+    auto platform = make_headless_sdl();
+    ASSERT_NE(platform, nullptr);
+    Scene scene;
+    RecordingRenderer exact;
+    RecordingRenderer on_screen;
+    on_screen.compare_on(&platform->renderer());
+    auto fingerprint = [&](RecordingRenderer& r, double label_y) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{50, label_y}, {300, 100}}, {}, Color{},
+                     Filter::Linear);
+        r.fill_rect({{0, label_y}, {1080, 40}}, {}, Color{0.0f, 0.0f, 0.0f, 0.4f});
+        return r.fingerprint();
+    };
+    EXPECT_NE(fingerprint(exact, 400.0), fingerprint(exact, 400.3));
+    EXPECT_EQ(fingerprint(on_screen, 400.0), fingerprint(on_screen, 400.3));
+    EXPECT_NE(fingerprint(on_screen, 400.0), fingerprint(on_screen, 404.0));
 }
 
 }  // namespace
