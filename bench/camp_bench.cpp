@@ -97,6 +97,7 @@ void BM_CampTapStorm(benchmark::State& state) {
         install_services(tree.root());
         auto* root = tree.root().add_child(std::make_unique<MasterNode>());
         RecordingRenderer recorded;
+        recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
         double elapsed = 0.0;
         double last_logic_ms = 0.0;
@@ -162,6 +163,9 @@ void BM_CampTapStorm(benchmark::State& state) {
             state.counters["replayed_frames"] = static_cast<double>(replays.frames);
             state.counters["layers_built"] = static_cast<double>(replays.layers_built);
             state.counters["frames_on_layer"] = static_cast<double>(replays.frames_on_layer);
+            state.counters["overlays_built"] = static_cast<double>(replays.overlays_built);
+            state.counters["frames_with_overlay"] =
+                static_cast<double>(replays.frames_with_overlay);
             state.counters["draws_per_replay"] =
                 static_cast<double>(replays.commands_drawn) / static_cast<double>(replays.frames);
         }

@@ -106,6 +106,8 @@ constexpr size_t kFramesBeforeGrowing = 30;
 constexpr size_t kRestFrames = 60;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
+// An overlay costs a pass over the whole window to lay over the frame; it must save more than that.
+constexpr size_t kShortestOverlay = 8;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
 constexpr double kBleed = 8.0;
 
@@ -198,21 +200,21 @@ RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
     return box;
 }
 
+bool RecordingRenderer::balanced(size_t from, size_t to) const {
+    int depth = 0;
+    for (size_t i = from; i < to && depth >= 0; ++i) {
+        depth += commands_[i].kind == Kind::PushClip  ? 1
+                 : commands_[i].kind == Kind::PopClip ? -1
+                                                      : 0;
+    }
+    return depth == 0;
+}
+
 RecordingRenderer::Split RecordingRenderer::fit(Split split) const {
     const size_t n = commands_.size();
     if (split.first + split.last > n) {
         return {};
     }
-    // Whether commands [from, to) close every clip they open, and no other.
-    auto balanced = [&](size_t from, size_t to) {
-        int depth = 0;
-        for (size_t i = from; i < to && depth >= 0; ++i) {
-            depth += commands_[i].kind == Kind::PushClip  ? 1
-                     : commands_[i].kind == Kind::PopClip ? -1
-                                                          : 0;
-        }
-        return depth == 0;
-    };
     if (!balanced(0, split.first)) {
         split.last = 0;
     }
@@ -290,6 +292,45 @@ void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clip
     }
 }
 
+size_t RecordingRenderer::overlay_fit() const {
+    const size_t n = commands_.size();
+    const size_t o = overlay_.commands.size();
+    if (o == 0 || o > n || same_end(overlay_, o, o) != o || !balanced(0, n - o)) {
+        return 0;
+    }
+    return o;
+}
+
+void RecordingRenderer::play_top(Renderer& target, size_t from, size_t over) {
+    const size_t n = commands_.size();
+    if (over > 0 && from <= n - over) {
+        play(target, from, n - over, false);
+        if (target.draw_overlay()) {
+            ++figures_.frames_with_overlay;
+            return;
+        }
+        play(target, n - over, n, false);
+        return;
+    }
+    play(target, from, n, false);
+}
+
+void RecordingRenderer::keep_overlay(Renderer& target, size_t count) {
+    const size_t n = commands_.size();
+    overlay_ = {};
+    if (!target.begin_overlay()) {
+        return;
+    }
+    play(target, n - count, n, false);
+    if (!target.end_overlay()) {
+        return;
+    }
+    overlay_.commands.assign(commands_.end() - static_cast<ptrdiff_t>(count), commands_.end());
+    overlay_.points = points_;
+    frames_since_overlay_ = 0;
+    ++figures_.overlays_built;
+}
+
 void RecordingRenderer::keep_layer(Split split) {
     layer_split_ = split;
     layer_.commands.assign(commands_.begin(),
@@ -342,23 +383,59 @@ void RecordingRenderer::replay(Renderer& target) {
         }
     }
 
+    // Panels over scenery that moves: their unchanged run at the end of the frame is kept as an
+    // overlay, so a move of the scenery redraws only what lies under them. One that fails soon
+    // after it was made (a counter in the panels ticking) is not made again for a while.
+    ++frames_since_overlay_;
+    overlay_rest_ -= overlay_rest_ > 0 ? 1 : 0;
+    size_t over = window ? overlay_fit() : 0;
+    if (over == 0 && !overlay_.commands.empty()) {
+        if (frames_since_overlay_ <= kFramesBeforeGrowing) {
+            overlay_rest_ = kRestFrames;
+        }
+        overlay_ = {};
+        target.drop_overlay();
+    }
+    // An overlay grows to take in more of the frame, like the layer, once it has served a while.
+    const bool costly = !(fits && !grow);
+    const bool grow_overlay = over > 0 && tail >= over + kShortestOverlay &&
+                              frames_since_overlay_ >= kFramesBeforeGrowing;
+    if (window && ((costly && over == 0) || grow_overlay) && overlay_rest_ == 0 &&
+        tail >= kShortestOverlay && tail < n && balanced(0, n - tail)) {
+        keep_overlay(target, tail);
+        over = overlay_.commands.size();
+    }
+
     if (fits && !grow && target.begin_frame_on_layer()) {
         ++figures_.frames_on_layer;
         play(target, 0, layer_split_.first, true);
-        play(target, layer_split_.first, n - layer_split_.last, false);
+        if (layer_split_.last == 0) {
+            play_top(target, layer_split_.first, over);
+        } else {
+            play(target, layer_split_.first, n - layer_split_.last, false);
+        }
     } else if (full_rest_ == 0 && stable.size() >= kShortestLayer && target.begin_layer(clear_)) {
         ++figures_.layers_built;
         play(target, 0, stable.first, false);
-        play(target, n - stable.last, n, false);
+        if (stable.last > 0) {
+            // The layer's end part is the overlay itself when they are the same commands.
+            if (stable.last != over || !target.draw_overlay()) {
+                play(target, n - stable.last, n, false);
+            }
+        }
         target.end_layer();
-        play(target, stable.first, n - stable.last, false);
+        if (stable.last == 0) {
+            play_top(target, stable.first, over);
+        } else {
+            play(target, stable.first, n - stable.last, false);
+        }
         keep_layer(stable);
     } else {
         target.drop_layer();
         layer_ = {};
         layer_split_ = {};
         target.begin_frame(target_, clear_);
-        play(target, 0, n, false);
+        play_top(target, 0, over);
     }
     target.end_frame();
     shown_.commands = commands_;

@@ -40,6 +40,8 @@ class RecordingRenderer final : public Renderer {
         size_t layers_built = 0;
         size_t frames_on_layer = 0;
         size_t commands_drawn = 0;  // not counting those a kept layer stood in for
+        size_t overlays_built = 0;
+        size_t frames_with_overlay = 0;
     };
     const ReplayFigures& replay_figures() const { return figures_; }
     // The frame's first and last commands that the layer holds.
@@ -87,6 +89,15 @@ class RecordingRenderer final : public Renderer {
     // `split` cut down until this frame may be drawn that way.
     Split fit(Split split) const;
     bool layer_fits() const;
+    // Whether commands [from, to) close every clip they open, and no other.
+    bool balanced(size_t from, size_t to) const;
+    // How many of the frame's last commands the kept overlay stands for; 0 when it does not fit.
+    size_t overlay_fit() const;
+    // Plays commands [from, n) over what is drawn: as the kept overlay when `over` of them are
+    // its, else as they are.
+    void play_top(Renderer& target, size_t from, size_t over);
+    // Makes the frame's last `count` commands the kept overlay.
+    void keep_overlay(Renderer& target, size_t count);
     void keep_layer(Split split);
     void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
 
@@ -104,6 +115,9 @@ class RecordingRenderer final : public Renderer {
     size_t frames_since_layer_ = 0;
     size_t end_rest_ = 0;   // frames left during which a layer keeps no end part
     size_t full_rest_ = 0;  // frames left to draw in full, without a layer
+    Drawing overlay_;       // the frame's last commands, as the renderer keeps them over the rest
+    size_t frames_since_overlay_ = 0;
+    size_t overlay_rest_ = 0;  // frames left during which no overlay is made
     mutable ReplayFigures figures_;
 };
 

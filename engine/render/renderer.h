@@ -74,6 +74,19 @@ class Renderer {
     // Forgets the kept part, so the next frame is drawn in full.
     virtual void drop_layer() {}
 
+    // A window frame's unchanging last part (panels over scenery that moves) may be kept as a
+    // see-through picture of its own and laid over the frame, so that what changes under it is
+    // all that is drawn.
+    //
+    // Drawing from begin_overlay() to end_overlay() goes into the kept see-through picture, not
+    // into a frame; call them outside a frame. False when no such picture can be kept.
+    virtual bool begin_overlay() { return false; }
+    virtual bool end_overlay() { return false; }
+    // Lays the kept see-through picture over the frame being drawn. False when it was lost (a
+    // resize, a lost device): its part must then be drawn as it is.
+    virtual bool draw_overlay() { return false; }
+    virtual void drop_overlay() {}
+
     // A renderer that puts upright pictures and rectangles on whole window pixels tells where
     // each would land in a window frame. Two draws that land alike look alike, so a recording of
     // frames may take one for the other: a label bobbing by fractions of a pixel then costs no

@@ -143,11 +143,18 @@ SdlRenderer::~SdlRenderer() {
     if (layer_) {
         SDL_DestroyTexture(layer_);
     }
+    if (overlay_target_) {
+        SDL_DestroyTexture(overlay_target_);
+    }
+    if (overlay_) {
+        SDL_DestroyTexture(overlay_);
+    }
 }
 
 void SdlRenderer::forget_textures() {
     textures_.clear();
     layer_kept_ = false;
+    overlay_kept_ = false;
 }
 
 SDL_Texture* SdlRenderer::layer() {
@@ -221,6 +228,98 @@ bool SdlRenderer::begin_frame_on_layer() {
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
+    return true;
+}
+
+// Drawn over transparent black with the usual blending, the overlay ends up holding each pixel's
+// colour already multiplied by its coverage, which is what laying it over a frame needs. SDL can
+// only blend pictures whose colour is not multiplied, so the colour is divided out once here.
+bool SdlRenderer::begin_overlay() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    overlay_kept_ = false;
+    if (overlay_ && (w != overlay_width_ || h != overlay_height_)) {
+        SDL_DestroyTexture(overlay_);
+        overlay_ = nullptr;
+    }
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    if (!overlay_) {
+        overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!overlay_) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(overlay_, SDL_ScaleModeNearest);
+        overlay_width_ = w;
+        overlay_height_ = h;
+    }
+    overlay_target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!overlay_target_) {
+        return false;
+    }
+    textures_.sweep(monotonic_now());
+    start_window_frame();
+    SDL_SetRenderTarget(renderer_, overlay_target_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    apply_clip();
+    return true;
+}
+
+bool SdlRenderer::end_overlay() {
+    if (!overlay_target_) {
+        return false;
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    bool read = SDL_LockTexture(overlay_, nullptr, &locked, &pitch) == 0;
+    if (read) {
+        read =
+            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
+        for (int y = 0; read && y < overlay_height_; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
+            for (int x = 0; x < overlay_width_; ++x) {
+                Uint32 p = row[x];
+                Uint32 a = p >> 24;
+                if (a == 0 || a == 255) {
+                    continue;
+                }
+                auto divide = [a](Uint32 c) {
+                    return std::min<Uint32>(255, (c * 255 + a / 2) / a);
+                };
+                row[x] = (a << 24) | (divide((p >> 16) & 0xff) << 16) |
+                         (divide((p >> 8) & 0xff) << 8) | divide(p & 0xff);
+            }
+        }
+        SDL_UnlockTexture(overlay_);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // Only the laid-over picture is kept: the drawing surface would double what it costs.
+    SDL_DestroyTexture(overlay_target_);
+    overlay_target_ = nullptr;
+    overlay_kept_ = read;
+    return read;
+}
+
+bool SdlRenderer::draw_overlay() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!overlay_kept_ || w != overlay_width_ || h != overlay_height_) {
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
+    apply_clip();
+    ++draw_calls_;
     return true;
 }
 

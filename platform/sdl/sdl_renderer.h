@@ -43,6 +43,10 @@ class SdlRenderer final : public Renderer {
     void end_layer() override;
     bool begin_frame_on_layer() override;
     void drop_layer() override { layer_kept_ = false; }
+    bool begin_overlay() override;
+    bool end_overlay() override;
+    bool draw_overlay() override;
+    void drop_overlay() override { overlay_kept_ = false; }
     std::optional<Landing> image_landing(Rect2 src, Rect2 dst, const Transform2D& xform,
                                          Color modulate) const override;
     std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
@@ -61,6 +65,7 @@ class SdlRenderer final : public Renderer {
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
     void start_window_frame();
+
     // The mapping a window frame drawn now would use.
     Letterbox window_mapping() const;
     void apply_clip();
@@ -78,6 +83,11 @@ class SdlRenderer final : public Renderer {
     int layer_width_ = 0;
     int layer_height_ = 0;
     bool layer_kept_ = false;
+    SDL_Texture* overlay_target_ = nullptr;  // drawn into, only while an overlay is being made
+    SDL_Texture* overlay_ = nullptr;         // what is laid over frames
+    int overlay_width_ = 0;
+    int overlay_height_ = 0;
+    bool overlay_kept_ = false;
     TextureCache textures_;
     RenderTarget target_ = RenderTarget::Canvas;
     bool canvas_drawn_ = false;

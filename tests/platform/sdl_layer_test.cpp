@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,6 +113,69 @@ TEST(SdlLayer, ALostLayerIsDrawnAgainInFull) {
     scene.draw(sdl, 3);
     EXPECT_EQ(layered.rgba, sdl.read_window().rgba);
     EXPECT_EQ(frame.replay_figures().layers_built, 2u);
+}
+
+int largest_difference(const Image& a, const Image& b) {
+    int largest = 0;
+    for (size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i) {
+        largest = std::max(largest, std::abs(int(a.rgba[i]) - int(b.rgba[i])));
+    }
+    return largest;
+}
+
+// Scenery that scrolls every frame under translucent panels, soft pictures and clipped text that
+// stay put: the panels are laid over the scenery as one kept picture.
+void draw_panels_over_scrolling_scenery(Renderer& r, const Scene& scene, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{-2.0 * frame, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{1080 - 2.0 * frame, 0}, {1080, 1920}}, {},
+                 Color{}, Filter::Nearest);
+    for (int i = 0; i < 4; ++i) {
+        double y = 100.0 + 420.0 * i;
+        r.fill_rect({{60, y + 8}, {960, 360}}, {}, Color{0.0f, 0.0f, 0.0f, 0.35f});
+        r.fill_rect({{52, y}, {960, 360}}, {}, Color::rgb8(90, 60, 30));
+        r.fill_rect({{58, y + 6}, {948, 348}}, {}, Color{0.2f, 0.15f, 0.1f, 0.85f - 0.2f * i});
+        r.push_clip({{80, y + 20}, {600, 200}});
+        r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{40, y + 40}, {700, 150}}, {},
+                     Color{1.0f, 1.0f, 1.0f, 0.7f}, Filter::Linear);
+        r.pop_clip();
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{700, y + 200}, {96, 96}}, {},
+                     Color{1.0f, 0.9f, 0.9f, 0.6f}, Filter::Nearest);
+    }
+    r.end_frame();
+}
+
+// Laying the kept panels over the scenery rounds colours differently from blending each panel in
+// turn, by a step or two of 255; the tolerance allows for that and nothing more.
+TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
+    SdlOptions options;
+    options.window_width = 300;
+    options.window_height = 700;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    int largest = 0;
+    for (int f = 0; f < 20; ++f) {
+        SCOPED_TRACE(f);
+        draw_panels_over_scrolling_scenery(frame, scene, f);
+        frame.replay(sdl);
+        Image laid = sdl.read_window();
+        draw_panels_over_scrolling_scenery(sdl, scene, f);
+        Image full = sdl.read_window();
+        ASSERT_GT(full.width, 0);
+        largest = std::max(largest, largest_difference(laid, full));
+    }
+    EXPECT_LE(largest, 3);
+    const auto& figures = frame.replay_figures();
+    EXPECT_EQ(figures.overlays_built, 1u);
+    // The scenery lands on a new pixel every other frame; in between the frame is unchanged. Only
+    // the first few frames, before anything has stayed put, are drawn in full.
+    EXPECT_GE(figures.frames_with_overlay, 9u);
+    EXPECT_GE(figures.frames_with_overlay + figures.frames_on_layer, 17u);
 }
 
 // Frames are compared by where their draws land; that is only sound if draws that land alike
