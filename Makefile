@@ -4,6 +4,9 @@ BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
 ARGS ?=
+# ON compiles each folder a batch of files at a time: a clean build in a quarter of the CPU time,
+# which CI uses; incremental builds while working are quicker without it.
+UNITY_BUILD ?= OFF
 # The sanitised run leaves to the Release run the tests of files, processes and distributions
 # rather than code paths: the whole-program shell tests, the kill tests and the large statistical
 # samples, which take minutes there and find nothing more; the monkey plays the game code under
@@ -18,7 +21,7 @@ setup:
 	@./scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
@@ -34,7 +37,7 @@ test: build-tests
 
 test-sanitize: setup
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1" \
-		-DGLEAMORE_SANITIZE=ON >/dev/null
+		-DGLEAMORE_SANITIZE=ON -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target gleamore_tests gleamore
 	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(SAN_SKIP)'
 

@@ -48,7 +48,7 @@ TEST_F(SdlFontsTest, EmptyTextIsZeroWideAndOneLineHigh) {
 TEST_F(SdlFontsTest, RasterisedTextIsWhiteWithCoverageInAlpha) {
     for (FontStyle style :
          {FontStyle{48, false, false}, FontStyle{48, true, false}, FontStyle{48, true, true}}) {
-        SCOPED_TRACE(testing::Message() << "italic " << style.italic << " bold " << style.bold);
+        SCOPED_TRACE(::testing::Message() << "italic " << style.italic << " bold " << style.bold);
         ImageRef image = fonts().rasterize("Héllo 123", style);
         ASSERT_NE(image, nullptr);
         Vec2 measured = fonts().measure("Héllo 123", style);
