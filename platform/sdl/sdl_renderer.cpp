@@ -97,6 +97,8 @@ Landing software_landing(const SDL_FRect& area, SDL_Color c, bool at_least_one_p
 constexpr Rect2 kWholeCanvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kJoinSides = 8;
+// Opaque pictures drawn over at least this many window pixels are kept at their drawn size.
+constexpr int kPrescaledArea = 256 * 256;
 
 // Opaque pictures are copied without blending, unless this draw fades them.
 class FadeBlend {
@@ -157,6 +159,17 @@ void SdlRenderer::forget_textures() {
     overlay_kept_ = false;
 }
 
+// Pictures in the window's own format are copied to it as plain rows.
+uint32_t SdlRenderer::window_format() const {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
+        Uint32 format = SDL_GetWindowPixelFormat(window);
+        if (format != SDL_PIXELFORMAT_UNKNOWN) {
+            return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 SDL_Texture* SdlRenderer::layer() {
     int w = 0;
     int h = 0;
@@ -167,15 +180,7 @@ SDL_Texture* SdlRenderer::layer() {
         layer_kept_ = false;
     }
     if (!layer_ && w > 0 && h > 0) {
-        // The window's own format makes the copy to the window a plain copy of rows.
-        Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-        if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
-            Uint32 window_format = SDL_GetWindowPixelFormat(window);
-            if (window_format != SDL_PIXELFORMAT_UNKNOWN) {
-                format = window_format;
-            }
-        }
-        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        layer_ = SDL_CreateTexture(renderer_, window_format(), SDL_TEXTUREACCESS_TARGET, w, h);
         if (!layer_) {
             return nullptr;
         }
@@ -477,7 +482,7 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     double iw = image->width;
     double ih = image->height;
     if (takes_copy_path(src, xform, modulate)) {
-        copy_upright(texture, *image, src, dst, xform, modulate);
+        copy_upright(texture, image, src, dst, xform, modulate);
         return;
     }
     const Vec2 local[4] = {
@@ -505,8 +510,9 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     }
 }
 
-void SdlRenderer::copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
-                               const Transform2D& xform, Color modulate) {
+void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, Rect2 src,
+                               Rect2 dst, const Transform2D& xform, Color modulate) {
+    const Image& image = *image_ref;
     // The cache may hold a small picture enlarged; source rectangles are in its texels.
     int tw = 0;
     int th = 0;
@@ -516,6 +522,18 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const Image& image, Rect2 s
     SDL_Rect from{static_cast<int>(src.position.x * kx), static_cast<int>(src.position.y * ky),
                   static_cast<int>(src.size.x * kx), static_cast<int>(src.size.y * ky)};
     SDL_FRect to = upright_area(mapping_, dst, xform);
+    const Landing at = software_landing(to, {}, false);
+    const bool whole_picture =
+        src.position == Vec2{} && src.size.x == image.width && src.size.y == image.height;
+    if (target_ == RenderTarget::Window && whole_picture && at.w * at.h >= kPrescaledArea &&
+        (at.w != tw || at.h != th)) {
+        if (SDL_Texture* scaled = textures_.scaled_for(image_ref, at.w, at.h, window_format())) {
+            // Making it switched the render target, which forgets the clip.
+            apply_clip();
+            texture = scaled;
+            from = {0, 0, at.w, at.h};
+        }
+    }
     SDL_Color c = to_sdl(modulate);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,8 +71,9 @@ class SdlRenderer final : public Renderer {
     Letterbox window_mapping() const;
     void apply_clip();
     bool clipped_away() const;
-    void copy_upright(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+    void copy_upright(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                       const Transform2D& xform, Color modulate);
+    uint32_t window_format() const;
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
     void emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
               const int* indices, int index_count);

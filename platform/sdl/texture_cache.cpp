@@ -46,9 +46,16 @@ TextureCache::~TextureCache() {
     clear();
 }
 
+void TextureCache::destroy(Entry& entry) {
+    SDL_DestroyTexture(entry.texture);
+    if (entry.scaled) {
+        SDL_DestroyTexture(entry.scaled);
+    }
+}
+
 void TextureCache::clear() {
     for (auto& [id, entry] : entries_) {
-        SDL_DestroyTexture(entry.texture);
+        destroy(entry);
     }
     entries_.clear();
 }
@@ -75,7 +82,7 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
             use_filter(it->second, filter);
             return it->second.texture;
         }
-        SDL_DestroyTexture(it->second.texture);
+        destroy(it->second);
         entries_.erase(it);
     }
     SDL_Texture* texture = upload(*image, filter);
@@ -86,6 +93,39 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
                             filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entries_.emplace(image->id, Entry{image, texture, filter});
     return texture;
+}
+
+SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint32_t format) {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    if (it == entries_.end() || w <= 0 || h <= 0) {
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(entry.texture, &mode);
+    if (mode != SDL_BLENDMODE_NONE) {
+        return nullptr;
+    }
+    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h) {
+        return entry.scaled;
+    }
+    if (entry.scaled) {
+        SDL_DestroyTexture(entry.scaled);
+        entry.scaled = nullptr;
+    }
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scaled) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, scaled);
+    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, previous);
+    entry.scaled = scaled;
+    entry.scaled_w = w;
+    entry.scaled_h = h;
+    return scaled;
 }
 
 int TextureCache::enlargement(const Image& image, Filter filter) const {
@@ -128,7 +168,7 @@ void TextureCache::sweep(double now_seconds) {
     last_sweep_ = now_seconds;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.owner.expired()) {
-            SDL_DestroyTexture(it->second.texture);
+            destroy(it->second);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -32,6 +32,11 @@ class TextureCache {
     // queued draws run, not when they are queued, so switching the filter of a texture first
     // flushes the draws queued so far.
     SDL_Texture* texture_for(const ImageRef& image, Filter filter);
+    // The opaque `image`, already drawn at w x h (in `format`) from its texture as texture_for
+    // gave it: full-window scenery is then copied rather than stretched, several times cheaper,
+    // and the same pixels wherever a frame's clip cuts it. One size is kept per image. Null for a
+    // picture with transparency, one without a texture yet, or when the copy cannot be made.
+    SDL_Texture* scaled_for(const ImageRef& image, int w, int h, uint32_t format);
     void sweep(double now_seconds);
     void clear();
 
@@ -43,7 +48,11 @@ class TextureCache {
         std::weak_ptr<const Image> owner;
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
+        SDL_Texture* scaled = nullptr;
+        int scaled_w = 0;
+        int scaled_h = 0;
     };
+    static void destroy(Entry& entry);
     void use_filter(Entry& entry, Filter filter);
     SDL_Texture* upload(const Image& image, Filter filter);
     int enlargement(const Image& image, Filter filter) const;
