@@ -41,13 +41,15 @@ void FrameReport::print(double span_seconds, const RecordingRenderer::ReplayFigu
     std::sort(busy_ms_.begin(), busy_ms_.end());
     std::fprintf(out_,
                  "frames over %.0f s: %zu shown of %zu (%zu on the kept layer, %zu layers built, "
-                 "%zu with the kept overlay, %zu overlays built), %zu draws; busy per shown frame "
+                 "%zu with the kept overlay, %zu overlays built, %zu only where they changed), "
+                 "%zu draws; busy per shown frame "
                  "median %.2f ms, p99 %.2f ms, max %.2f ms\n",
                  span_seconds, busy_ms_.size(), passes_,
                  now.frames_on_layer - before_.frames_on_layer,
                  now.layers_built - before_.layers_built,
                  now.frames_with_overlay - before_.frames_with_overlay,
                  now.overlays_built - before_.overlays_built,
+                 now.frames_over_last - before_.frames_over_last,
                  now.commands_drawn - before_.commands_drawn, quantile(busy_ms_, 0.5),
                  quantile(busy_ms_, 0.99), busy_ms_.empty() ? 0.0 : busy_ms_.back());
     std::fflush(out_);

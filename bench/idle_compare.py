@@ -170,6 +170,9 @@ def camp_save(game, data_dir):
         record = json.load(f)
     record["default_screen"] = -1
     record["first_time_opened"] = False
+    # Seen a year from now: no time-away panel covers the Camp, which is then what a player
+    # leaves running after closing it.
+    record["last_seen"] = str(int(time.time()) + 365 * 86400)
     with open(path, "w") as f:
         json.dump(record, f)
     backup = os.path.join(data_dir, "save", "backup", "PlayerData.json")

@@ -52,7 +52,7 @@ void RecordingRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst,
                                    const Transform2D& xform, Color modulate, Filter filter) {
     Command c{Kind::Image, image, src, dst, xform, {modulate, {}, {}, {}}, filter};
     if (screen_ && target_ == RenderTarget::Window) {
-        c.landing = screen_->image_landing(src, dst, xform, modulate);
+        c.landing = screen_->image_landing(image, src, dst, xform, modulate);
     }
     mix_command(c);
     commands_.push_back(std::move(c));
@@ -106,6 +106,8 @@ constexpr size_t kFramesBeforeGrowing = 30;
 constexpr size_t kRestFrames = 60;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
+// Beyond this share of the window, a change is drawn with the rest of the frame.
+constexpr double kMostOfTheWindowRedrawn = 0.4;
 // An overlay costs a pass over the whole window to lay over the frame; it must save more than that.
 constexpr size_t kShortestOverlay = 8;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
@@ -173,7 +175,8 @@ size_t RecordingRenderer::same_end(const Drawing& other, size_t other_to, size_t
     return n;
 }
 
-RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
+RecordingRenderer::Box RecordingRenderer::bounds(const Command& c,
+                                                 const std::vector<Vec2>& points) {
     Box box;
     switch (c.kind) {
         case Kind::Image:
@@ -186,7 +189,7 @@ RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
             break;
         case Kind::Polyline:
             for (size_t i = 0; i < c.point_count; ++i) {
-                box.add(points_[c.first_point + i]);
+                box.add(points[c.first_point + i]);
             }
             box.lo = box.lo - Vec2{c.width, c.width};
             box.hi = box.hi + Vec2{c.width, c.width};
@@ -198,6 +201,10 @@ RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
     box.lo = box.lo - Vec2{kBleed, kBleed};
     box.hi = box.hi + Vec2{kBleed, kBleed};
     return box;
+}
+
+RecordingRenderer::Box RecordingRenderer::bounds(const Command& c) const {
+    return bounds(c, points_);
 }
 
 bool RecordingRenderer::balanced(size_t from, size_t to) const {
@@ -292,6 +299,68 @@ void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clip
     }
 }
 
+bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area) const {
+    const size_t n = commands_.size();
+    const size_t m = shown_.commands.size();
+    area = {};
+    auto is_clip = [](const Command& c) {
+        return c.kind == Kind::PushClip || c.kind == Kind::PopClip;
+    };
+    for (size_t i = same_first; i < n - same_last; ++i) {
+        const Command& c = commands_[i];
+        const bool same_place = n == m && same(c, points_, shown_.commands[i], shown_.points);
+        if (same_place) {
+            continue;
+        }
+        // A clip that changed, or moved among the draws, changes whatever it holds.
+        if (is_clip(c)) {
+            return false;
+        }
+        area.add(bounds(c));
+    }
+    for (size_t i = same_first; i < m - same_last; ++i) {
+        const Command& c = shown_.commands[i];
+        if (n == m && same(commands_[i], points_, c, shown_.points)) {
+            continue;
+        }
+        if (is_clip(c)) {
+            return false;
+        }
+        area.add(bounds(c, shown_.points));
+    }
+    if (area.empty()) {
+        return false;
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Command& c : commands_) {
+            if (c.kind == Kind::PushClip || c.kind == Kind::PopClip ||
+                (c.landing && c.landing->exact_when_clipped)) {
+                continue;
+            }
+            Box b = bounds(c);
+            bool inside = b.lo.x >= area.lo.x && b.lo.y >= area.lo.y && b.hi.x <= area.hi.x &&
+                          b.hi.y <= area.hi.y;
+            if (!inside && b.meets(area)) {
+                area.add(b);
+                grew = true;
+            }
+        }
+    }
+    const double w = std::min(area.hi.x, kCanvasWidth) - std::max(area.lo.x, 0.0);
+    const double h = std::min(area.hi.y, kCanvasHeight) - std::max(area.lo.y, 0.0);
+    return w > 0.0 && h > 0.0 && w * h <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
+}
+
+void RecordingRenderer::play_over_last(Renderer& target, const Box& area) {
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.kind == Kind::PushClip || c.kind == Kind::PopClip || bounds(c).meets(area)) {
+            play(target, i, i + 1, false);
+        }
+    }
+}
+
 size_t RecordingRenderer::overlay_fit() const {
     const size_t n = commands_.size();
     const size_t o = overlay_.commands.size();
@@ -364,8 +433,10 @@ void RecordingRenderer::replay(Renderer& target) {
     }
     Split stable;
     size_t tail = 0;
+    size_t stable_first = 0;
     if (window) {
-        stable.first = same_start(shown_, 0, n);
+        stable_first = same_start(shown_, 0, n);
+        stable.first = stable_first;
         tail = same_end(shown_, shown_.commands.size(), std::min(n, shown_.commands.size()));
         stable.last = end_rest_ > 0 ? 0 : std::min(tail, n - stable.first);
         stable = fit(stable);
@@ -380,6 +451,21 @@ void RecordingRenderer::replay(Renderer& target) {
         again = fit(again);
         if (again.size() > stable.size()) {
             stable = again;
+        }
+    }
+
+    // A small change (a label fading, a sprite stepping) is drawn alone over the frame on screen.
+    Box changed;
+    if (window) {
+        const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
+        if (changed_area(stable_first, same_last, changed) &&
+            target.begin_frame_over_last({changed.lo, changed.hi - changed.lo}, clear_)) {
+            ++figures_.frames_over_last;
+            play_over_last(target, changed);
+            target.end_frame();
+            shown_.commands = commands_;
+            shown_.points = points_;
+            return;
         }
     }
 

@@ -42,6 +42,7 @@ class RecordingRenderer final : public Renderer {
         size_t commands_drawn = 0;  // not counting those a kept layer stood in for
         size_t overlays_built = 0;
         size_t frames_with_overlay = 0;
+        size_t frames_over_last = 0;  // drawn only where they changed
     };
     const ReplayFigures& replay_figures() const { return figures_; }
     // The frame's first and last commands that the layer holds.
@@ -85,7 +86,12 @@ class RecordingRenderer final : public Renderer {
     // `other_to`).
     size_t same_start(const Drawing& other, size_t other_from, size_t most) const;
     size_t same_end(const Drawing& other, size_t other_to, size_t most) const;
+    static Box bounds(const Command& c, const std::vector<Vec2>& points);
     Box bounds(const Command& c) const;
+    // Where this frame differs from the one shown, grown until no draw that a clip would alter
+    // is cut by it; false when that is too much of the window to be worth redrawing alone.
+    bool changed_area(size_t same_first, size_t same_last, Box& area) const;
+    void play_over_last(Renderer& target, const Box& area);
     // `split` cut down until this frame may be drawn that way.
     Split fit(Split split) const;
     bool layer_fits() const;

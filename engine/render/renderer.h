@@ -28,6 +28,9 @@ struct Landing {
     int w = 0;
     int h = 0;
     uint8_t rgba[4] = {};
+    // Whether a clip that cuts the draw leaves the rest of its pixels as they would be uncut
+    // (a plain copy or fill does; a stretched picture samples differently once cut).
+    bool exact_when_clipped = false;
     bool operator==(const Landing&) const = default;
 };
 
@@ -87,12 +90,18 @@ class Renderer {
     virtual bool draw_overlay() { return false; }
     virtual void drop_overlay() {}
 
+    // Begins a window frame drawn over the last one shown, changing only the pixels inside
+    // `canvas_area`: all drawing is clipped to it, and it is cleared first. False when the
+    // window may not hold the last frame (a renderer that swaps buffers, a resize, a picture of
+    // the canvas shown meanwhile): the frame must then be drawn another way.
+    virtual bool begin_frame_over_last(Rect2 /*canvas_area*/, Color /*clear*/) { return false; }
+
     // A renderer that puts upright pictures and rectangles on whole window pixels tells where
     // each would land in a window frame. Two draws that land alike look alike, so a recording of
     // frames may take one for the other: a label bobbing by fractions of a pixel then costs no
     // redraw. Empty where the draw is placed with sub-pixel precision (the default).
-    virtual std::optional<Landing> image_landing(Rect2 /*src*/, Rect2 /*dst*/,
-                                                 const Transform2D& /*xform*/,
+    virtual std::optional<Landing> image_landing(const ImageRef& /*image*/, Rect2 /*src*/,
+                                                 Rect2 /*dst*/, const Transform2D& /*xform*/,
                                                  Color /*modulate*/) const {
         return std::nullopt;
     }

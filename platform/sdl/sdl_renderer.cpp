@@ -157,6 +157,7 @@ void SdlRenderer::forget_textures() {
     textures_.clear();
     layer_kept_ = false;
     overlay_kept_ = false;
+    window_holds_last_frame_ = false;
 }
 
 // Pictures in the window's own format are copied to it as plain rows.
@@ -200,6 +201,7 @@ bool SdlRenderer::begin_layer(Color clear) {
     }
     textures_.sweep(monotonic_now());
     start_window_frame();
+    window_drawn();
     layer_kept_ = false;
     // Drawn with the window's letterbox mapping, so the layer is the window's picture.
     SDL_SetRenderTarget(renderer_, kept);
@@ -230,6 +232,7 @@ bool SdlRenderer::begin_frame_on_layer() {
     }
     textures_.sweep(monotonic_now());
     start_window_frame();
+    window_drawn();
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
@@ -328,10 +331,41 @@ bool SdlRenderer::draw_overlay() {
     return true;
 }
 
+void SdlRenderer::window_drawn() {
+    window_holds_last_frame_ = true;
+    SDL_GetRendererOutputSize(renderer_, &last_frame_width_, &last_frame_height_);
+}
+
+bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!software_ || !window_holds_last_frame_ || w != last_frame_width_ ||
+        h != last_frame_height_) {
+        return false;
+    }
+    textures_.sweep(monotonic_now());
+    start_window_frame();
+    frame_clip_ = intersect(kWholeCanvas, canvas_area);
+    apply_clip();
+    // Cleared as a whole frame is, bars and canvas alike, within the redrawn area.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_Color c = to_sdl(clear);
+    SDL_FRect area = to_frect(mapping_.viewport());
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlRenderer::start_window_frame() {
     target_ = RenderTarget::Window;
     draw_calls_ = 0;
     clips_.clear();
+    frame_clip_ = kWholeCanvas;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0;
@@ -361,6 +395,7 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
     target_ = target;
     draw_calls_ = 0;
     clips_.clear();
+    frame_clip_ = kWholeCanvas;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color c = to_sdl(clear);
@@ -374,6 +409,7 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
         SDL_RenderClear(renderer_);
     } else {
         start_window_frame();
+        window_drawn();
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_FRect area = to_frect(mapping_.viewport());
@@ -391,6 +427,7 @@ void SdlRenderer::end_frame() {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    window_holds_last_frame_ = false;
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -430,7 +467,7 @@ Image SdlRenderer::read_window() {
 }
 
 void SdlRenderer::push_clip(Rect2 canvas_rect) {
-    clips_.push_back(intersect(clips_.empty() ? kWholeCanvas : clips_.back(), canvas_rect));
+    clips_.push_back(intersect(clips_.empty() ? frame_clip_ : clips_.back(), canvas_rect));
     apply_clip();
 }
 
@@ -447,7 +484,7 @@ void SdlRenderer::apply_clip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    Rect2 r = clips_.empty() ? kWholeCanvas : clips_.back();
+    Rect2 r = clips_.empty() ? frame_clip_ : clips_.back();
     Vec2 lo = mapping_.to_output(r.position);
     Vec2 hi = mapping_.to_output(r.end());
     auto x0 = static_cast<int>(std::lround(lo.x));
@@ -458,7 +495,8 @@ void SdlRenderer::apply_clip() {
 }
 
 bool SdlRenderer::clipped_away() const {
-    return !clips_.empty() && (clips_.back().size.x <= 0.0 || clips_.back().size.y <= 0.0);
+    const Rect2& r = clips_.empty() ? frame_clip_ : clips_.back();
+    return r.size.x <= 0.0 || r.size.y <= 0.0;
 }
 
 void SdlRenderer::emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
@@ -588,12 +626,32 @@ Letterbox SdlRenderer::window_mapping() const {
     return Letterbox::fit(w, h);
 }
 
-std::optional<Landing> SdlRenderer::image_landing(Rect2 src, Rect2 dst, const Transform2D& xform,
-                                                  Color modulate) const {
+std::optional<Landing> SdlRenderer::image_landing(const ImageRef& image, Rect2 src, Rect2 dst,
+                                                  const Transform2D& xform, Color modulate) const {
     if (!software_ || !draws_image(src, modulate) || !takes_copy_path(src, xform, modulate)) {
         return std::nullopt;
     }
-    return software_landing(upright_area(window_mapping(), dst, xform), to_sdl(modulate), false);
+    Landing at =
+        software_landing(upright_area(window_mapping(), dst, xform), to_sdl(modulate), false);
+    at.exact_when_clipped = copies_exactly(image, src, at);
+    return at;
+}
+
+bool SdlRenderer::copies_exactly(const ImageRef& image, Rect2 src, const Landing& at) const {
+    bool opaque = false;
+    auto size = textures_.texture_size(image, opaque);
+    if (!size) {
+        return false;
+    }
+    // The texture may hold the picture enlarged; the copy reads source rectangles in its texels.
+    double kx = static_cast<double>(size->first) / image->width;
+    double ky = static_cast<double>(size->second) / image->height;
+    if (static_cast<int>(src.size.x * kx) == at.w && static_cast<int>(src.size.y * ky) == at.h) {
+        return true;
+    }
+    const bool whole_picture =
+        src.position == Vec2{} && src.size.x == image->width && src.size.y == image->height;
+    return opaque && whole_picture && at.w * at.h >= kPrescaledArea;
 }
 
 std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,
@@ -601,7 +659,9 @@ std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& 
     if (!software_ || color.a <= 0.0f || !is_upright(xform)) {
         return std::nullopt;
     }
-    return software_landing(upright_area(window_mapping(), rect, xform), to_sdl(color), true);
+    Landing at = software_landing(upright_area(window_mapping(), rect, xform), to_sdl(color), true);
+    at.exact_when_clipped = true;
+    return at;
 }
 
 void SdlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {

@@ -48,8 +48,9 @@ class SdlRenderer final : public Renderer {
     bool end_overlay() override;
     bool draw_overlay() override;
     void drop_overlay() override { overlay_kept_ = false; }
-    std::optional<Landing> image_landing(Rect2 src, Rect2 dst, const Transform2D& xform,
-                                         Color modulate) const override;
+    std::optional<Landing> image_landing(const ImageRef& image, Rect2 src, Rect2 dst,
+                                         const Transform2D& xform, Color modulate) const override;
+    bool begin_frame_over_last(Rect2 canvas_area, Color clear) override;
     std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
                                         Color color) const override;
 
@@ -66,6 +67,11 @@ class SdlRenderer final : public Renderer {
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
     void start_window_frame();
+    // A window frame begins: the window will hold it, at today's size.
+    void window_drawn();
+    // Whether `image` drawn from `src` onto `at` is copied texel for texel (or from its kept
+    // drawn-size copy), so that any clip leaves the rest of it exact.
+    bool copies_exactly(const ImageRef& image, Rect2 src, const Landing& at) const;
 
     // The mapping a window frame drawn now would use.
     Letterbox window_mapping() const;
@@ -90,6 +96,11 @@ class SdlRenderer final : public Renderer {
     int overlay_width_ = 0;
     int overlay_height_ = 0;
     bool overlay_kept_ = false;
+    // Whether the window holds the last window frame, at the size it was drawn.
+    bool window_holds_last_frame_ = false;
+    int last_frame_width_ = 0;
+    int last_frame_height_ = 0;
+    Rect2 frame_clip_;  // in canvas units: the whole canvas, or what a frame over the last redraws
     TextureCache textures_;
     RenderTarget target_ = RenderTarget::Canvas;
     bool canvas_drawn_ = false;

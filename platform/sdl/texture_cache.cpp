@@ -95,6 +95,21 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
     return texture;
 }
 
+std::optional<std::pair<int, int>> TextureCache::texture_size(const ImageRef& image,
+                                                              bool& opaque) const {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    if (it == entries_.end() || !same_owner(it->second.owner, image)) {
+        return std::nullopt;
+    }
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(it->second.texture, &mode);
+    opaque = mode == SDL_BLENDMODE_NONE;
+    return std::pair{w, h};
+}
+
 SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint32_t format) {
     auto it = image ? entries_.find(image->id) : entries_.end();
     if (it == entries_.end() || w <= 0 || h <= 0) {

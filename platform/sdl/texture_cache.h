@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/image.h"
 #include "engine/render/renderer.h"
@@ -37,6 +39,9 @@ class TextureCache {
     // and the same pixels wherever a frame's clip cuts it. One size is kept per image. Null for a
     // picture with transparency, one without a texture yet, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, int w, int h, uint32_t format);
+    // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
+    // tells whether it is copied without blending.
+    std::optional<std::pair<int, int>> texture_size(const ImageRef& image, bool& opaque) const;
     void sweep(double now_seconds);
     void clear();
 

@@ -175,7 +175,57 @@ TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
     // The scenery lands on a new pixel every other frame; in between the frame is unchanged. Only
     // the first few frames, before anything has stayed put, are drawn in full.
     EXPECT_GE(figures.frames_with_overlay, 9u);
-    EXPECT_GE(figures.frames_with_overlay + figures.frames_on_layer, 17u);
+    EXPECT_GE(figures.frames_with_overlay + figures.frames_on_layer + figures.frames_over_last,
+              17u);
+}
+
+// A label that fades and a sprite that steps, next to a stretched picture, clipped text and a
+// line: each frame changes a small part of the window, which is drawn alone over the last frame.
+void draw_small_changes(Renderer& r, const Scene& scene, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    r.fill_rect({{40, 300}, {1000, 700}}, {}, Color{0.2f, 0.15f, 0.1f, 0.85f});
+    // Stretched, so a clip through it would change how it samples: the change next to it must
+    // take it in whole.
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{100, 400}, {500, 160}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.9f}, Filter::Linear);
+    r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{560.0 + 12.0 * (frame % 6), 450}, {8, 8}}, {},
+                 Color{}, Filter::Nearest);
+    r.push_clip({{600, 600}, {300, 200}});
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{550, 620}, {400, 140}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.2f + 0.04f * static_cast<float>(frame % 10)},
+                 Filter::Linear);
+    r.pop_clip();
+    r.draw_polyline({{100.0, 1200.0}, {400.0, 1300.0}}, 10.0, Color::rgb8(255, 255, 0));
+    r.fill_rect({{0, 1700}, {1080, 220}}, {}, Color{0.0f, 0.0f, 0.0f, 0.4f});
+    r.end_frame();
+}
+
+TEST(SdlLayer, SmallChangesDrawnOverTheLastFrameMatchFramesDrawnInFull) {
+    SdlOptions options;
+    options.window_width = 300;  // letterboxed, the canvas 0.28 pixels per unit
+    options.window_height = 700;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    for (int f = 0; f < 24; ++f) {
+        SCOPED_TRACE(f);
+        draw_small_changes(frame, scene, f);
+        frame.replay(sdl);
+        Image over_last = sdl.read_window();
+        // Drawn afresh on a window cleared to another colour, so a pixel the small change left
+        // alone shows up unless it was right already.
+        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+        sdl.end_frame();
+        draw_small_changes(sdl, scene, f);
+        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+        // The window now holds the frame drawn in full: the next small change goes over it.
+    }
+    EXPECT_GE(frame.replay_figures().frames_over_last, 18u);
 }
 
 // Frames are compared by where their draws land; that is only sound if draws that land alike
@@ -204,14 +254,14 @@ TEST(SdlLayer, DrawsThatLandAlikeLeaveTheSamePixels) {
              r.draw_image(soft, {{0, 0}, {12, 7}}, moved(d), {}, tint, Filter::Linear);
          },
          [&](double d) {
-             return sdl.image_landing({{0, 0}, {12, 7}}, moved(d), {}, tint);
+             return sdl.image_landing(soft, {{0, 0}, {12, 7}}, moved(d), {}, tint);
          }},
         {"opaque picture, nearest",
          [&](Renderer& r, double d) {
              r.draw_image(solid, {{0, 0}, {30, 20}}, moved(d), {}, Color{}, Filter::Nearest);
          },
          [&](double d) {
-             return sdl.image_landing({{0, 0}, {30, 20}}, moved(d), {}, Color{});
+             return sdl.image_landing(solid, {{0, 0}, {30, 20}}, moved(d), {}, Color{});
          }},
         {"translucent fill", [&](Renderer& r, double d) { r.fill_rect(moved(d), {}, fill); },
          [&](double d) { return sdl.rect_landing(moved(d), {}, fill); }},
@@ -241,8 +291,8 @@ TEST(SdlLayer, DrawsThatLandAlikeLeaveTheSamePixels) {
         EXPECT_GT(alike, 0) << "no two offsets landed alike: the case shows nothing";
     }
     // A rotated draw goes through the triangle rasteriser, which keeps sub-pixel positions.
-    EXPECT_FALSE(
-        sdl.image_landing({{0, 0}, {12, 7}}, box, Transform2D::make({}, 0.3, {1, 1}), Color{}));
+    EXPECT_FALSE(sdl.image_landing(soft, {{0, 0}, {12, 7}}, box, Transform2D::make({}, 0.3, {1, 1}),
+                                   Color{}));
 }
 
 TEST(SdlLayer, AFrameMovedByLessThanAPixelIsTheSameFrame) {
