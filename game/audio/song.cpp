@@ -87,7 +87,9 @@ int64_t song_frames(const Song& song, int sample_rate) {
 
 AudioClip render_song(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
-        return AudioClip{sample_rate, {}, {}, 0};
+        AudioClip empty;
+        empty.sample_rate = sample_rate;
+        return empty;
     }
     return master(SongRenderer(song, sample_rate).render(), song.peak_dbfs);
 }
