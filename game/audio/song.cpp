@@ -13,10 +13,6 @@ namespace gleam::synth {
 
 namespace {
 
-double seconds_per_step(const Song& song) {
-    return 60.0 / (song.bpm * song.steps_per_beat);
-}
-
 class SongRenderer {
   public:
     SongRenderer(const Song& song, int sample_rate)
@@ -76,6 +72,10 @@ class SongRenderer {
 };
 
 }  // namespace
+
+double seconds_per_step(const Song& song) {
+    return 60.0 / (song.bpm * song.steps_per_beat);
+}
 
 int64_t song_frames(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
