@@ -7,21 +7,26 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/sample_source.h"
+
 namespace gleam {
 
-// Interleaved stereo (L, R, L, R, ...) at `sample_rate` Hz, held in one of three forms: float
-// samples in -1..1 (what synthesis makes, and short effects), 16-bit samples (long music, in half
-// the memory), or only a length (a stand-in that keeps time where nothing can hear it, so no
-// music is synthesised for nobody). At most one of the three is set.
+// Interleaved stereo (L, R, L, R, ...) at `sample_rate` Hz, in one of four forms: float samples in
+// -1..1 (short effects), 16-bit samples (in half the memory), a source that makes its 16-bit
+// frames as they are played (long music, which would cost megabytes held), or only a length (a
+// stand-in that keeps time where nothing can hear it, so no music is made for nobody). At most one
+// of the four is set.
 struct AudioClip {
     int sample_rate = 44100;
     std::vector<float> samples;
     std::vector<int16_t> pcm16;
     size_t silent_frames = 0;
+    std::shared_ptr<const SampleSource> source;
 
     double duration() const;  // seconds
     size_t frames() const;
-    // Interleaved sample `index` in -1..1, whatever the form (0 throughout a stand-in).
+    // Interleaved sample `index` in -1..1 of the held forms (0 throughout a stand-in). A source's
+    // samples exist only as its readers make them, so it gives 0 here too.
     float sample(size_t index) const;
 };
 using AudioClipRef = std::shared_ptr<const AudioClip>;
@@ -34,6 +39,9 @@ inline int16_t to_pcm16(float sample) {
 }
 
 inline size_t AudioClip::frames() const {
+    if (source) {
+        return source->frames();
+    }
     if (!samples.empty()) {
         return samples.size() / 2;
     }

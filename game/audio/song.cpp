@@ -13,10 +13,6 @@ namespace gleam::synth {
 
 namespace {
 
-double seconds_per_step(const Song& song) {
-    return 60.0 / (song.bpm * song.steps_per_beat);
-}
-
 class SongRenderer {
   public:
     SongRenderer(const Song& song, int sample_rate)
@@ -77,6 +73,10 @@ class SongRenderer {
 
 }  // namespace
 
+double seconds_per_step(const Song& song) {
+    return 60.0 / (song.bpm * song.steps_per_beat);
+}
+
 int64_t song_frames(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
         return 0;
@@ -87,7 +87,9 @@ int64_t song_frames(const Song& song, int sample_rate) {
 
 AudioClip render_song(const Song& song, int sample_rate) {
     if (song.length_steps <= 0) {
-        return AudioClip{sample_rate, {}, {}, 0};
+        AudioClip empty;
+        empty.sample_rate = sample_rate;
+        return empty;
     }
     return master(SongRenderer(song, sample_rate).render(), song.peak_dbfs);
 }

@@ -58,9 +58,10 @@ void for_each_repeat(const Song& song, const Pattern& pattern, Visit visit) {
 }
 
 // Renders the song as one seamless loop, levelled so that its loudest sample is at `peak_dbfs`.
-// (render_song_pcm16 makes the same loop in its 16-bit form with far less memory.)
+// (SongSource makes the same loop in its 16-bit form as it plays, holding almost none of it.)
 AudioClip render_song(const Song& song, int sample_rate = 44100);
 // The length of the loop in frames, known without rendering it.
 int64_t song_frames(const Song& song, int sample_rate = 44100);
+double seconds_per_step(const Song& song);
 
 }  // namespace gleam::synth

@@ -1,10 +1,11 @@
 #include "game/audio/tracks.h"
 
+#include <memory>
 #include <optional>
 
 #include "game/audio/song.h"
+#include "game/audio/song_source.h"
 #include "game/audio/songs.h"
-#include "game/audio/streamed_song.h"
 
 namespace gleam {
 
@@ -26,8 +27,11 @@ std::optional<synth::Song> song_named(std::string_view name) {
 }  // namespace
 
 AudioClip make_track(std::string_view name) {
-    std::optional<synth::Song> song = song_named(name);
-    return song ? synth::render_song_pcm16(*song, AudioClip{}.sample_rate) : AudioClip{};
+    AudioClip clip;
+    if (std::optional<synth::Song> song = song_named(name)) {
+        clip.source = std::make_shared<const synth::SongSource>(*song, clip.sample_rate);
+    }
+    return clip;
 }
 
 AudioClip make_silent_track(std::string_view name) {

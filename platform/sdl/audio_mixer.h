@@ -2,14 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/buffered_stream.h"
 #include "engine/audio_clip.h"
 
 namespace gleam {
 
 // One music stream and a few effects, mixed into interleaved stereo floats at the device rate.
-// Clips at other rates are resampled linearly. Not thread-safe: the owner locks around it.
+// Clips at other rates are resampled linearly. A clip with a source is read ahead on a thread of
+// its own; until the reader has got to where it should play, that voice waits and its position
+// holds, so the position counts only what was heard. Meanwhile the music heard before it plays on,
+// or silence. Not thread-safe: the owner locks around it.
 class AudioMixer {
   public:
     static constexpr size_t kMaxEffects = 32;
@@ -38,17 +43,31 @@ class AudioMixer {
 
   private:
     struct Voice {
+        Voice() = default;
+        Voice(AudioClipRef clip, double cursor, bool loop);
+
         AudioClipRef clip;
         double cursor = 0.0;  // in clip frames
         bool loop = false;
+        // A source's frames from the cursor on, and how many of them this mix has used.
+        std::unique_ptr<BufferedStream> stream;
+        size_t stream_used = 0;
+        bool heard = false;
     };
     double step(const Voice& v) const;
+    // Adds `v`'s frame at its cursor, moves it on and adds the ends it passed to `ends`. A stream
+    // not read that far yet adds nothing, stays put and gives false.
+    bool play(Voice& v, float& left, float& right, uint64_t& ends) const;
     // Moves `v` on by `clip_frames`; returns the ends passed and clears the clip when it finished.
-    uint64_t move_on(Voice& v, double clip_frames);
+    static uint64_t move_on(Voice& v, double clip_frames);
     static void add_sample(const Voice& v, float& left, float& right);
+    static bool add_streamed_sample(Voice& v, double step, float& left, float& right);
+    static void hand_back_stream(Voice& v);
 
     int output_rate_;
     Voice music_;
+    // The music last heard, playing on while a new stream gets to its starting place.
+    Voice outgoing_;
     uint64_t music_ends_ = 0;
     std::vector<Voice> effects_;
 };

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/audio/song.h"
 #include "game/audio/songs.h"
@@ -27,23 +29,56 @@ void PrintTo(const TrackCase& track, std::ostream* out) {
     *out << track.name;
 }
 
-// Rendering takes a noticeable fraction of a second, so every test shares one render per track.
-const AudioClip& rendered(const std::string& name) {
-    static std::map<std::string, AudioClip> cache;
+// The frames a reader of `clip` makes after skipping `skip`, read in pieces of uneven sizes so that
+// they fall across the stream's blocks in odd places.
+std::vector<int16_t> read_frames(const AudioClip& clip, size_t skip, size_t frames) {
+    std::unique_ptr<SampleReader> reader = clip.source->open();
+    reader->skip(skip);
+    std::vector<int16_t> out(2 * frames);
+    for (size_t done = 0, piece = 1; done < frames; piece = piece * 7 % 5003) {
+        size_t n = std::min(piece, frames - done);
+        reader->read(out.data() + 2 * done, n);
+        done += n;
+    }
+    return out;
+}
+
+// One loop of a track as it plays, in its held 16-bit form, for measuring.
+AudioClip one_loop(const AudioClip& track) {
+    AudioClip loop;
+    loop.sample_rate = track.sample_rate;
+    loop.pcm16 = read_frames(track, 0, track.frames());
+    return loop;
+}
+
+// Making a track and playing it round take a noticeable fraction of a second, so every test
+// shares one of each per track.
+struct Made {
+    AudioClip track;
+    AudioClip loop;
+};
+const Made& made(const std::string& name) {
+    static std::map<std::string, Made> cache;
     auto found = cache.find(name);
     if (found == cache.end()) {
-        found = cache.emplace(name, make_track(name)).first;
+        AudioClip track = make_track(name);
+        AudioClip loop = one_loop(track);
+        found = cache.emplace(name, Made{std::move(track), std::move(loop)}).first;
     }
     return found->second;
+}
+const AudioClip& rendered(const std::string& name) {
+    return made(name).loop;
 }
 
 class TrackTest : public testing::TestWithParam<TrackCase> {};
 
-TEST_P(TrackTest, IsAStereoLoopOfHalfAMinuteToAMinute) {
-    const AudioClip& clip = rendered(GetParam().name);
+TEST_P(TrackTest, IsALoopOfHalfAMinuteToAMinuteMadeAsItPlays) {
+    const AudioClip& clip = made(GetParam().name).track;
     EXPECT_EQ(clip.sample_rate, 44100);
-    EXPECT_EQ(clip.pcm16.size() % 2, 0u);
-    EXPECT_TRUE(clip.samples.empty()) << "music is kept in 16 bits";
+    ASSERT_NE(clip.source, nullptr);
+    EXPECT_TRUE(clip.samples.empty() && clip.pcm16.empty()) << "no samples are held";
+    EXPECT_EQ(static_cast<int64_t>(clip.frames()), synth::song_frames(GetParam().song()));
     EXPECT_GE(clip.duration(), 30.0);
     EXPECT_LE(clip.duration(), 60.0);
 }
@@ -104,14 +139,33 @@ TEST_P(TrackTest, OneLoopSoundsLikeTheSongPlayedOn) {
     }
     EXPECT_LT(worst, 1e-4);
 
-    // What is kept, made a block at a time, is that same loop rounded to 16 bits, nothing else.
-    const AudioClip& kept = rendered(GetParam().name);
-    ASSERT_EQ(kept.pcm16.size(), loop.samples.size());
-    size_t differing = 0;
-    for (size_t i = 0; i < loop.samples.size(); ++i) {
-        differing += kept.pcm16[i] != to_pcm16(loop.samples[i]) ? 1 : 0;
+    // What plays, made a block at a time, is that same loop rounded to 16 bits, nothing else: from
+    // its start, round the seam and on, and from wherever a reader skips to first.
+    std::vector<int16_t> expected(loop.samples.size());
+    std::transform(loop.samples.begin(), loop.samples.end(), expected.begin(), to_pcm16);
+    const AudioClip& track = made(GetParam().name).track;
+    const size_t frames = track.frames();
+    ASSERT_EQ(2 * frames, expected.size());
+    struct Start {
+        const char* where;
+        size_t skip;
+        size_t frames;
+    };
+    for (const Start& start : {Start{"from the start, twice round and on", 0, 2 * frames + 3000},
+                               Start{"from the middle, round the seam", frames / 2 + 17, frames},
+                               Start{"from just before the seam", frames - 100, 5000},
+                               Start{"among the tails rung over the seam", 1234, 5000},
+                               Start{"after more than a loop", frames + 4321, 5000}}) {
+        std::vector<int16_t> heard = read_frames(track, start.skip, start.frames);
+        size_t differing = 0;
+        int worst = 0;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            int miss = std::abs(heard[i] - expected[(2 * start.skip + i) % expected.size()]);
+            differing += miss != 0 ? 1 : 0;
+            worst = std::max(worst, miss);
+        }
+        EXPECT_EQ(differing, 0u) << start.where << ": off by up to " << worst;
     }
-    EXPECT_EQ(differing, 0u);
 }
 
 TEST_P(TrackTest, ASilentStandInHasTheTracksLengthAndNoSamples) {
@@ -123,7 +177,7 @@ TEST_P(TrackTest, ASilentStandInHasTheTracksLengthAndNoSamples) {
 }
 
 TEST_P(TrackTest, RendersTheSameEveryTime) {
-    EXPECT_EQ(make_track(GetParam().name).pcm16, rendered(GetParam().name).pcm16);
+    EXPECT_EQ(one_loop(make_track(GetParam().name)).pcm16, rendered(GetParam().name).pcm16);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTracks, TrackTest,

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/audio_mixer.h"
 #include "platform/sdl/sdl_audio.h"
+#include "tests/engine/counting_source.h"
 #include "tests/platform/headless_sdl.h"
 
 namespace gleam {
 namespace {
+
+using namespace std::chrono_literals;
+using testing::CountingSource;
 
 AudioClipRef constant_clip(double seconds, float value, int rate = 44100) {
     auto clip = std::make_shared<AudioClip>();
@@ -67,6 +74,118 @@ TEST(SdlAudioMixer, ClipsAtOtherRatesKeepTheirTiming) {
     std::vector<float> out(48000 * 2);
     mixer.mix(out.data(), 48000);
     EXPECT_NEAR(mixer.music_position(), 1.0, 1e-6);
+}
+
+AudioClipRef streamed_clip(std::shared_ptr<const SampleSource> source) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->source = std::move(source);
+    return clip;
+}
+
+// The frames a CountingSource makes, held.
+AudioClipRef counted_clip(size_t frames) {
+    auto clip = std::make_shared<AudioClip>();
+    for (size_t f = 0; f < frames; ++f) {
+        clip->pcm16.push_back(CountingSource::left_of(f));
+        clip->pcm16.push_back(static_cast<int16_t>(-CountingSource::left_of(f)));
+    }
+    return clip;
+}
+
+// Mixes one frame at a time until the music has moved on, checking that every frame it waited
+// for its stream was silent; false if it waited for seconds.
+bool mix_a_heard_frame(AudioMixer& mixer, float (&out)[2]) {
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (;;) {
+        const double position = mixer.music_position();
+        const uint64_t ends = mixer.music_end_count();
+        mixer.mix(out, 1);
+        if (mixer.music_position() != position || mixer.music_end_count() != ends) {
+            return true;
+        }
+        EXPECT_EQ(out[0], 0.0f);
+        EXPECT_EQ(out[1], 0.0f);
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(100us);
+    }
+}
+
+TEST(SdlAudioMixer, AStreamedClipSoundsLikeTheSameFramesHeld) {
+    const size_t loop = 3000;
+    AudioClipRef streamed = streamed_clip(std::make_shared<CountingSource>(loop));
+    AudioClipRef held = counted_clip(loop);
+    struct Case {
+        int output_rate;
+        double from_seconds;
+        bool loop;
+    };
+    // The same rate, rates that lean between frames or step over them, a start past the end,
+    // and a stream that ends.
+    for (Case c : {Case{44100, 0.0, true}, Case{48000, 0.05, true}, Case{22050, 0.2, true},
+                   Case{32000, 0.03, false}}) {
+        SCOPED_TRACE(c.output_rate);
+        AudioMixer from_stream(c.output_rate);
+        AudioMixer from_held(c.output_rate);
+        from_stream.play_music(streamed, c.from_seconds, c.loop);
+        from_held.play_music(held, c.from_seconds, c.loop);
+        ASSERT_EQ(from_stream.music_position(), from_held.music_position());
+        for (size_t heard = 0; heard < 3 * loop && from_held.music_playing(); ++heard) {
+            float streamed_out[2];
+            float held_out[2];
+            ASSERT_TRUE(mix_a_heard_frame(from_stream, streamed_out)) << "stuck after " << heard;
+            from_held.mix(held_out, 1);
+            ASSERT_EQ(streamed_out[0], held_out[0]) << heard;
+            ASSERT_EQ(streamed_out[1], held_out[1]) << heard;
+            ASSERT_EQ(from_stream.music_position(), from_held.music_position()) << heard;
+            ASSERT_EQ(from_stream.music_end_count(), from_held.music_end_count()) << heard;
+        }
+        EXPECT_EQ(from_stream.music_playing(), c.loop);
+        EXPECT_GE(from_stream.music_end_count(), c.loop ? 2u : 1u);
+    }
+}
+
+TEST(SdlAudioMixer, AStreamStillOnItsWayHoldsItsPlaceWhileTheMusicBeforeItPlaysOn) {
+    // Five chunks to skip at 40 ms each: a fifth of a second before the first frame.
+    const size_t from = 5 * BufferedStream::kChunk;
+    const double from_seconds = static_cast<double>(from) / 44100;
+    AudioClipRef slow = streamed_clip(std::make_shared<CountingSource>(1'000'000, 40ms));
+    AudioMixer mixer(44100);
+    mixer.play_music(slow, from_seconds, true);
+    std::vector<float> out(2 * 1024, 1.0f);
+    mixer.mix(out.data(), 1024);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float v) { return v == 0.0f; }))
+        << "nothing was heard before it";
+    EXPECT_DOUBLE_EQ(mixer.music_position(), from_seconds);
+    float frame[2];
+    ASSERT_TRUE(mix_a_heard_frame(mixer, frame));
+    EXPECT_EQ(frame[0], CountingSource::left_of(from) / kPcm16Scale);
+
+    // Once heard, it plays on under the next slow stream, and gives way to it when it is ready.
+    mixer.play_music(slow, from_seconds, true);
+    mixer.mix(out.data(), 1024);
+    for (size_t i = 0; i < 1024; ++i) {
+        ASSERT_EQ(out[2 * i], CountingSource::left_of(from + 1 + i) / kPcm16Scale) << i;
+    }
+    EXPECT_DOUBLE_EQ(mixer.music_position(), from_seconds);
+    EXPECT_EQ(mixer.music_end_count(), 0u);
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (mixer.music_position() == from_seconds && std::chrono::steady_clock::now() < deadline) {
+        mixer.mix(frame, 1);
+    }
+    mixer.mix(frame, 1);
+    EXPECT_EQ(frame[0], CountingSource::left_of(from + 1) / kPcm16Scale) << "the new stream";
+}
+
+TEST(SdlAudioMixer, AStreamedClipMovedOnSilentlyIsHeardFromWhereItLanded) {
+    AudioMixer mixer(44100);
+    mixer.play_music(streamed_clip(std::make_shared<CountingSource>(3000)), 0.0, true);
+    mixer.skip(4000);
+    EXPECT_EQ(mixer.music_end_count(), 1u);
+    float frame[2];
+    ASSERT_TRUE(mix_a_heard_frame(mixer, frame));
+    EXPECT_EQ(frame[0], CountingSource::left_of(1000) / kPcm16Scale);
 }
 
 TEST(SdlAudio, DummyDeviceMovesTheMusicInRealTime) {

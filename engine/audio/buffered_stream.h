@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/sample_source.h"
+
+namespace gleam {
+
+// Reads a source ahead of the audio callback on a thread of its own, into a ring a few tenths of a
+// second long, so that making the samples never holds the callback up: the callback takes what is
+// ready, without waiting or locking, and plays silence when nothing is (while the reader skips to
+// its starting place, or if the thread is starved of time).
+class BufferedStream {
+  public:
+    static constexpr size_t kCapacity = 16384;  // frames, 0.37 s at 44.1 kHz
+    static constexpr size_t kChunk = 2048;      // frames read or skipped at a time
+    static_assert(kCapacity % kChunk == 0);
+
+    // Reads `source` from frame `from` of its loop. `source` may not be empty.
+    BufferedStream(std::shared_ptr<const SampleSource> source, size_t from);
+    // Returns once the thread has finished the chunk it is on.
+    ~BufferedStream();
+    BufferedStream(const BufferedStream&) = delete;
+    BufferedStream& operator=(const BufferedStream&) = delete;
+
+    // The reading side, one thread: frames read ahead and not yet consumed.
+    size_t ready() const {
+        return static_cast<size_t>(made_.load(std::memory_order_acquire) -
+                                   consumed_.load(std::memory_order_relaxed));
+    }
+    // Sample `channel` (0 left, 1 right) of ready frame `frame`, counted from the first not
+    // consumed.
+    int16_t sample(size_t frame, int channel) const {
+        uint64_t at = consumed_.load(std::memory_order_relaxed) + frame;
+        return ring_[2 * static_cast<size_t>(at % kCapacity) + static_cast<size_t>(channel)];
+    }
+    // Gives back the first `frames` ready frames to be read over.
+    void consume(size_t frames);
+
+  private:
+    void read_ahead(size_t from);
+
+    std::shared_ptr<const SampleSource> source_;
+    std::vector<int16_t> ring_;
+    std::atomic<uint64_t> made_{0};
+    std::atomic<uint64_t> consumed_{0};
+    // Bumped whenever there is room to fill or it is time to stop; the thread sleeps on it.
+    std::atomic<uint32_t> wake_{0};
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+}  // namespace gleam
