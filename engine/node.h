@@ -11,6 +11,8 @@
 
 namespace gleam {
 
+class CanvasItem;
+class CanvasLayer;
 class SceneTree;
 class Tween;
 class World;
@@ -28,6 +30,9 @@ class Node {
     void set_name(std::string name) { name_ = std::move(name); }
     // For tests, dumps and scripts: the class name a designer would recognise.
     virtual std::string_view type_name() const { return "Node"; }
+    // The drawing walk asks these of every node every frame, more cheaply than a dynamic_cast.
+    virtual CanvasItem* as_canvas_item() { return nullptr; }
+    virtual CanvasLayer* as_canvas_layer() { return nullptr; }
 
     Node* parent() const { return parent_; }
     size_t child_count() const { return children_.size(); }

@@ -33,12 +33,12 @@ Rect2 intersect(Rect2 a, Rect2 b) {
 
 void walk(Node* node, const Walk& state, std::vector<CanvasEntry>& out) {
     Walk next = state;
-    if (auto* layer = dynamic_cast<CanvasLayer*>(node)) {
+    if (auto* layer = node->as_canvas_layer()) {
         if (!layer->is_visible()) {
             return;
         }
         next = Walk{{}, Color{}, layer->layer(), 0, std::nullopt};
-    } else if (auto* item = dynamic_cast<CanvasItem*>(node)) {
+    } else if (auto* item = node->as_canvas_item()) {
         if (!item->is_visible()) {
             return;
         }

@@ -25,6 +25,7 @@ class CanvasItem : public Node {
   public:
     using Node::Node;
     std::string_view type_name() const override { return "CanvasItem"; }
+    CanvasItem* as_canvas_item() final { return this; }
 
     bool is_visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
@@ -95,6 +96,7 @@ class CanvasLayer : public Node {
     explicit CanvasLayer(std::string name = "CanvasLayer", int layer = 1)
         : Node(std::move(name)), layer_(layer) {}
     std::string_view type_name() const override { return "CanvasLayer"; }
+    CanvasLayer* as_canvas_layer() final { return this; }
     int layer() const { return layer_; }
     void set_layer(int layer) { layer_ = layer; }
     bool is_visible() const { return visible_; }
