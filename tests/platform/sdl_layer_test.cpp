@@ -29,6 +29,15 @@ ImageRef picture(int w, int h, Color c, bool soft_edge) {
     return image;
 }
 
+// Bars at the top and bottom, and 0.28 window pixels to a canvas unit: nothing lands on whole
+// pixels by chance.
+std::unique_ptr<SdlPlatform> letterboxed_window() {
+    SdlOptions options;
+    options.window_width = 300;
+    options.window_height = 700;
+    return make_headless_sdl(options);
+}
+
 // Scenery that moves now and then, panels, clipped text and a sprite that moves every frame.
 struct Scene {
     ImageRef backdrop = picture(54, 96, Color::rgb8(40, 90, 60), false);
@@ -70,10 +79,7 @@ struct Scene {
 
 // Each frame through the kept layer must look exactly like the same frame drawn in full.
 TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
-    SdlOptions options;
-    options.window_width = 300;  // a letterboxed window: bars at the top and bottom
-    options.window_height = 700;
-    auto platform = make_headless_sdl(options);
+    auto platform = letterboxed_window();
     ASSERT_NE(platform, nullptr);
     auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
     Scene scene;
@@ -149,10 +155,7 @@ void draw_panels_over_scrolling_scenery(Renderer& r, const Scene& scene, int fra
 // Laying the kept panels over the scenery rounds colours differently from blending each panel in
 // turn, by a step or two of 255; the tolerance allows for that and nothing more.
 TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
-    SdlOptions options;
-    options.window_width = 300;
-    options.window_height = 700;
-    auto platform = make_headless_sdl(options);
+    auto platform = letterboxed_window();
     ASSERT_NE(platform, nullptr);
     auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
     Scene scene;
@@ -203,10 +206,7 @@ void draw_small_changes(Renderer& r, const Scene& scene, int frame) {
 }
 
 TEST(SdlLayer, SmallChangesDrawnOverTheLastFrameMatchFramesDrawnInFull) {
-    SdlOptions options;
-    options.window_width = 300;  // letterboxed, the canvas 0.28 pixels per unit
-    options.window_height = 700;
-    auto platform = make_headless_sdl(options);
+    auto platform = letterboxed_window();
     ASSERT_NE(platform, nullptr);
     auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
     Scene scene;
