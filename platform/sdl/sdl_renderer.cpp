@@ -145,9 +145,6 @@ SdlRenderer::~SdlRenderer() {
     if (layer_) {
         SDL_DestroyTexture(layer_);
     }
-    if (overlay_target_) {
-        SDL_DestroyTexture(overlay_target_);
-    }
     if (overlay_) {
         SDL_DestroyTexture(overlay_);
     }
@@ -256,8 +253,8 @@ bool SdlRenderer::begin_overlay() {
         return false;
     }
     if (!overlay_) {
-        overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, w, h);
+        overlay_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         if (!overlay_) {
             return false;
         }
@@ -266,14 +263,9 @@ bool SdlRenderer::begin_overlay() {
         overlay_width_ = w;
         overlay_height_ = h;
     }
-    overlay_target_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!overlay_target_) {
-        return false;
-    }
     textures_.sweep(monotonic_now());
     start_window_frame();
-    SDL_SetRenderTarget(renderer_, overlay_target_);
+    SDL_SetRenderTarget(renderer_, overlay_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
@@ -282,37 +274,33 @@ bool SdlRenderer::begin_overlay() {
     return true;
 }
 
+// A band of rows at a time, so dividing costs no second window-sized picture.
 bool SdlRenderer::end_overlay() {
-    if (!overlay_target_) {
+    if (SDL_GetRenderTarget(renderer_) != overlay_ || !overlay_) {
         return false;
     }
-    void* locked = nullptr;
-    int pitch = 0;
-    bool read = SDL_LockTexture(overlay_, nullptr, &locked, &pitch) == 0;
-    if (read) {
-        read =
-            SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, locked, pitch) == 0;
-        for (int y = 0; read && y < overlay_height_; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
-            for (int x = 0; x < overlay_width_; ++x) {
-                Uint32 p = row[x];
-                Uint32 a = p >> 24;
-                if (a == 0 || a == 255) {
-                    continue;
-                }
-                auto divide = [a](Uint32 c) {
-                    return std::min<Uint32>(255, (c * 255 + a / 2) / a);
-                };
-                row[x] = (a << 24) | (divide((p >> 16) & 0xff) << 16) |
-                         (divide((p >> 8) & 0xff) << 8) | divide(p & 0xff);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    constexpr int kBandRows = 32;
+    std::vector<Uint32> band(static_cast<size_t>(overlay_width_) * kBandRows);
+    const int pitch = overlay_width_ * 4;
+    bool read = true;
+    for (int y = 0; read && y < overlay_height_; y += kBandRows) {
+        SDL_Rect rows{0, y, overlay_width_, std::min(kBandRows, overlay_height_ - y)};
+        read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(),
+                                    pitch) == 0;
+        for (size_t i = 0; read && i < static_cast<size_t>(rows.w) * rows.h; ++i) {
+            Uint32 p = band[i];
+            Uint32 a = p >> 24;
+            if (a == 0 || a == 255) {
+                continue;
             }
+            auto divide = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+            band[i] = (a << 24) | (divide((p >> 16) & 0xff) << 16) |
+                      (divide((p >> 8) & 0xff) << 8) | divide(p & 0xff);
         }
-        SDL_UnlockTexture(overlay_);
+        read = read && SDL_UpdateTexture(overlay_, &rows, band.data(), pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
-    // Only the laid-over picture is kept: the drawing surface would double what it costs.
-    SDL_DestroyTexture(overlay_target_);
-    overlay_target_ = nullptr;
     overlay_kept_ = read;
     return read;
 }

@@ -91,8 +91,7 @@ class SdlRenderer final : public Renderer {
     int layer_width_ = 0;
     int layer_height_ = 0;
     bool layer_kept_ = false;
-    SDL_Texture* overlay_target_ = nullptr;  // drawn into, only while an overlay is being made
-    SDL_Texture* overlay_ = nullptr;         // what is laid over frames
+    SDL_Texture* overlay_ = nullptr;  // drawn into, then laid over frames
     int overlay_width_ = 0;
     int overlay_height_ = 0;
     bool overlay_kept_ = false;
