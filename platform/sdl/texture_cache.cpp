@@ -91,7 +91,12 @@ SDL_Texture* TextureCache::texture_for(const ImageRef& image, Filter filter) {
     }
     SDL_SetTextureScaleMode(texture,
                             filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    entries_.emplace(image->id, Entry{image, texture, filter});
+    Entry entry{image, texture, filter};
+    SDL_QueryTexture(texture, nullptr, nullptr, &entry.width, &entry.height);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    entry.opaque = mode == SDL_BLENDMODE_NONE;
+    entries_.emplace(image->id, entry);
     return texture;
 }
 
@@ -101,13 +106,8 @@ std::optional<std::pair<int, int>> TextureCache::texture_size(const ImageRef& im
     if (it == entries_.end() || !same_owner(it->second.owner, image)) {
         return std::nullopt;
     }
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(it->second.texture, &mode);
-    opaque = mode == SDL_BLENDMODE_NONE;
-    return std::pair{w, h};
+    opaque = it->second.opaque;
+    return std::pair{it->second.width, it->second.height};
 }
 
 SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint32_t format) {

@@ -56,6 +56,11 @@ class TextureCache {
         SDL_Texture* scaled = nullptr;
         int scaled_w = 0;
         int scaled_h = 0;
+        // Of `texture`, asked about for every draw of every frame: kept here rather than asked
+        // of SDL.
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
     };
     static void destroy(Entry& entry);
     void use_filter(Entry& entry, Filter filter);
