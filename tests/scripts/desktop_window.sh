@@ -43,7 +43,8 @@ start_game() {
   SDL_AUDIODRIVER=dummy "$game" --data-dir "$1" --script "$2" >"$1/console.txt" 2>&1 &
   game_pid=$!
   window=""
-  for _ in $(seq 150); do
+  # Up to 30 s: on a loaded two-core machine, a first OpenGL probe alone can take seconds.
+  for _ in $(seq 300); do
     window=$(xdotool search --name '^Gleamore$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
     sleep 0.1
