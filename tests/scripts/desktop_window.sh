@@ -23,10 +23,12 @@ fail() {
   exit 1
 }
 
-display=":$((100 + RANDOM % 800))"
-Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself: tests running side by side never share one.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-export DISPLAY="$display"
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
 # "x y width height" of the window with its frame, as the X server places it.
@@ -49,7 +51,10 @@ start_game() {
     [ -n "$window" ] && break
     sleep 0.1
   done
-  [ -n "$window" ] || fail "the game window did not appear"
+  if [ -z "$window" ]; then
+    cat "$1/console.txt"
+    fail "the game window did not appear"
+  fi
   # The window manager's frame is known a moment after the window shows; an accelerated
   # renderer may have made the window anew by then.
   sleep 2.5
