@@ -9,9 +9,10 @@ ARGS ?=
 UNITY_BUILD ?= OFF
 # The sanitised run leaves to the Release run the tests of files, processes and distributions
 # rather than code paths: the whole-program shell tests, the kill tests and the large statistical
-# samples, which take minutes there and find nothing more; the monkey plays the game code under
-# the sanitisers instead.
-SAN_SKIP ?= ^script\.|KillTest|ExpeditionOddsTest|ChancesPerBreak
+# samples and the whole-track comparisons of the music, which take minutes there and find nothing
+# more; the monkey plays the game code under the sanitisers instead, and the music's streaming
+# is still tested there on small songs.
+SAN_SKIP ?= ^script\.|KillTest|ExpeditionOddsTest|ChancesPerBreak|AllTracks/TrackTest|TrackNames
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
 
