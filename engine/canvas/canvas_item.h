@@ -17,6 +17,8 @@ struct DrawContext {
     TextCache& text;
     World& world;
     double time = 0.0;  // seconds since the tree started, for animated effects
+    // Output pixels per canvas unit: text is rasterised no larger than it lands.
+    double pixel_scale = 1.0;
 };
 
 // Anything that draws: visibility and tint pass down to the children, `z_index` sorts within a

@@ -25,6 +25,9 @@ class RecordingRenderer final : public Renderer {
     void push_clip(Rect2 canvas_rect) override;
     void pop_clip() override;
     Image read_canvas() override { return {}; }
+    double pixels_per_unit(RenderTarget target) const override {
+        return screen_ ? screen_->pixels_per_unit(target) : 1.0;
+    }
     size_t draw_calls() const override { return commands_.size(); }
 
     // The renderer the frames are shown on: draws that land alike on it count as the same draw.

@@ -57,6 +57,10 @@ class Renderer {
     virtual void push_clip(Rect2 canvas_rect) = 0;
     virtual void pop_clip() = 0;
 
+    // How many output pixels one canvas unit covers on `target`, at least where it is shown
+    // smaller than the canvas (a window smaller than 1080 x 1920).
+    virtual double pixels_per_unit(RenderTarget /*target*/) const { return 1.0; }
+
     // The pixels of the finished Canvas target (empty for the window).
     virtual Image read_canvas() = 0;
 

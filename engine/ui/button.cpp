@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/text/text_cache.h"
+#include "engine/ui/shown_text.h"
 
 namespace gleam {
 
@@ -29,10 +30,11 @@ void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     }
     double x = 0.0;
     double content_w = 0.0;
-    ImageRef img;
+    ShownLine shown;
+    const ImageRef& img = shown.image;
     if (!text_.empty()) {
-        img = ctx.text.line(text_, font_);
-        content_w = img->width;
+        shown = shown_line(ctx, text_, font_, xform);
+        content_w = shown.size.x;
     }
     double icon_size = ctx.text.line_height(font_);
     if (icon_) {
@@ -48,8 +50,9 @@ void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     }
     if (img) {
         Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
-        ctx.renderer.draw_image(img, src, {{x, sink.y + (size().y - img->height) / 2.0}, src.size},
-                                xform, tc, Filter::Linear);
+        ctx.renderer.draw_image(img, src,
+                                {{x, sink.y + (size().y - shown.size.y) / 2.0}, shown.size}, xform,
+                                tc, Filter::Linear);
     }
 }
 

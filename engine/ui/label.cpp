@@ -1,9 +1,9 @@
 #include "engine/ui/label.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/text/text_cache.h"
+#include "engine/ui/shown_text.h"
 
 namespace gleam {
 
@@ -42,26 +42,17 @@ void Label::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     Color c = color_ * tint;
     Color shade{0.0f, 0.0f, 0.0f, 0.55f * c.a};
     double drop = std::max(2.0, font_.size / 16.0);
-    // Text shown smaller than it is set (the pop-up numbers are set large and scaled down) is
-    // rasterised at the size it is shown: a fraction of the pixels, and no coarser on screen.
-    FontStyle raster = font_;
-    Vec2 shown = xform.scale();
-    double shrink = std::max(shown.x, shown.y);
-    if (shrink < 1.0 && shrink > 0.0) {
-        raster.size = std::max(1, static_cast<int>(std::lround(font_.size * shrink)));
-    }
-    double grow = static_cast<double>(font_.size) / raster.size;
     for (const auto& line : ls) {
         if (!line.empty()) {
-            ImageRef img = ctx.text.line(line, raster);
+            ShownLine shown = shown_line(ctx, line, font_, xform);
+            const ImageRef& img = shown.image;
             Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
-            Vec2 drawn = src.size * grow;
-            double x = align_offset(h_align_, drawn.x, size().x);
+            double x = align_offset(h_align_, shown.size.x, size().x);
             if (shadow_) {
-                ctx.renderer.draw_image(img, src, {{x + drop, y + drop}, drawn}, xform, shade,
+                ctx.renderer.draw_image(img, src, {{x + drop, y + drop}, shown.size}, xform, shade,
                                         Filter::Linear);
             }
-            ctx.renderer.draw_image(img, src, {{x, y}, drawn}, xform, c, Filter::Linear);
+            ctx.renderer.draw_image(img, src, {{x, y}, shown.size}, xform, c, Filter::Linear);
         }
         y += lh;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/text/text_cache.h"
+#include "engine/ui/shown_text.h"
 #include "engine/world.h"
 
 namespace gleam {
@@ -142,11 +143,12 @@ void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint)
             }
             Color c = p.span->color * tint;
             if (!p.span->wave) {
-                ImageRef img = ctx.text.line(p.text, p.span->font);
+                ShownLine shown = shown_line(ctx, p.text, p.span->font, xform);
+                const ImageRef& img = shown.image;
                 Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
-                ctx.renderer.draw_image(img, src, {{x0 + p.x + 2.0, top + 2.0}, src.size}, xform,
+                ctx.renderer.draw_image(img, src, {{x0 + p.x + 2.0, top + 2.0}, shown.size}, xform,
                                         Color{0, 0, 0, 0.5f * c.a}, Filter::Linear);
-                ctx.renderer.draw_image(img, src, {{x0 + p.x, top}, src.size}, xform, c,
+                ctx.renderer.draw_image(img, src, {{x0 + p.x, top}, shown.size}, xform, c,
                                         Filter::Linear);
                 continue;
             }
@@ -159,11 +161,13 @@ void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint)
                     ++len;
                 }
                 std::string ch = p.text.substr(i, len);
-                ImageRef img = ctx.text.line(ch, p.span->font);
+                ShownLine shown = shown_line(ctx, ch, p.span->font, xform);
                 double dy = std::sin(ctx.time * p.span->wave_frequency + x * 0.02) *
                             p.span->wave_amplitude * 0.2;
-                Rect2 src{{}, {static_cast<double>(img->width), static_cast<double>(img->height)}};
-                ctx.renderer.draw_image(img, src, {{x, top + dy}, src.size}, xform, c,
+                Rect2 src{{},
+                          {static_cast<double>(shown.image->width),
+                           static_cast<double>(shown.image->height)}};
+                ctx.renderer.draw_image(shown.image, src, {{x, top + dy}, shown.size}, xform, c,
                                         Filter::Linear);
                 x += ctx.text.measure(ch, p.span->font).x;
                 i += len;

@@ -604,6 +604,10 @@ void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
     draw_quad(rect, xform, corners);
 }
 
+double SdlRenderer::pixels_per_unit(RenderTarget target) const {
+    return target == RenderTarget::Window ? window_mapping().scale : 1.0;
+}
+
 Letterbox SdlRenderer::window_mapping() const {
     if (SDL_GetRenderTarget(renderer_) != nullptr) {
         return mapping_;  // in the middle of a frame on a texture: the frame's own mapping

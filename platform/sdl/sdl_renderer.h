@@ -37,6 +37,7 @@ class SdlRenderer final : public Renderer {
     void push_clip(Rect2 canvas_rect) override;
     void pop_clip() override;
     Image read_canvas() override;
+    double pixels_per_unit(RenderTarget target) const override;
     // What the window shows now, at its own size (tests and benchmarks).
     Image read_window();
     size_t draw_calls() const override { return draw_calls_; }
