@@ -8,11 +8,14 @@ ARGS ?=
 # which CI uses; incremental builds while working are quicker without it.
 UNITY_BUILD ?= OFF
 # The sanitised run leaves to the Release run the tests of files, processes and distributions
-# rather than code paths: the whole-program shell tests, the kill tests and the large statistical
-# samples and the whole-track comparisons of the music, which take minutes there and find nothing
-# more; the monkey plays the game code under the sanitisers instead, and the music's streaming
-# is still tested there on small songs.
-SAN_SKIP ?= ^script\.|KillTest|ExpeditionOddsTest|ChancesPerBreak|AllTracks/TrackTest|TrackNames
+# rather than code paths: the whole-program shell tests (SAN_SKIP_CTEST), the kill tests and the
+# large statistical samples and the whole-track comparisons of the music (SAN_SKIP, a gtest
+# filter), which take minutes there and find nothing more; the monkey plays the game code under
+# the sanitisers instead, and the music's streaming is still tested there on small songs.
+SAN_SKIP_CTEST ?= ^script\.
+SAN_SKIP ?= -*KillTest.*:ExpeditionOddsTest.*:*.ChancesPerBreak*:AllTracks/TrackTest.*:TrackNames.*
+# A sanitised test process is slow to start, so there each test program runs in this many parts.
+SAN_PARTS ?= 8
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
 
@@ -38,9 +41,10 @@ test: build-tests
 
 test-sanitize: setup
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Sanitize -DCMAKE_CXX_FLAGS_SANITIZE="-O0 -g1" \
-		-DGLEAMORE_SANITIZE=ON -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
+		-DGLEAMORE_SANITIZE=ON -DGLEAMORE_TEST_SHARDS=$(SAN_PARTS) -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
+		>/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target gleamore_tests gleamore
-	cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS) -E '$(SAN_SKIP)'
+	cd $(SAN_BUILD) && GTEST_FILTER='$(SAN_SKIP)' ctest --output-on-failure -j $(JOBS) -E '$(SAN_SKIP_CTEST)'
 
 bench: bench-build
 	./$(BUILD)/bench/gleamore_bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct MonkeyRecord {
     std::string name;
     PlayerData record;
 };
+
+// The monkey's tests are made per record before any record is.
+inline constexpr size_t kMonkeyRecords = 7;
 
 // Fresh, mid-game, everything at its maximum, zeros and negative-looking values, a full
 // inventory, a running expedition, a long expedition log. `now` is the harness clock's start.

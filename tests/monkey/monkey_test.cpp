@@ -54,13 +54,18 @@ std::vector<MonkeyRecord> records() {
     return monkey_records(ManualClock().unix_time());
 }
 
-// A fixed set of seeds, one per record, so a failure in CI reproduces on any machine.
-TEST(Monkey, PlaysEveryRecordWithoutBreakingARule) {
+// One test per record, so the records play side by side. A fixed set of seeds, one per record,
+// so a failure in CI reproduces on any machine.
+class MonkeyTest : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(MonkeyTest, PlaysTheRecordWithoutBreakingARule) {
     const std::vector<MonkeyRecord> table = records();
-    for (size_t i = 0; i < table.size(); ++i) {
-        play_and_report(i, table[i], 1000 + i, inputs_per_record());
-    }
+    ASSERT_EQ(table.size(), kMonkeyRecords);
+    const size_t index = GetParam();
+    play_and_report(index, table[index], 1000 + index, inputs_per_record());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRecord, MonkeyTest, ::testing::Range<size_t>(0, kMonkeyRecords));
 
 TEST(Monkey, Replay) {
     const char* replay = std::getenv("GLEAMORE_MONKEY_REPLAY");
