@@ -53,7 +53,8 @@ bench-build: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_bench
 
 fuzz: setup
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLEAMORE_FUZZ=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLEAMORE_FUZZ=ON \
+		-DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_loader fuzz_save_import
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/import_corpus
 	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
