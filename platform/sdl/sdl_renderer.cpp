@@ -596,7 +596,16 @@ void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         SDL_FRect area = upright_area(mapping_, rect, xform);
         SDL_Color c = to_sdl(color);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        // SDL blends every pixel of a fill in blend mode, even an opaque one, to the same bytes
+        // its plain fill writes several times faster.
+        const bool solid = c.a == 255;
+        if (solid) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        }
         SDL_RenderFillRectF(renderer_, &area);
+        if (solid) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
         ++draw_calls_;
         return;
     }
