@@ -265,17 +265,28 @@ bool RecordingRenderer::layer_fits() const {
 
 void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clips_only) const {
     std::vector<Vec2> line;
+    // Whether the last command drawn was a solid fill, or a fill drawn on one.
+    bool on_solid = false;
     for (size_t i = from; i < to; ++i) {
         const Command& c = commands_[i];
         if (clips_only && c.kind != Kind::PushClip && c.kind != Kind::PopClip) {
             continue;
         }
+        const bool after_solid = on_solid;
+        on_solid = false;
         switch (c.kind) {
             case Kind::Image:
                 target.draw_image(c.image, c.src, c.dst, c.xform, c.colors[0], c.filter);
                 break;
             case Kind::Rect:
-                target.fill_rect(c.dst, c.xform, c.colors[0]);
+                // A panel's inside over its solid border.
+                if (after_solid && lands_inside(c, commands_[i - 1])) {
+                    target.fill_rect_on_solid(c.dst, c.xform, c.colors[0]);
+                    on_solid = true;
+                } else {
+                    target.fill_rect(c.dst, c.xform, c.colors[0]);
+                    on_solid = c.landing && c.landing->rgba[3] == 255;
+                }
                 break;
             case Kind::Gradient:
                 target.fill_gradient(c.dst, c.xform, c.colors);
@@ -297,6 +308,15 @@ void RecordingRenderer::play(Renderer& target, size_t from, size_t to, bool clip
     if (!clips_only) {
         figures_.commands_drawn += to - from;
     }
+}
+
+bool RecordingRenderer::lands_inside(const Command& inner, const Command& outer) {
+    if (!inner.landing || !outer.landing) {
+        return false;
+    }
+    const Landing& a = *inner.landing;
+    const Landing& b = *outer.landing;
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
 bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area) const {

@@ -109,6 +109,8 @@ class RecordingRenderer final : public Renderer {
     void keep_overlay(Renderer& target, size_t count);
     void keep_layer(Split split);
     void play(Renderer& target, size_t from, size_t to, bool clips_only) const;
+    // Whether `inner` lands on whole pixels that `outer` covers.
+    static bool lands_inside(const Command& inner, const Command& outer);
 
     const Renderer* screen_ = nullptr;
     RenderTarget target_ = RenderTarget::Window;

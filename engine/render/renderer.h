@@ -48,6 +48,12 @@ class Renderer {
     virtual void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
                             Color modulate, Filter filter) = 0;
     virtual void fill_rect(Rect2 rect, const Transform2D& xform, Color color) = 0;
+    // A fill that lands wholly inside the solid fill drawn just before it (or inside one drawn
+    // so in its turn), and so on one known colour: a renderer may write the blended colour
+    // without blending pixel by pixel. The same pixels as fill_rect.
+    virtual void fill_rect_on_solid(Rect2 rect, const Transform2D& xform, Color color) {
+        fill_rect(rect, xform, color);
+    }
     // A quad with one colour per corner (top-left, top-right, bottom-right, bottom-left).
     virtual void fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) = 0;
     // Points already in canvas units.

@@ -97,6 +97,18 @@ Landing software_landing(const SDL_FRect& area, SDL_Color c, bool at_least_one_p
 constexpr Rect2 kWholeCanvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 constexpr int kJoinSides = 8;
+// What SDL's software renderer writes for one channel of a see-through fill over a solid pixel:
+// the colour premultiplied by its alpha, and what lies beneath scaled by the rest, each cut to a
+// whole byte. Over a solid pixel the result is solid.
+uint8_t blended_over(uint8_t colour, uint8_t alpha, uint8_t under) {
+    return static_cast<uint8_t>((255u - alpha) * under / 255u + colour * alpha / 255u);
+}
+
+// Whether the software renderer blends into `format` a byte per channel, as blended_over does.
+bool blends_bytewise(uint32_t format) {
+    return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
+}
+
 // Opaque pictures drawn over at least this many window pixels are kept at their drawn size.
 constexpr int kPrescaledArea = 256 * 256;
 
@@ -593,24 +605,43 @@ void SdlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         return;
     }
     if (is_upright(xform) && !clipped_away()) {
-        SDL_FRect area = upright_area(mapping_, rect, xform);
-        SDL_Color c = to_sdl(color);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        // SDL blends every pixel of a fill in blend mode, even an opaque one, to the same bytes
-        // its plain fill writes several times faster.
-        const bool solid = c.a == 255;
-        if (solid) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        }
-        SDL_RenderFillRectF(renderer_, &area);
-        if (solid) {
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        }
-        ++draw_calls_;
+        fill_upright(upright_area(mapping_, rect, xform), to_sdl(color));
         return;
     }
     const Color corners[4] = {color, color, color, color};
     draw_quad(rect, xform, corners);
+}
+
+void SdlRenderer::fill_rect_on_solid(Rect2 rect, const Transform2D& xform, Color color) {
+    if (color.a <= 0.0f) {
+        return;
+    }
+    if (!software_ || !is_upright(xform) || clipped_away() || !blends_bytewise(window_format())) {
+        fill_rect(rect, xform, color);
+        return;
+    }
+    const SDL_Color c = to_sdl(color);
+    fill_upright(upright_area(mapping_, rect, xform),
+                 {blended_over(c.r, c.a, last_solid_[0]), blended_over(c.g, c.a, last_solid_[1]),
+                  blended_over(c.b, c.a, last_solid_[2]), 255});
+}
+
+void SdlRenderer::fill_upright(const SDL_FRect& area, const SDL_Color& c) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // SDL blends every pixel of a fill in blend mode, even an opaque one, to the same bytes its
+    // plain fill writes several times faster.
+    const bool solid = c.a == 255;
+    if (solid) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderFillRectF(renderer_, &area);
+    if (solid) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        last_solid_[0] = c.r;
+        last_solid_[1] = c.g;
+        last_solid_[2] = c.b;
+    }
+    ++draw_calls_;
 }
 
 double SdlRenderer::pixels_per_unit(RenderTarget target) const {

@@ -9,6 +9,8 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/texture_cache.h"
 
+struct SDL_Color;
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -32,6 +34,7 @@ class SdlRenderer final : public Renderer {
     void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
                     Color modulate, Filter filter) override;
     void fill_rect(Rect2 rect, const Transform2D& xform, Color color) override;
+    void fill_rect_on_solid(Rect2 rect, const Transform2D& xform, Color color) override;
     void fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) override;
     void draw_polyline(const std::vector<Vec2>& points, double width, Color color) override;
     void push_clip(Rect2 canvas_rect) override;
@@ -82,6 +85,7 @@ class SdlRenderer final : public Renderer {
                       const Transform2D& xform, Color modulate);
     uint32_t window_format() const;
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
+    void fill_upright(const SDL_FRect& area, const SDL_Color& color);
     void emit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertex_count,
               const int* indices, int index_count);
 
@@ -107,6 +111,8 @@ class SdlRenderer final : public Renderer {
     Letterbox mapping_;
     std::vector<Rect2> clips_;  // each already cut by the one below it
     size_t draw_calls_ = 0;
+    // The colour of the last solid fill, which fill_rect_on_solid lands on.
+    uint8_t last_solid_[3] = {0, 0, 0};
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

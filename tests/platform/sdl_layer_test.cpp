@@ -101,6 +101,43 @@ TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
     EXPECT_EQ(frame.layer_last_commands(), 4u) << "the bottom bar and its clipped strip";
 }
 
+// Panels as the interface draws them: a shadow, a solid border, a see-through inside and a
+// faint top edge, in shades that round differently; nothing lands on whole pixels.
+void draw_panels(Renderer& r, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    const double shift = 0.37 * frame;
+    for (int i = 0; i < 12; ++i) {
+        const float k = static_cast<float>(i) / 11.0f;
+        const Rect2 box{{30.0 + 80.0 * i + shift, 100.0 + 140.0 * i}, {400.0 - 13.0 * i, 117.0}};
+        r.fill_rect({box.position + Vec2{8, 8}, box.size}, {}, Color{0, 0, 0, 0.35f});
+        r.fill_rect(box, {}, Color{0.05f + 0.9f * k, 0.04f, 0.07f + 0.5f * k, 1.0f});
+        const Rect2 inner{box.position + Vec2{6, 6}, box.size - Vec2{12, 12}};
+        r.fill_rect(inner, {}, Color{0.16f, 0.13f + 0.8f * k, 0.2f, 0.06f + 0.09f * i});
+        r.fill_rect({inner.position, {inner.size.x, 6}}, {}, Color{1, 1, 1, 0.10f});
+    }
+    r.end_frame();
+}
+
+// A see-through fill inside a solid one is written solid in the colour SDL's blending gives:
+// the frames must be the same pixels as fills blended one by one.
+TEST(SdlLayer, FillsOnASolidFillLookAsIfBlended) {
+    auto platform = letterboxed_window();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    for (int f = 0; f < 6; ++f) {
+        SCOPED_TRACE(f);
+        draw_panels(frame, f);
+        frame.replay(sdl);
+        Image replayed = sdl.read_window();
+        draw_panels(sdl, f);
+        Image blended = sdl.read_window();
+        ASSERT_GT(blended.width, 0);
+        ASSERT_EQ(replayed.rgba, blended.rgba);
+    }
+}
+
 TEST(SdlLayer, ALostLayerIsDrawnAgainInFull) {
     auto platform = make_headless_sdl();
     ASSERT_NE(platform, nullptr);
