@@ -215,12 +215,7 @@ bool SdlRenderer::begin_layer(Color clear) {
     // Drawn with the window's letterbox mapping, so the layer is the window's picture.
     SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_Color c = to_sdl(clear);
-    SDL_FRect area = to_frect(mapping_.viewport());
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &area);
+    clear_around_canvas(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
     return true;
@@ -351,12 +346,7 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
     apply_clip();
     // Cleared as a whole frame is, bars and canvas alike, within the redrawn area.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_Color c = to_sdl(clear);
-    SDL_FRect area = to_frect(mapping_.viewport());
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &area);
+    clear_around_canvas(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -410,14 +400,37 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
     } else {
         start_window_frame();
         window_drawn();
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_FRect area = to_frect(mapping_.viewport());
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &area);
+        clear_around_canvas(clear);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
+}
+
+void SdlRenderer::clear_around_canvas(Color clear) {
+    const SDL_FRect area = to_frect(mapping_.viewport());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (software_) {
+        // The canvas's fill below covers its truncated pixels: only the bars beside them are
+        // cleared, rather than the whole window twice over.
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const Landing v = software_landing(area, {}, true);
+        const SDL_Rect bars[4] = {{0, 0, w, v.y},
+                                  {0, v.y + v.h, w, h - v.y - v.h},
+                                  {0, 0, v.x, h},
+                                  {v.x + v.w, 0, w - v.x - v.w, h}};
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) {
+                SDL_RenderFillRect(renderer_, &bar);
+            }
+        }
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Color c = to_sdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &area);
 }
 
 void SdlRenderer::end_frame() {

@@ -71,6 +71,8 @@ class SdlRenderer final : public Renderer {
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
     void start_window_frame();
+    // Black bars beside the canvas, and the canvas in `clear`, in the current target.
+    void clear_around_canvas(Color clear);
     // A window frame begins: the window will hold it, at today's size.
     void window_drawn();
     // Whether `image` drawn from `src` onto `at` is copied texel for texel (or from its kept
