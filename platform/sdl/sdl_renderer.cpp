@@ -67,6 +67,17 @@ bool takes_copy_path(Rect2 src, const Transform2D& xform, Color modulate) {
            is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y);
 }
 
+// Turned or mirrored but not skewed (the two axes stay square to each other): SDL's software
+// renderer then turns the picture as a whole, several times faster than its triangle filler
+// covers it.
+bool takes_turned_copy_path(Rect2 src, Rect2 dst, const Transform2D& xform, Color modulate) {
+    const double across = xform.x.x * xform.y.x + xform.x.y * xform.y.y;
+    const double sizes = xform.x.length() * xform.y.length();
+    return sizes > 0.0 && std::abs(across) <= 1e-9 * sizes && !brightens(modulate) &&
+           dst.size.x > 0.0 && dst.size.y > 0.0 && is_whole(src.position.x) &&
+           is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y);
+}
+
 bool draws_image(Rect2 src, Color modulate) {
     return src.size.x > 0.0 && src.size.y > 0.0 && modulate.a > 0.0f;
 }
@@ -536,6 +547,13 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
         copy_upright(texture, image, src, dst, xform, modulate);
         return;
     }
+    // Screenshots keep the triangle filler, so that pictures of the canvas stay comparable pixel
+    // for pixel from one version of the game to the next; the window takes the faster turn.
+    if (software_ && target_ == RenderTarget::Window &&
+        takes_turned_copy_path(src, dst, xform, modulate)) {
+        copy_turned(texture, *image, src, dst, xform, modulate);
+        return;
+    }
     const Vec2 local[4] = {
         dst.position, {dst.end().x, dst.position.y}, dst.end(), {dst.position.x, dst.end().y}};
     const Vec2 uv[4] = {
@@ -590,6 +608,40 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     SDL_SetTextureAlphaMod(texture, c.a);
     FadeBlend blend(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &from, &to);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++draw_calls_;
+}
+
+void SdlRenderer::copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+                              const Transform2D& xform, Color modulate) {
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const double kx = static_cast<double>(tw) / image.width;
+    const double ky = static_cast<double>(th) / image.height;
+    const SDL_Rect from{static_cast<int>(src.position.x * kx),
+                        static_cast<int>(src.position.y * ky), static_cast<int>(src.size.x * kx),
+                        static_cast<int>(src.size.y * ky)};
+    // The transform is a turn of the scaled picture; a mirrored one turns the picture upside
+    // down first.
+    const Vec2 centre = mapping_.to_output(xform.apply(dst.position + dst.size * 0.5));
+    const double w = dst.size.x * xform.x.length() * mapping_.scale;
+    const double h = dst.size.y * xform.y.length() * mapping_.scale;
+    const SDL_FRect to{static_cast<float>(centre.x - w / 2), static_cast<float>(centre.y - h / 2),
+                       static_cast<float>(w), static_cast<float>(h)};
+    const double degrees = std::atan2(xform.x.y, xform.x.x) * 180.0 / std::numbers::pi;
+    const bool mirrored = xform.x.x * xform.y.y - xform.x.y * xform.y.x < 0.0;
+    SDL_Color c = to_sdl(modulate);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    // Turned, even an opaque picture leaves corners of its square uncovered.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, texture, &from, &to, degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture, mode);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++draw_calls_;

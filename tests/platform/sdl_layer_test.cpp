@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -135,6 +136,68 @@ TEST(SdlLayer, FillsOnASolidFillLookAsIfBlended) {
         Image blended = sdl.read_window();
         ASSERT_GT(blended.width, 0);
         ASSERT_EQ(replayed.rgba, blended.rgba);
+    }
+}
+
+// A turned or mirrored picture lands where its transform puts it: each quarter of it has its
+// middle there, and covers as many pixels as it should.
+TEST(SdlLayer, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {
+    SdlOptions options;
+    options.window_width = 540;
+    options.window_height = 960;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    const Color red = Color::rgb8(255, 0, 0);
+    const Color blue = Color::rgb8(0, 0, 255);
+    const Color green = Color::rgb8(0, 255, 0);
+    auto image = std::make_shared<Image>(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image->set_pixel(x, y, y >= 4 ? green : x < 8 ? red : blue);
+        }
+    }
+    const Rect2 dst{{-200, -100}, {400, 200}};
+    struct Case {
+        double turn;
+        Vec2 scale;
+    };
+    for (Case c :
+         {Case{0.3, {1, 1}}, Case{std::numbers::pi / 2, {1, 1}}, Case{2.5, {1, 1}},
+          Case{0.0, {-1, 1}}, Case{0.0, {1, -1}}, Case{0.4, {1.5, 0.7}}, Case{-1.1, {-0.8, 1.2}}}) {
+        SCOPED_TRACE(testing::Message() << c.turn << " " << c.scale.x << "," << c.scale.y);
+        const Transform2D xform = Transform2D::make({540, 960}, c.turn, c.scale);
+        sdl.begin_frame(RenderTarget::Window, Color::rgb8(0, 0, 0));
+        sdl.draw_image(image, {{0, 0}, {16, 8}}, dst, xform, Color{}, Filter::Nearest);
+        sdl.end_frame();
+        const Image shot = sdl.read_window();
+        ASSERT_EQ(shot.width, 540);
+        struct Quarter {
+            Color colour;
+            Vec2 middle;  // local
+            double area;  // local
+        };
+        for (Quarter q :
+             {Quarter{red, {-100, -50}, 200 * 100}, Quarter{blue, {100, -50}, 200 * 100},
+              Quarter{green, {0, 50}, 400 * 100}}) {
+            Vec2 sum;
+            double count = 0;
+            for (int y = 0; y < shot.height; ++y) {
+                for (int x = 0; x < shot.width; ++x) {
+                    const Color p = shot.pixel(x, y);
+                    if (p.r == q.colour.r && p.g == q.colour.g && p.b == q.colour.b) {
+                        sum = sum + Vec2{x + 0.5, y + 0.5};
+                        ++count;
+                    }
+                }
+            }
+            const double expected = q.area * std::abs(c.scale.x * c.scale.y) * 0.25;
+            EXPECT_NEAR(count, expected, expected * 0.08);
+            ASSERT_GT(count, 0);
+            const Vec2 middle = xform.apply(q.middle) * 0.5;
+            EXPECT_NEAR(sum.x / count, middle.x, 1.5);
+            EXPECT_NEAR(sum.y / count, middle.y, 1.5);
+        }
     }
 }
 
