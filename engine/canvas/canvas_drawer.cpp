@@ -37,6 +37,7 @@ void CanvasDrawer::draw_into(Renderer& renderer, SceneTree& tree, RenderTarget t
     collect_canvas(tree.root(), entries_);
     renderer.begin_frame(target, Color{0.0f, 0.0f, 0.0f, 1.0f});
     DrawContext ctx{renderer, text_, tree.world(), time, renderer.pixels_per_unit(target)};
+    text_.set_capacity_bytes(TextCache::bytes_for_scale(ctx.pixel_scale));
     std::optional<Rect2> active_clip;
     const CanvasEntry* focused = nullptr;
     for (const CanvasEntry& e : entries_) {

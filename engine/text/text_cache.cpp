@@ -1,5 +1,7 @@
 #include "engine/text/text_cache.h"
 
+#include <algorithm>
+
 namespace gleam {
 
 namespace {
@@ -9,6 +11,19 @@ size_t bytes_of(const ImageRef& image) {
 }
 
 }  // namespace
+
+size_t TextCache::bytes_for_scale(double pixels_per_unit) {
+    const double shrink = std::clamp(pixels_per_unit, 0.0, 1.0);
+    const double bytes = static_cast<double>(kDefaultBytes) * shrink * shrink;
+    return std::max(kDefaultBytes / 2, static_cast<size_t>(bytes));
+}
+
+void TextCache::set_capacity_bytes(size_t bytes) {
+    capacity_bytes_ = bytes;
+    while (bytes_ > capacity_bytes_ && ages_.size() > 1) {
+        evict_oldest();
+    }
+}
 
 void TextCache::evict_oldest() {
     auto it = entries_.find(ages_.back());

@@ -19,6 +19,13 @@ class TextCache {
                        size_t capacity_bytes = kDefaultBytes)
         : fonts_(fonts), capacity_(capacity), capacity_bytes_(capacity_bytes) {}
 
+    // The byte bound for text drawn at `pixels_per_unit` output pixels per canvas unit: text is
+    // rasterised at the size it lands, so a window smaller than the canvas needs less room, but
+    // the bound keeps about twice what one Main Menu frame draws.
+    static size_t bytes_for_scale(double pixels_per_unit);
+    // Drops the least recently used pictures until they fit.
+    void set_capacity_bytes(size_t bytes);
+
     ImageRef line(std::string_view text, const FontStyle& style);
     Vec2 measure(std::string_view text, const FontStyle& style);
     double line_height(const FontStyle& style) { return fonts_.line_height(style); }

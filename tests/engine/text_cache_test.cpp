@@ -51,5 +51,31 @@ TEST(TextCacheBytes, CountsOnlyPicturesAndForgetsTheBytesOfWhatItDrops) {
     EXPECT_EQ(cache.bytes(), size_t{2 * 8000});
 }
 
+// Text in a half-size window is a quarter of the pixels, but the bound never falls below half.
+TEST(TextCacheBytes, TheBoundFollowsTheWindowsScaleAndShrinkingItDropsTheOldest) {
+    constexpr size_t kMiB = size_t{1} << 20;
+    struct Case {
+        double scale;
+        size_t bytes;
+    };
+    for (Case c : {Case{1.0, 4 * kMiB}, Case{2.0, 4 * kMiB}, Case{0.75, 9 * kMiB / 4},
+                   Case{0.5, 2 * kMiB}, Case{0.25, 2 * kMiB}, Case{0.0, 2 * kMiB}}) {
+        EXPECT_EQ(TextCache::bytes_for_scale(c.scale), c.bytes) << c.scale;
+    }
+    FixedMetricsFonts fonts;
+    TextCache cache(fonts, 1024, 10 * 4000);
+    for (const char* text : {"a", "b", "c", "d"}) {
+        cache.line(text, kStyle);
+    }
+    cache.set_capacity_bytes(2 * 4000);
+    EXPECT_EQ(cache.bytes(), size_t{2 * 4000});
+    const size_t before = cache.rasterized();
+    cache.line("d", kStyle);
+    cache.line("c", kStyle);
+    EXPECT_EQ(cache.rasterized(), before) << "the two newest stayed";
+    cache.line("a", kStyle);
+    EXPECT_EQ(cache.rasterized(), before + 1);
+}
+
 }  // namespace
 }  // namespace gleam
