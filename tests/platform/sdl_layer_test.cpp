@@ -165,7 +165,7 @@ TEST(SdlLayer, TurnedAndMirroredPicturesLandWhereTheirTransformPutsThem) {
     for (Case c :
          {Case{0.3, {1, 1}}, Case{std::numbers::pi / 2, {1, 1}}, Case{2.5, {1, 1}},
           Case{0.0, {-1, 1}}, Case{0.0, {1, -1}}, Case{0.4, {1.5, 0.7}}, Case{-1.1, {-0.8, 1.2}}}) {
-        SCOPED_TRACE(testing::Message() << c.turn << " " << c.scale.x << "," << c.scale.y);
+        SCOPED_TRACE(::testing::Message() << c.turn << " " << c.scale.x << "," << c.scale.y);
         const Transform2D xform = Transform2D::make({540, 960}, c.turn, c.scale);
         sdl.begin_frame(RenderTarget::Window, Color::rgb8(0, 0, 0));
         sdl.draw_image(image, {{0, 0}, {16, 8}}, dst, xform, Color{}, Filter::Nearest);

@@ -48,7 +48,7 @@ TEST(LabelRaster, TextShownSmallerThanSetIsRasterisedAtTheSizeShown) {
     for (Case c :
          {Case{1.0, 1.0, 300}, Case{2.0, 1.0, 300}, Case{0.2, 1.0, 60}, Case{0.5, 1.0, 150},
           Case{1.0, 0.5, 150}, Case{0.4, 0.5, 60}, Case{1.0, 2.0, 300}, Case{1.0, 0.0, 300}}) {
-        SCOPED_TRACE(testing::Message() << c.scale << " on " << c.pixel_scale);
+        SCOPED_TRACE(::testing::Message() << c.scale << " on " << c.pixel_scale);
         Harness h;
         FixedMetricsFonts fonts;
         TextCache text(fonts);
