@@ -61,10 +61,15 @@ bool is_whole(double v) {
     return v == std::floor(v);
 }
 
+// SDL copies take whole texels; only triangles sample parts of them.
+bool takes_whole_texels(Rect2 src) {
+    return is_whole(src.position.x) && is_whole(src.position.y) && is_whole(src.size.x) &&
+           is_whole(src.size.y);
+}
+
 // Such draws are copied as rectangles rather than drawn as triangles.
 bool takes_copy_path(Rect2 src, const Transform2D& xform, Color modulate) {
-    return is_upright(xform) && !brightens(modulate) && is_whole(src.position.x) &&
-           is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y);
+    return is_upright(xform) && !brightens(modulate) && takes_whole_texels(src);
 }
 
 // Turned or mirrored but not skewed (the two axes stay square to each other): SDL's software
@@ -74,8 +79,23 @@ bool takes_turned_copy_path(Rect2 src, Rect2 dst, const Transform2D& xform, Colo
     const double across = xform.x.x * xform.y.x + xform.x.y * xform.y.y;
     const double sizes = xform.x.length() * xform.y.length();
     return sizes > 0.0 && std::abs(across) <= 1e-9 * sizes && !brightens(modulate) &&
-           dst.size.x > 0.0 && dst.size.y > 0.0 && is_whole(src.position.x) &&
-           is_whole(src.position.y) && is_whole(src.size.x) && is_whole(src.size.y);
+           dst.size.x > 0.0 && dst.size.y > 0.0 && takes_whole_texels(src);
+}
+
+// The cache may hold a small picture enlarged; source rectangles are in its texels.
+struct Texels {
+    SDL_Rect from;
+    int width = 0;
+    int height = 0;
+};
+Texels texels_of(SDL_Texture* texture, const Image& image, Rect2 src) {
+    Texels t{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &t.width, &t.height);
+    const double kx = static_cast<double>(t.width) / image.width;
+    const double ky = static_cast<double>(t.height) / image.height;
+    t.from = {static_cast<int>(src.position.x * kx), static_cast<int>(src.position.y * ky),
+              static_cast<int>(src.size.x * kx), static_cast<int>(src.size.y * ky)};
+    return t;
 }
 
 bool draws_image(Rect2 src, Color modulate) {
@@ -582,20 +602,14 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
 void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, Rect2 src,
                                Rect2 dst, const Transform2D& xform, Color modulate) {
     const Image& image = *image_ref;
-    // The cache may hold a small picture enlarged; source rectangles are in its texels.
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    double kx = static_cast<double>(tw) / image.width;
-    double ky = static_cast<double>(th) / image.height;
-    SDL_Rect from{static_cast<int>(src.position.x * kx), static_cast<int>(src.position.y * ky),
-                  static_cast<int>(src.size.x * kx), static_cast<int>(src.size.y * ky)};
+    const Texels texels = texels_of(texture, image, src);
+    SDL_Rect from = texels.from;
     SDL_FRect to = upright_area(mapping_, dst, xform);
     const Landing at = software_landing(to, {}, false);
     const bool whole_picture =
         src.position == Vec2{} && src.size.x == image.width && src.size.y == image.height;
     if (target_ == RenderTarget::Window && whole_picture && at.w * at.h >= kPrescaledArea &&
-        (at.w != tw || at.h != th)) {
+        (at.w != texels.width || at.h != texels.height)) {
         if (SDL_Texture* scaled = textures_.scaled_for(image_ref, at.w, at.h, window_format())) {
             // Making it switched the render target, which forgets the clip.
             apply_clip();
@@ -615,14 +629,7 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
 
 void SdlRenderer::copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
                               const Transform2D& xform, Color modulate) {
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const double kx = static_cast<double>(tw) / image.width;
-    const double ky = static_cast<double>(th) / image.height;
-    const SDL_Rect from{static_cast<int>(src.position.x * kx),
-                        static_cast<int>(src.position.y * ky), static_cast<int>(src.size.x * kx),
-                        static_cast<int>(src.size.y * ky)};
+    const SDL_Rect from = texels_of(texture, image, src).from;
     // The transform is a turn of the scaled picture; a mirrored one turns the picture upside
     // down first.
     const Vec2 centre = mapping_.to_output(xform.apply(dst.position + dst.size * 0.5));

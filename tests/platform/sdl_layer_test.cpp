@@ -39,6 +39,16 @@ std::unique_ptr<SdlPlatform> letterboxed_window() {
     return make_headless_sdl(options);
 }
 
+// A frame recorded and replayed, then the same frame drawn straight: the window's two pictures.
+std::pair<Image, Image> replayed_and_drawn(SdlRenderer& sdl, RecordingRenderer& frame,
+                                           const std::function<void(Renderer&)>& draw) {
+    draw(frame);
+    frame.replay(sdl);
+    Image replayed = sdl.read_window();
+    draw(sdl);
+    return {std::move(replayed), sdl.read_window()};
+}
+
 // Scenery that moves now and then, panels, clipped text and a sprite that moves every frame.
 struct Scene {
     ImageRef backdrop = picture(54, 96, Color::rgb8(40, 90, 60), false);
@@ -87,11 +97,8 @@ TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
     RecordingRenderer frame;
     for (int f = 0; f < 40; ++f) {
         SCOPED_TRACE(f);
-        scene.draw(frame, f);
-        frame.replay(sdl);
-        Image layered = sdl.read_window();
-        scene.draw(sdl, f);
-        Image full = sdl.read_window();
+        auto [layered, full] =
+            replayed_and_drawn(sdl, frame, [&](Renderer& r) { scene.draw(r, f); });
         ASSERT_GT(full.width, 0);
         ASSERT_EQ(layered.rgba, full.rgba);
     }
@@ -129,11 +136,8 @@ TEST(SdlLayer, FillsOnASolidFillLookAsIfBlended) {
     frame.compare_on(&sdl);
     for (int f = 0; f < 6; ++f) {
         SCOPED_TRACE(f);
-        draw_panels(frame, f);
-        frame.replay(sdl);
-        Image replayed = sdl.read_window();
-        draw_panels(sdl, f);
-        Image blended = sdl.read_window();
+        auto [replayed, blended] =
+            replayed_and_drawn(sdl, frame, [&](Renderer& r) { draw_panels(r, f); });
         ASSERT_GT(blended.width, 0);
         ASSERT_EQ(replayed.rgba, blended.rgba);
     }
@@ -264,11 +268,8 @@ TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
     int largest = 0;
     for (int f = 0; f < 20; ++f) {
         SCOPED_TRACE(f);
-        draw_panels_over_scrolling_scenery(frame, scene, f);
-        frame.replay(sdl);
-        Image laid = sdl.read_window();
-        draw_panels_over_scrolling_scenery(sdl, scene, f);
-        Image full = sdl.read_window();
+        auto [laid, full] = replayed_and_drawn(
+            sdl, frame, [&](Renderer& r) { draw_panels_over_scrolling_scenery(r, scene, f); });
         ASSERT_GT(full.width, 0);
         largest = std::max(largest, largest_difference(laid, full));
     }
