@@ -47,6 +47,10 @@ class Control : public CanvasItem {
 
     // Text a player reads on this control (for dumps and script checks).
     virtual std::string visible_text() const { return {}; }
+    // The room, in local units, that text takes when the control lands at `pixel_scale` output
+    // pixels per canvas unit: its widest line as drawn, and its lines' height (zero without
+    // text). What must fit the control's rectangle.
+    virtual Vec2 shown_text_size(TextCache& /*text*/, double /*pixel_scale*/) { return {}; }
     virtual bool is_disabled() const { return false; }
 
     // Pointer input in local coordinates; true when the control used it. A control that

@@ -32,6 +32,16 @@ Vec2 Label::content_minimum_size(TextCache& text) {
     return {autowrap_ ? 0.0 : w, text.line_height(font_) * static_cast<double>(ls.size())};
 }
 
+Vec2 Label::shown_text_size(TextCache& text, double pixel_scale) {
+    Vec2 scale = global_transform().scale();
+    double shrink = std::max(scale.x, scale.y) * pixel_scale;
+    double widest = 0.0;
+    for (const auto& line : lines(text)) {
+        widest = std::max(widest, shown_width(text, line, font_, shrink));
+    }
+    return {widest, text.line_height(font_) * static_cast<double>(lines(text).size())};
+}
+
 void Label::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
     if (text_.empty()) {
         return;

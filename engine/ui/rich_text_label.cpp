@@ -1,5 +1,6 @@
 #include "engine/ui/rich_text_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/text_cache.h"
@@ -120,6 +121,24 @@ void RichTextLabel::layout(TextCache& text) {
     if (fit_content_) {
         set_size({size().x, content_height_});
     }
+}
+
+Vec2 RichTextLabel::shown_text_size(TextCache& text, double pixel_scale) {
+    if (flowed_width_ != size().x) {
+        reflow(text, size().x);
+    }
+    Vec2 scale = global_transform().scale();
+    double shrink = std::max(scale.x, scale.y) * pixel_scale;
+    double widest = 0.0;
+    for (const Line& line : lines_) {
+        for (const Placed& p : line.items) {
+            double w = p.span->kind == RichSpan::Kind::Text && !p.span->wave
+                           ? shown_width(text, p.text, p.span->font, shrink)
+                           : p.size.x;
+            widest = std::max(widest, p.x + w);
+        }
+    }
+    return {widest, content_height_};
 }
 
 void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {

@@ -24,6 +24,7 @@ class RichTextLabel : public Control {
     const std::vector<RichSpan>& spans() const { return spans_; }
 
     std::string visible_text() const override { return bbcode_plain_text(spans_); }
+    Vec2 shown_text_size(TextCache& text, double pixel_scale) override;
     void layout(TextCache& text) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 

@@ -1,13 +1,19 @@
 #include "platform/headless/tree_dump.h"
 
 #include "engine/canvas/sprite.h"
+#include "engine/text/text_cache.h"
 #include "engine/ui/control.h"
+#include "engine/world.h"
 
 namespace gleam {
 
 namespace {
 
-void dump_node(Node& node, nlohmann::ordered_json& out) {
+// Output pixels per canvas unit in the default window (540 x 960 for the 1080 x 1920 canvas),
+// where small hinted text is widest against its box.
+constexpr double kDefaultWindowScale = 0.5;
+
+void dump_node(Node& node, TextCache& text, nlohmann::ordered_json& out) {
     nlohmann::ordered_json j;
     j["path"] = node.path();
     j["type"] = std::string(node.type_name());
@@ -18,9 +24,14 @@ void dump_node(Node& node, nlohmann::ordered_json& out) {
     j["text"] = control ? control->visible_text() : std::string{};
     Rect2 r = canvas_rect_of(node);
     j["rect"] = {r.position.x, r.position.y, r.size.x, r.size.y};
+    if (control && !control->visible_text().empty()) {
+        Vec2 scale = control->global_transform().scale();
+        Vec2 size = control->shown_text_size(text, kDefaultWindowScale);
+        j["text_size"] = {size.x * scale.x, size.y * scale.y};
+    }
     out.push_back(std::move(j));
     for (size_t i = 0; i < node.child_count(); ++i) {
-        dump_node(*node.child(i), out);
+        dump_node(*node.child(i), text, out);
     }
 }
 
@@ -41,7 +52,8 @@ void collect_suffix(Node& node, std::string_view suffix, std::vector<Node*>& out
 
 nlohmann::ordered_json dump_tree(Node& root) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    dump_node(root, out);
+    TextCache text(root.world().fonts());
+    dump_node(root, text, out);
     return out;
 }
 

@@ -12,7 +12,9 @@ namespace gleam {
 
 class Control;
 
-// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle.
+// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle;
+// a control with text also gives the canvas room it takes in the default window (widest line,
+// height of its lines).
 nlohmann::ordered_json dump_tree(Node& root);
 
 // Nodes whose path ends with `suffix` at a name boundary ("HomeButton", "StatusPanel/HomeButton").
