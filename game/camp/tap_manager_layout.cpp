@@ -3,6 +3,7 @@
 #include "engine/canvas/particles.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/press_area.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
@@ -112,11 +113,20 @@ void TapManager::build_buttons() {
     gold_glow_->set_rect({{10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
     xp_glow_ = panel->make_child<ColorRect>("XpGlow", Color{0.55f, 0.85f, 1.0f, 0.28f});
     xp_glow_->set_rect({{half + 10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
-    gold_button_ = add_face_button(*panel, "GoldButton", "GOLD_MODE_BUTTON", {30.0, top}, "");
+    // Each half is drawn as one button, so a press anywhere on it switches, not only on its icon.
+    auto half_area = [&](const std::string& name, double x) {
+        auto* area = panel->make_child<PressArea>(name);
+        area->set_rect({{x, 0.0}, {half, kCurrencyPanel.size.y}});
+        return area;
+    };
+    PressArea* gold_half = half_area("GoldHalf", 0.0);
+    gold_button_ = add_face_button(*gold_half, "GoldButton", "GOLD_MODE_BUTTON", {30.0, top}, "");
     gold_button_->pressed.connect(this, [this] { _on_toggle_gold_button_pressed(); });
-    xp_button_ =
-        add_face_button(*panel, "XpToggleButton", "XP_MODE_BUTTON", {half + 30.0, top}, "");
+    gold_half->set_button(gold_button_);
+    PressArea* xp_half = half_area("XpHalf", half);
+    xp_button_ = add_face_button(*xp_half, "XpToggleButton", "XP_MODE_BUTTON", {30.0, top}, "");
     xp_button_->pressed.connect(this, [this] { _on_toggle_exp_button_pressed(); });
+    xp_half->set_button(xp_button_);
     // The chosen mode's button is disabled only so it cannot be chosen again: it shows pressed in,
     // at full colour, not greyed out as if it were unavailable.
     gold_button_->set_texture_disabled(world().image("GOLD_MODE_BUTTON_PRESSED"));
