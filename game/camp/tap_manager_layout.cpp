@@ -33,6 +33,7 @@ Label* caption(Node& parent, const std::string& name, const std::string& text, R
     l->set_align(HAlign::Center);
     l->set_font_size(size);
     l->set_mouse_filter(MouseFilter::Ignore);
+    l->set_z_index(camp_layout::kButtonsZ);
     return l;
 }
 
@@ -43,6 +44,7 @@ Label* plated_caption(Node& parent, const std::string& name, const std::string& 
     auto* plate = parent.make_child<ColorRect>(name + "Plate", Color{0.07f, 0.05f, 0.1f, 0.8f});
     plate->set_rect({at.position + Vec2{16.0, 2.0}, at.size - Vec2{32.0, 0.0}});
     plate->set_mouse_filter(MouseFilter::Ignore);
+    plate->set_z_index(camp_layout::kButtonsZ);
     return caption(parent, name, text, at, size);
 }
 
@@ -75,6 +77,7 @@ TextureButton* TapManager::add_face_button(Node& parent, const std::string& name
     Vec2 origin = dynamic_cast<Control*>(&parent) == this ? kOrigin : Vec2{};
     TextureButton* b =
         add_picture_button(parent, name, face, {screen_at - origin, camp_layout::kFaceSize});
+    b->set_z_index(camp_layout::kButtonsZ);
     if (!text.empty()) {
         plated_caption(parent, name + "Caption", text,
                        {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
@@ -107,6 +110,7 @@ void TapManager::build_buttons() {
     // The panel takes presses between and on its (disabled) buttons, so they are never taps.
     auto* panel = make_child<Panel>("CurrencyPanel");
     panel->set_rect(in_scene(kCurrencyPanel));
+    panel->set_z_index(camp_layout::kButtonsZ);
     const double half = kCurrencyPanel.size.x / 2.0;
     const double top = (kCurrencyPanel.size.y - camp_layout::kFaceSize.y) / 2.0;
     gold_glow_ = panel->make_child<ColorRect>("GoldGlow", Color{1.0f, 0.85f, 0.3f, 0.28f});
@@ -145,6 +149,8 @@ void TapManager::build_covers() {
         auto* cover = make_child<ColorRect>(name, Color{0.05f, 0.04f, 0.08f, 0.6f});
         cover->set_rect({at - kOrigin, camp_layout::kFaceSize});
         cover->set_mouse_filter(MouseFilter::Stop);
+        // Over the host's buttons, which lie as high.
+        cover->set_z_index(camp_layout::kButtonsZ);
         cover->hide();
     }
 }
