@@ -149,6 +149,8 @@ void AllStorageComponent::_enter_tree() {
     }
     build_outside_area();
     build_columns();
+    utils_of(*this).keep_toasts_below(
+        *this, global_transform().origin.y + kPanelArea.position.y + kTitleHeight + kHeaderHeight);
     set_alpha(0.0);
     toggleButtonEnabled(true);
     tween_ = create_tween();

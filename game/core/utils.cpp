@@ -1,5 +1,6 @@
 #include "game/core/utils.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/canvas/canvas_item.h"
@@ -70,6 +71,11 @@ void Utils::spawn_notification(std::string _name, int64_t quantity) {
     queue_notification({std::move(_name), quantity});
 }
 
+void Utils::keep_toasts_below(const Node& owner, double bottom) {
+    toast_floor_life_ = owner.life();
+    toast_floor_ = bottom;
+}
+
 void Utils::spawn_achievement_notification() {
     PlayerData& data = record();
     queue_notification({kAchievementToast, 0});
@@ -103,6 +109,10 @@ void Utils::show_next_notification() {
     notifications.pop_front();
     auto toast = std::make_unique<NotificationPanel>();
     toast->set_label(this, std::move(entry.name), entry.qty);
+    if (!toast_floor_life_.expired()) {
+        constexpr double kGap = 8.0;
+        toast->set_start_y(std::max(NotificationPanel::kStartY, toast_floor_ + kGap));
+    }
     Top_ui->add_child(std::move(toast));
     notification_spawned.emit();
 }

@@ -80,6 +80,9 @@ class Utils : public Node, public RecordNotifier {
     void spawn_notification(std::string _name = "", int64_t quantity = 1);
     // Also marks the record as having rewards to collect, at once.
     void spawn_achievement_notification();
+    // While `owner` lives, new toasts start below the canvas height `bottom`: an open panel
+    // keeps its header readable.
+    void keep_toasts_below(const Node& owner, double bottom);
 
     // The record's toasts.
     void notification(const std::string& name, int64_t qty) override;
@@ -164,6 +167,8 @@ class Utils : public Node, public RecordNotifier {
     std::weak_ptr<void> wallet_life_;
     Transition_Screen* covering_fade_ = nullptr;
     std::weak_ptr<void> covering_fade_life_;
+    std::weak_ptr<void> toast_floor_life_;
+    double toast_floor_ = 0.0;
 };
 
 }  // namespace gleam

@@ -9,6 +9,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/camp/all_storage_component.h"
+#include "game/core/notification_panel.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "tests/camp/camp_fixture.h"
@@ -119,6 +120,38 @@ TEST_F(StoragePanelTest, InfoButtonsSayWhereEachKindIsFound) {
     EXPECT_EQ(said, (std::vector<std::string>{
                         "Find from expedition's loot", "Find in expn's or challenge mode",
                         "Find in expn's or challenge mode", "Find from expedition's bosses"}));
+}
+
+// A burst of toasts, as a payout gives, while the panel is open: none covers its title or the
+// columns' headings with their info buttons.
+TEST_F(StoragePanelTest, ToastsStayClearOfTheOpenPanelsHeader) {
+    start_camp();
+    tapper_->_on_inventory_button_pressed();
+    h_.run_for(0.5);
+    auto* heading = panel()->find_as<Control>(
+        "StoragePanel/AllStorageScrollContainer/HorizontalContainer/IngredientsPanel/InfoButton");
+    ASSERT_NE(heading, nullptr);
+    Rect2 frame = panel()->find_as<Control>("StoragePanel")->global_rect();
+    const double header_top = frame.position.y;
+    const double header_bottom = heading->global_rect().position.y + heading->size().y;
+    for (int i = 0; i < 8; ++i) {
+        utils_of(h_.root()).spawn_notification("Heart Leaf", i + 1);
+    }
+    int seen = 0;
+    for (int frame_no = 0; frame_no < 60 * 4; ++frame_no) {
+        h_.step();
+        for (Node* n : root_->UI_TOP_LAYER->children()) {
+            auto* toast = dynamic_cast<NotificationPanel*>(n);
+            if (!toast || toast->is_queued_for_deletion()) {
+                continue;
+            }
+            ++seen;
+            Rect2 r = toast->global_rect();
+            EXPECT_TRUE(r.position.y + r.size.y <= header_top || r.position.y >= header_bottom)
+                << toast->string << " at " << r.position.y;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(StoragePanelTest, ATouchOutsideClosesItOnceAndIsNoTap) {
