@@ -20,6 +20,7 @@
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
 #include "game/menu/attributes_and_traits_node.h"
+#include "game/menu/debug_panel.h"
 #include "game/menu/help_node.h"
 #include "game/menu/inventory_node.h"
 #include "game/menu/menu_layout.h"
@@ -366,6 +367,10 @@ void MainMenu::refresh_after_purchase() {
     master_->save_game();
     attributes_->refresh_all(record());
     update_wallet_labels();
+    // The debug panel may show beside the stat panels; it shows the levels and the wallet too.
+    for (DebugTab tab : {DebugTab::attributes, DebugTab::traits, DebugTab::wallet}) {
+        debug_->update_labels(tab);
+    }
 }
 
 void MainMenu::on_experience_price_button_pressed(Stat stat) {
