@@ -25,15 +25,15 @@ inline constexpr Vec2 kMapSheetAt{60.0, 90.0};
 inline constexpr Vec2 kMapSheetSize{840.0, 578.0};
 inline constexpr Vec2 kArtifactSize{96.0, 96.0};
 // The trail's ten spots on the parchment, one per boss in order.
-inline constexpr std::array<Vec2, 10> kArtifactSpots = {{{40.0, 300.0},
-                                                         {130.0, 180.0},
-                                                         {230.0, 310.0},
-                                                         {320.0, 170.0},
-                                                         {410.0, 330.0},
-                                                         {500.0, 190.0},
-                                                         {590.0, 340.0},
-                                                         {670.0, 150.0},
-                                                         {720.0, 400.0},
-                                                         {380.0, 440.0}}};
+// The map pictures the artifacts of the nine bosses; the tenth key item is no artifact of it.
+inline constexpr std::array<Vec2, 9> kArtifactSpots = {{{40.0, 300.0},
+                                                        {130.0, 180.0},
+                                                        {230.0, 310.0},
+                                                        {320.0, 170.0},
+                                                        {410.0, 330.0},
+                                                        {500.0, 190.0},
+                                                        {590.0, 340.0},
+                                                        {670.0, 150.0},
+                                                        {720.0, 400.0}}};
 
 }  // namespace gleam::expedition_layout

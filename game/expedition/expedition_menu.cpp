@@ -300,13 +300,11 @@ void ExpeditionMenu::build_artifact_map() {
             "Artifact" + std::to_string(i), world().image("KEY_ITEM_ICON_" + std::to_string(i)));
         artifact->set_rect({spot, layout::kArtifactSize});
         artifact->set_visible(owned[static_cast<size_t>(i)]);
-        if (i < 9) {
-            auto* hint =
-                node->make_child<TextureRect>("KeyItemSepia" + std::to_string(i + 1),
-                                              world().image("KEY_ITEM_SEPIA_" + std::to_string(i)));
-            hint->set_rect({spot, layout::kArtifactSize});
-            hint->hide();
-        }
+        auto* hint =
+            node->make_child<TextureRect>("KeyItemSepia" + std::to_string(i + 1),
+                                          world().image("KEY_ITEM_SEPIA_" + std::to_string(i)));
+        hint->set_rect({spot, layout::kArtifactSize});
+        hint->hide();
     }
     node->hide();
 }
