@@ -34,7 +34,9 @@ void RichTextLabel::set_color(Color c) {
     flowed_width_ = -1.0;
 }
 
-void RichTextLabel::reflow(TextCache& text, double width) {
+void RichTextLabel::reflow(TextCache& text, double room) {
+    // Shrinking content is laid out unwrapped, then scaled down as a whole.
+    const double width = shrink_to_fit_ ? 0.0 : room;
     lines_.assign(1, Line{});
     auto new_line = [&](HAlign align) {
         lines_.push_back(Line{});
@@ -98,10 +100,16 @@ void RichTextLabel::reflow(TextCache& text, double width) {
         }
     }
     content_height_ = 0.0;
+    double widest = 0.0;
     for (const auto& l : lines_) {
         content_height_ += l.height;
+        widest = std::max(widest, l.width);
     }
-    flowed_width_ = width;
+    // A little spare room: small text, hinted, runs a few per cent wider than set.
+    constexpr double kSpare = 0.96;
+    fit_scale_ = shrink_to_fit_ && room > 0.0 && widest > room ? kSpare * room / widest : 1.0;
+    content_height_ *= fit_scale_;
+    flowed_width_ = room;
 }
 
 Vec2 RichTextLabel::content_minimum_size(TextCache& text) {
@@ -128,7 +136,7 @@ Vec2 RichTextLabel::shown_text_size(TextCache& text, double pixel_scale) {
         reflow(text, size().x);
     }
     Vec2 scale = global_transform().scale();
-    double shrink = std::max(scale.x, scale.y) * pixel_scale;
+    double shrink = std::max(scale.x, scale.y) * fit_scale_ * pixel_scale;
     double widest = 0.0;
     for (const Line& line : lines_) {
         for (const Placed& p : line.items) {
@@ -138,16 +146,19 @@ Vec2 RichTextLabel::shown_text_size(TextCache& text, double pixel_scale) {
             widest = std::max(widest, p.x + w);
         }
     }
-    return {widest, content_height_};
+    return {widest * fit_scale_, content_height_};
 }
 
-void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
+void RichTextLabel::draw(DrawContext& ctx, const Transform2D& drawn_at, Color tint) {
     if (flowed_width_ != size().x) {
         reflow(ctx.text, size().x);
     }
-    double y = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) : 0.0;
+    // Shrunk content is drawn in a scaled space, in which the rectangle is the larger room.
+    const Transform2D xform = drawn_at * Transform2D::make({}, 0.0, {fit_scale_, fit_scale_});
+    const Vec2 room = size() * (1.0 / fit_scale_);
+    double y = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) / fit_scale_ : 0.0;
     for (const Line& line : lines_) {
-        double x0 = align_offset(line.align, line.width, size().x);
+        double x0 = align_offset(line.align, line.width, room.x);
         for (const Placed& p : line.items) {
             double top = y + (line.height - p.size.y) / 2.0;
             if (p.span->kind == RichSpan::Kind::Image) {
