@@ -3,7 +3,7 @@
 // MUSIC_ON / MUSIC_OFF (a note), SFX_BUTTON (a speaker), DELETE_DATA_BUTTON (a bin), each with
 // _DEFAULT and _PRESSED. The default-screen choice plate SCREEN_CHOICE_DEFAULT and its selected
 // look SCREEN_CHOICE_PRESSED (60 x 24, x4). The trophy plates ACHIEVEMENT_PLATE_UNLOCKED and
-// ACHIEVEMENT_PLATE_LOCKED (250 x 50, x4).
+// ACHIEVEMENT_PLATE_LOCKED (250 x 60, x4).
 #include <array>
 #include <string>
 #include <string_view>
@@ -154,7 +154,7 @@ Image screen_choice(bool selected) {
 }
 
 constexpr int kPlateWidth = 250;
-constexpr int kPlateHeight = 50;
+constexpr int kPlateHeight = 60;
 
 // A long engraved plate with a medallion on the left for the trophy icon. An unlocked plate has
 // a gold rim and a warm face; a locked one is cold stone.
@@ -167,8 +167,8 @@ Image achievement_plate(bool unlocked) {
     raster::shaded_rect(img, 1, 1, kPlateWidth - 2, kPlateHeight - 2, rim);
     raster::shaded_rect(img, 3, 3, kPlateWidth - 6, kPlateHeight - 6, face);
     // The medallion behind the trophy icon.
-    raster::shaded_ellipse(img, 18.5, 24.5, 14.0, 14.0, rim);
-    raster::shaded_ellipse(img, 18.5, 24.5, 12.0, 12.0, face);
+    raster::shaded_ellipse(img, 18.5, 29.5, 14.0, 14.0, rim);
+    raster::shaded_ellipse(img, 18.5, 29.5, 12.0, 12.0, face);
     // A faint engraved line under the title.
     raster::fill_rect(img, 36, 13, kPlateWidth - 44, 1, pal::with_alpha(rim.dark, 0.7f));
     for (auto [cx, cy] : {std::pair{1, 1},

@@ -169,6 +169,8 @@ void ExpeditionMenu::build_attributes() {
     timer_label_->set_color(pal::GOLD_LIGHT);
     timer_label_->set_shadow(true);
     timer_label_->set_align(HAlign::Center);
+    // The flavour lines before the first tick are longer than a countdown.
+    timer_label_->set_shrink_to_fit(true);
 }
 
 void ExpeditionMenu::build_lists() {
@@ -193,6 +195,7 @@ void ExpeditionMenu::build_results() {
         label->set_rect({{20.0 + cell * i, 8.0}, {cell, layout::kResults.size.y - 16.0}});
         label->set_font_size(42);
         label->set_color(pal::WHITE);
+        label->set_shrink_to_fit(true);
         label->set_mouse_filter(MouseFilter::Ignore);
     }
     enable_debug_button_ = results->make_child<TextureButton>("EnableDebugButton");
@@ -265,7 +268,10 @@ void ExpeditionMenu::build_help_panel() {
     panel->style().border = pal::GOLD_DARK;
     Label* title = heading(*panel, "How expeditions work", layout::kHelpPanel.size.x);
     title->set_font_size(52);
-    title->set_rect({{0.0, 40.0}, {layout::kHelpPanel.size.x, 80.0}});
+    // Clear of the close button in the corner, and as far from the other side.
+    constexpr double kCloseRoom = 160.0;
+    title->set_rect({{kCloseRoom, 40.0}, {layout::kHelpPanel.size.x - 2.0 * kCloseRoom, 80.0}});
+    title->set_shrink_to_fit(true);
     auto* text = panel->make_child<Label>("InstructionsLabel");
     text->set_rect(
         {{48.0, 170.0}, {layout::kHelpPanel.size.x - 96.0, layout::kHelpPanel.size.y - 200.0}});

@@ -76,6 +76,8 @@ press AlchemistPanel/FormulaPlaceholder/standardFormula/CraftButton
 wait 1.0
 expect-text AlchemistPanel/FormulaPlaceholder/standardFormula/baseIngredientPanel/qtyReqLabel 0/3
 screenshot $out/4_alchemist_brewed.png
+wheel 540 1000 -3
+wait 0.3
 press AlchemistPanel/ConsumablesPanel/ScrollContainer/VBoxContainer/Button4
 wait 0.5
 screenshot $out/5_alchemist_luck_potion.png

@@ -17,9 +17,9 @@ if "--script" in args:
         words = line.split(maxsplit=1)
         if len(words) == 2 and words[0] == "screenshot":
             name = os.path.splitext(os.path.basename(words[1]))[0]
-            fd, dump = tempfile.mkstemp(prefix=name + "-", suffix=".json", dir=dumps)
-            os.close(fd)
-            copy.append("dump " + dump)
+            # Named by this run and its place in the script: a run that stops early leaves no
+            # file behind for the screenshots it never reached.
+            copy.append("dump %s/%s-%d-%d.json" % (dumps, name, os.getpid(), len(copy)))
     fd, script = tempfile.mkstemp(suffix=".txt", dir=dumps)
     with os.fdopen(fd, "w") as f:
         f.write("\n".join(copy) + "\n")
