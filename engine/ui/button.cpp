@@ -13,14 +13,15 @@ Vec2 Button::content_minimum_size(TextCache& text) {
     return {t.x + icon_w + 48.0, t.y + 32.0};
 }
 
-Vec2 Button::shown_text_size(TextCache& text, double pixel_scale) {
+ShownText Button::shown_text(TextCache& text, double pixel_scale) {
     if (text_.empty()) {
         return {};
     }
     Vec2 scale = global_transform().scale();
     double width = shown_width(text, text_, font_, std::max(scale.x, scale.y) * pixel_scale);
     double height = text.line_height(font_);
-    return {icon_ ? width + height + 12.0 : width, height};
+    double content = icon_ ? width + height + 12.0 : width;
+    return {{{(size().x - content) / 2.0, (size().y - height) / 2.0}, {content, height}}, 1};
 }
 
 void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {

@@ -23,7 +23,7 @@ class Button : public BaseButton {
     void set_text_color(Color c) { text_color_ = c; }
 
     std::string visible_text() const override { return text_; }
-    Vec2 shown_text_size(TextCache& text, double pixel_scale) override;
+    ShownText shown_text(TextCache& text, double pixel_scale) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 
   protected:

@@ -73,14 +73,21 @@ Vec2 Label::content_minimum_size(TextCache& text) {
     return {autowrap_ ? 0.0 : w, text.line_height(font_) * static_cast<double>(ls.size())};
 }
 
-Vec2 Label::shown_text_size(TextCache& text, double pixel_scale) {
+ShownText Label::shown_text(TextCache& text, double pixel_scale) {
     double shrink = scale_of(global_transform()) * pixel_scale;
     const Fitted& fit = fitted(text, shrink);
-    double widest = 0.0;
+    double left = size().x;
+    double right = 0.0;
     for (const auto& line : fit.lines) {
-        widest = std::max(widest, shown_width(text, line, fit.font, shrink));
+        double w = shown_width(text, line, fit.font, shrink);
+        double x = align_offset(h_align_, w, size().x);
+        left = std::min(left, x);
+        right = std::max(right, x + w);
     }
-    return {widest, text.line_height(fit.font) * static_cast<double>(fit.lines.size())};
+    const int lines = static_cast<int>(fit.lines.size());
+    const double height = text.line_height(fit.font) * lines;
+    const double top = align_offset(v_align_, height, size().y);
+    return {{{left, top}, {std::max(0.0, right - left), height}}, lines};
 }
 
 void Label::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {

@@ -33,7 +33,7 @@ class Label : public Control {
     void set_shadow(bool on) { shadow_ = on; }
 
     std::string visible_text() const override { return text_; }
-    Vec2 shown_text_size(TextCache& text, double pixel_scale) override;
+    ShownText shown_text(TextCache& text, double pixel_scale) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 
   protected:

@@ -131,22 +131,40 @@ void RichTextLabel::layout(TextCache& text) {
     }
 }
 
-Vec2 RichTextLabel::shown_text_size(TextCache& text, double pixel_scale) {
+double RichTextLabel::drawn_width(const Line& line, TextCache& text, double shrink) const {
+    double right = line.width;
+    if (!line.items.empty()) {
+        const Placed& last = line.items.back();
+        if (last.span->kind == RichSpan::Kind::Text && !last.span->wave) {
+            right = last.x + shown_width(text, last.text, last.span->font, shrink);
+        }
+    }
+    return right;
+}
+
+ShownText RichTextLabel::shown_text(TextCache& text, double pixel_scale) {
     if (flowed_width_ != size().x) {
         reflow(text, size().x);
     }
     Vec2 scale = global_transform().scale();
     double shrink = std::max(scale.x, scale.y) * fit_scale_ * pixel_scale;
-    double widest = 0.0;
+    // In the scaled space the content is drawn in, as draw places it.
+    const double room = size().x / fit_scale_;
+    double left = room;
+    double right = 0.0;
     for (const Line& line : lines_) {
+        const double x0 = align_offset(line.align, drawn_width(line, text, shrink), room);
         for (const Placed& p : line.items) {
             double w = p.span->kind == RichSpan::Kind::Text && !p.span->wave
                            ? shown_width(text, p.text, p.span->font, shrink)
                            : p.size.x;
-            widest = std::max(widest, p.x + w);
+            left = std::min(left, x0 + p.x);
+            right = std::max(right, x0 + p.x + w);
         }
     }
-    return {widest * fit_scale_, content_height_};
+    const double top = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) : 0.0;
+    return {{{left * fit_scale_, top}, {std::max(0.0, right - left) * fit_scale_, content_height_}},
+            static_cast<int>(lines_.size())};
 }
 
 void RichTextLabel::draw(DrawContext& ctx, const Transform2D& drawn_at, Color tint) {
@@ -156,9 +174,10 @@ void RichTextLabel::draw(DrawContext& ctx, const Transform2D& drawn_at, Color ti
     // Shrunk content is drawn in a scaled space, in which the rectangle is the larger room.
     const Transform2D xform = drawn_at * Transform2D::make({}, 0.0, {fit_scale_, fit_scale_});
     const Vec2 room = size() * (1.0 / fit_scale_);
+    const double shrink = std::max(xform.scale().x, xform.scale().y) * ctx.pixel_scale;
     double y = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) / fit_scale_ : 0.0;
     for (const Line& line : lines_) {
-        double x0 = align_offset(line.align, line.width, room.x);
+        double x0 = align_offset(line.align, drawn_width(line, ctx.text, shrink), room.x);
         for (const Placed& p : line.items) {
             double top = y + (line.height - p.size.y) / 2.0;
             if (p.span->kind == RichSpan::Kind::Image) {

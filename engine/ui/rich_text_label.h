@@ -32,7 +32,7 @@ class RichTextLabel : public Control {
     const std::vector<RichSpan>& spans() const { return spans_; }
 
     std::string visible_text() const override { return bbcode_plain_text(spans_); }
-    Vec2 shown_text_size(TextCache& text, double pixel_scale) override;
+    ShownText shown_text(TextCache& text, double pixel_scale) override;
     void layout(TextCache& text) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 
@@ -53,6 +53,9 @@ class RichTextLabel : public Control {
         HAlign align = HAlign::Left;
     };
     void reflow(TextCache& text, double width);
+    // How wide a line is drawn at `shrink` output pixels per unit: small text, hinted, runs a
+    // little wider or narrower than set, and a centred or right-aligned line must allow for it.
+    double drawn_width(const Line& line, TextCache& text, double shrink) const;
 
     std::string source_;
     FontStyle font_;

@@ -1,8 +1,12 @@
 #include "platform/headless/tree_dump.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas/sprite.h"
 #include "engine/text/text_cache.h"
 #include "engine/ui/control.h"
+#include "engine/ui/texture_button.h"
 #include "engine/world.h"
 
 namespace gleam {
@@ -22,12 +26,20 @@ void dump_node(Node& node, TextCache& text, nlohmann::ordered_json& out) {
     auto* control = dynamic_cast<Control*>(&node);
     j["disabled"] = control ? control->is_disabled() : false;
     j["text"] = control ? control->visible_text() : std::string{};
+    // A picture button without a picture is a press area that shows nothing.
+    if (auto* button = dynamic_cast<TextureButton*>(&node)) {
+        j["pictured"] = button->texture_normal() != nullptr;
+    }
     Rect2 r = canvas_rect_of(node);
     j["rect"] = {r.position.x, r.position.y, r.size.x, r.size.y};
     if (control && !control->visible_text().empty()) {
-        Vec2 scale = control->global_transform().scale();
-        Vec2 size = control->shown_text_size(text, kDefaultWindowScale);
-        j["text_size"] = {size.x * scale.x, size.y * scale.y};
+        ShownText shown = control->shown_text(text, kDefaultWindowScale);
+        const Transform2D xform = control->global_transform();
+        Vec2 a = xform.apply(shown.rect.position);
+        Vec2 b = xform.apply(shown.rect.position + shown.rect.size);
+        j["text_rect"] = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                          std::abs(b.y - a.y)};
+        j["text_lines"] = shown.lines;
     }
     out.push_back(std::move(j));
     for (size_t i = 0; i < node.child_count(); ++i) {

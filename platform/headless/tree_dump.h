@@ -12,9 +12,10 @@ namespace gleam {
 
 class Control;
 
-// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle;
-// a control with text also gives the canvas room it takes in the default window (widest line,
-// height of its lines).
+// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle
+// (and for a picture button whether it has a picture);
+// a control with text also gives the canvas rectangle the text lands in in the default window
+// and its number of lines.
 nlohmann::ordered_json dump_tree(Node& root);
 
 // Nodes whose path ends with `suffix` at a name boundary ("HomeButton", "StatusPanel/HomeButton").

@@ -40,7 +40,7 @@ TEST_F(ShrinkToFitTest, ALabelFitsItsTextInItsBox) {
         label.set_shrink_to_fit(true);
         label.set_rect({{}, c.box});
         for (double scale : {1.0, 0.5}) {
-            Vec2 shown = label.shown_text_size(text_, scale);
+            Vec2 shown = label.shown_text(text_, scale).rect.size;
             EXPECT_LE(shown.x, c.box.x) << "at " << scale;
             EXPECT_LE(shown.y, c.box.y) << "at " << scale;
             EXPECT_EQ(label.fitted_font(text_, scale).size == 40, c.keeps_size) << "at " << scale;
@@ -53,7 +53,7 @@ TEST_F(ShrinkToFitTest, ALabelThatMayNotShrinkKeepsItsSize) {
     Label label("L", "1234567890");
     label.set_font_size(40);
     label.set_rect({{}, {100.0, 60.0}});
-    EXPECT_DOUBLE_EQ(label.shown_text_size(text_, 1.0).x, 200.0);
+    EXPECT_DOUBLE_EQ(label.shown_text(text_, 1.0).rect.size.x, 200.0);
 }
 
 // Rich text with a picture and a number that grows is drawn smaller as a whole, on one line.
@@ -70,7 +70,7 @@ TEST_F(ShrinkToFitTest, RichTextShrinksAsAWholeInsteadOfWrapping) {
         label.set_rect({{}, {300.0, 60.0}});
         label.set_text("[img=50]CURRENCY_GOLD_ICON[/img] Earned: " + c.number);
         label.layout(text_);
-        Vec2 shown = label.shown_text_size(text_, 1.0);
+        Vec2 shown = label.shown_text(text_, 1.0).rect.size;
         EXPECT_LE(shown.x, 300.0);
         EXPECT_LE(shown.y, 60.0);
         EXPECT_EQ(label.fit_scale() < 1.0, c.shrinks);
