@@ -112,8 +112,12 @@ std::string ExpeditionMenu::today() const {
 void ExpeditionMenu::build_status_bar() {
     Panel* bar = dressed_panel(*this, "StatusPanel", layout::kStatusBar);
     auto* title = bar->make_child<Label>("TitleLabel", "Expedition");
-    title->set_rect({{0.0, 0.0}, layout::kStatusBar.size});
+    // Centred between the two buttons on the left and as much room on the right.
+    constexpr double kButtonsRoom = 320.0;
+    title->set_rect({{kButtonsRoom, 0.0},
+                     {layout::kStatusBar.size.x - 2.0 * kButtonsRoom, layout::kStatusBar.size.y}});
     title->set_font_size(80);
+    title->set_shrink_to_fit(true);
     title->set_bold(true);
     title->set_color(pal::GOLD_LIGHT);
     title->set_align(HAlign::Center);

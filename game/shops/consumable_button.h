@@ -17,7 +17,7 @@ class ConsumableButton : public Button {
   public:
     // The name and price share the top line; below them three lines of description hold the
     // longest catalogue text.
-    static constexpr Vec2 kSize{960.0, 184.0};
+    static constexpr Vec2 kSize{960.0, 196.0};
 
     explicit ConsumableButton(std::string name = "ConsumableButton");
     std::string_view type_name() const override { return "ConsumableButton"; }
