@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays the screens whose texts grow with the record: an expedition paid with large earnings, the
-# first visit's countdown line, and the Camp's storage with quantities of four and five digits.
+# Plays the screens whose texts grow with the record: an expedition paid with large earnings (and
+# its map with every key item), the first visit's countdown line, and the Camp's storage with
+# quantities of four and five digits and toasts over it.
 # Screenshots go to OUT (default: the scratch folder, removed at exit); with the other
 # play-throughs, their dumps feed the check that every text fits its box.
 # Usage: play_long_texts.sh path/to/gleamore [OUT]
@@ -52,11 +53,19 @@ record "$work/paid" '
 record.update(default_screen=1, expedition_count=12, expedition_completed=True, rewarded=True,
               expected_experience=123456, expected_gold=1234567, expected_insight=99999,
               expedition_count_string=["The 11th Expedition has begun!",
-                                       "The 11th Expedition ended!"])'
+                                       "The 11th Expedition ended!"])
+record["inventory"] = {
+    name: dict(record_type="KeyItem", object_name=name, quantity=1, type="Key Item")
+    for name in ["Ancient Key", "Slime Orb", "Orc Totem", "Sun Fragment", "Dwarf Mineral",
+                 "Golden Relic", "Crimson Ice", "Evil Effigy", "Demon Crest", "Gleamore Emblem"]
+}'
 cat >"$work/paid.txt" <<SCRIPT
 wait 1.5
 expect-text ExpeditionCountLabel The 11th Expedition ended!
 screenshot $out/3_large_earnings.png
+press MapButton
+wait 0.5
+screenshot $out/3_artifact_map_all_key_items.png
 close
 SCRIPT
 "$game" --headless --data-dir "$work/paid" --seed 3 --clock 1800000100 --script "$work/paid.txt"
@@ -79,6 +88,11 @@ wait 1.5
 press InventoryButton
 wait 0.5
 screenshot $out/4_storage_large_quantities.png
+press IngredientsPanel/InfoButton
+press GleamorePanel/InfoButton
+press KeyItemsPanel/InfoButton
+wait 0.6
+screenshot $out/5_storage_with_toasts.png
 close
 SCRIPT
 "$game" --headless --data-dir "$work/camp" --seed 3 --clock 1800000100 --script "$work/camp.txt"
