@@ -50,18 +50,18 @@ bool GameApp::make_scratch_data_dir(std::string& error) {
 }
 
 bool GameApp::start(std::string& error) {
-    SdlOptions sdl;
-    sdl.headless = options_.headless;
+    PlatformOptions platform_options;
+    platform_options.headless = options_.headless;
     if (!options_.headless) {
         // Beside the save folder, not in the record: it belongs to this computer, not the player.
         std::filesystem::path data = options_.data_dir
                                          ? std::filesystem::path(*options_.data_dir) / ""
-                                         : std::filesystem::path(SdlPlatform::pref_path());
+                                         : std::filesystem::path(user_data_folder());
         if (!data.empty()) {
-            sdl.window_settings_file = (data / "window.ini").string();
+            platform_options.window_settings_file = (data / "window.ini").string();
         }
     }
-    platform_ = SdlPlatform::create(sdl, error);
+    platform_ = create_platform(platform_options, error);
     if (!platform_) {
         return false;
     }
@@ -83,7 +83,7 @@ bool GameApp::start(std::string& error) {
         }
         world_.set_data_dir(scratch_data_dir_.string());
     } else {
-        world_.set_data_dir(platform_->pref_path());
+        world_.set_data_dir(user_data_folder());
     }
     if (options_.seed) {
         world_.random().fix_seed(*options_.seed);
@@ -248,54 +248,72 @@ int GameApp::run_headless() {
     return 0;
 }
 
-int GameApp::run_window() {
+bool GameApp::start_window(int& exit_code) {
     next_frame_ = platform_->monotonic_seconds();
     if (options_.report_frames) {
         frame_report_ = std::make_unique<FrameReport>(stdout);
     }
     if (options_.script) {
-        int code = run_script_file();
-        if (code != ScriptOutcome::Done) {
-            return code;
+        exit_code = run_script_file();
+        if (exit_code != ScriptOutcome::Done) {
+            return false;
         }
     }
-    double last = platform_->monotonic_seconds();
-    double backlog = 0.0;
-    while (!quit_requested()) {
-        pump_events();
-        double now = platform_->monotonic_seconds();
-        // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
-        backlog = std::min(backlog + (now - last), 4 * kStep);
-        last = now;
-        while (backlog >= kStep && !quit_requested()) {
-            step_logic();
-            backlog -= kStep;
-        }
-        bool shown = draw_window();
-        if (frame_report_) {
-            frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
-        }
-        if (!platform_->should_draw()) {
-            platform_->wait_until(now + 0.05);
-            continue;
-        }
-        next_frame_ = std::max(next_frame_ + kStep, now);
-        platform_->wait_until(next_frame_);
-    }
-    return 0;
+    exit_code = 0;
+    last_frame_start_ = platform_->monotonic_seconds();
+    backlog_ = 0.0;
+    return !quit_requested();
 }
 
-int GameApp::run() {
+bool GameApp::window_frame() {
+    pump_events();
+    double now = platform_->monotonic_seconds();
+    // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
+    backlog_ = std::min(backlog_ + (now - last_frame_start_), 4 * kStep);
+    last_frame_start_ = now;
+    while (backlog_ >= kStep && !quit_requested()) {
+        step_logic();
+        backlog_ -= kStep;
+    }
+    bool shown = draw_window();
+    if (frame_report_) {
+        frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
+    }
+    if (!platform_->should_draw()) {
+        platform_->wait_until(now + 0.05);
+        return !quit_requested();
+    }
+    next_frame_ = std::max(next_frame_ + kStep, now);
+    platform_->wait_until(next_frame_);
+    return !quit_requested();
+}
+
+bool GameApp::begin(int& exit_code) {
+    exit_code = 0;
     if (options_.help) {
         std::fputs(usage_text(), stdout);
-        return 0;
+        return false;
     }
     std::string error;
     if (!start(error)) {
         std::fprintf(stderr, "gleamore: %s\n", error.c_str());
-        return 1;
+        exit_code = 1;
+        return false;
     }
-    return options_.headless ? run_headless() : run_window();
+    return options_.headless || start_window(exit_code);
+}
+
+int GameApp::run() {
+    int code = 0;
+    if (!begin(code)) {
+        return code;
+    }
+    if (options_.headless) {
+        return run_headless();
+    }
+    while (window_frame()) {
+    }
+    return 0;
 }
 
 }  // namespace gleam

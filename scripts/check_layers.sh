@@ -7,9 +7,11 @@ cd "${1:-$(dirname "$0")/..}" || exit 2
 # What each layer may include besides itself. The CMake libraries link the same graph.
 declare -A allowed=(
     [engine]=""
-    [platform/sdl]="engine"
+    [platform/common]="engine"
+    [platform/files]=""
+    [platform/sdl]="platform/common engine"
     [platform/headless]="engine"
-    [game/data]=""
+    [game/data]="platform/files"
     [game/art]="engine"
     [game/audio]="engine"
     [game/core]="game/data game/art game/audio engine"
@@ -21,7 +23,7 @@ declare -A allowed=(
     [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
                     game/data game/art game/audio engine"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
-           game/data game/art game/audio engine platform/sdl platform/headless"
+           game/data game/art game/audio engine platform/common platform/sdl platform/headless"
 )
 # Only these layers may see SDL.
 sdl_layers=" platform/sdl app "
