@@ -1,7 +1,9 @@
 #include "platform/win32/win32_audio.h"
 
-#include <mmsystem.h>
+// windows.h first: the other Windows headers build on its declarations.
 #include <windows.h>
+
+#include <mmsystem.h>
 
 #include <algorithm>
 #include <array>

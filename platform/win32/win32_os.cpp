@@ -1,7 +1,9 @@
 #include "platform/win32/win32_os.h"
 
-#include <shellapi.h>
+// windows.h first: the other Windows headers build on its declarations.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cstring>
 #include <iostream>

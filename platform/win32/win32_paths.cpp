@@ -1,7 +1,9 @@
 #include "platform/win32/win32_paths.h"
 
-#include <shlobj.h>
+// windows.h first: the other Windows headers build on its declarations.
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <filesystem>
 #include <system_error>
