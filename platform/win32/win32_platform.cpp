@@ -12,7 +12,9 @@
 #include <iostream>
 #include <thread>
 
-#include "platform/win32/gl_integration.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/win32/embedded_font.h"
 #include "platform/win32/no_canvas_renderer.h"
 #include "platform/win32/win32_audio.h"
 #include "platform/win32/win32_os.h"
@@ -81,7 +83,7 @@ std::unique_ptr<Win32Platform> Win32Platform::create(const PlatformOptions& opti
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     // Sleeps to the millisecond, so frames are paced at 60 Hz rather than at the 64 Hz tick.
     timeBeginPeriod(1);
-    platform->fonts_ = make_fonts(error);
+    platform->fonts_ = embedded_fonts(error);
     if (!platform->fonts_) {
         return nullptr;
     }
@@ -130,17 +132,13 @@ bool Win32Platform::open_window(std::string& error) {
 
 bool Win32Platform::open_renderer(bool headless, std::string& error) {
     std::string gl_error;
-    if (gl_.create(window_, gl_error)) {
+    if (gl_.create(window_, gl_error) && load_gl_functions(&WglContext::proc_address, gl_error)) {
         gl_.enable_vsync();
-        renderer_ = make_gl_renderer(
-            [this](int& w, int& h) {
-                RECT client{};
-                GetClientRect(window_, &client);
-                w = client.right;
-                h = client.bottom;
-            },
-            gl_error);
-        if (renderer_) {
+        auto renderer = GlRenderer::create(gl_error);
+        if (renderer) {
+            gl_renderer_ = renderer.get();
+            renderer_ = std::move(renderer);
+            fit_drawable();
             return true;
         }
     }
@@ -259,6 +257,15 @@ void Win32Platform::toggle_fullscreen() {
     move_window_to(windowed_);
 }
 
+void Win32Platform::fit_drawable() {
+    if (gl_renderer_ == nullptr) {
+        return;
+    }
+    RECT client{};
+    GetClientRect(window_, &client);
+    gl_renderer_->set_drawable_size(client.right, client.bottom);
+}
+
 Vec2 Win32Platform::canvas_point(int client_x, int client_y) const {
     RECT client{};
     GetClientRect(window_, &client);
@@ -335,6 +342,7 @@ bool Win32Platform::handle(unsigned message, uintptr_t wparam, intptr_t lparam, 
             report(wparam ? PlatformEvent::Kind::FocusIn : PlatformEvent::Kind::FocusOut);
             return false;
         case WM_SIZE:
+            fit_drawable();
             if (wparam == SIZE_MINIMIZED) {
                 set_drawable(false);
             } else {

@@ -13,6 +13,7 @@ typedef struct HWND__* HWND;
 
 namespace gleam {
 
+class GlRenderer;
 class Win32Audio;
 
 // The game's window on the Win32 API: an OpenGL window that keeps its size and place, goes
@@ -53,6 +54,7 @@ class Win32Platform final : public Platform {
     void toggle_fullscreen();
     void remember_windowed_rect();
     void move_window_to(const WindowRect& inner);
+    void fit_drawable();
     WindowBorders borders() const;
     double scale() const;
     Vec2 canvas_point(int client_x, int client_y) const;
@@ -65,6 +67,7 @@ class Win32Platform final : public Platform {
     bool headless_ = false;
     WglContext gl_;
     std::unique_ptr<Renderer> renderer_;
+    GlRenderer* gl_renderer_ = nullptr;  // renderer_, when it draws with OpenGL
     std::unique_ptr<FontService> fonts_;
     std::unique_ptr<Win32Audio> audio_;
     std::vector<PlatformEvent> events_;  // gathered by the window procedure until poll()
