@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Refuses includes that break the layers: SDL outside platform/sdl and app, the Windows API
-# outside platform/win32, platform/files and app, and any include of a
+# outside platform/win32, platform/files, platform/gl and app, and any include of a
 # layer that the including folder may not depend on. Usage: check_layers.sh [SOURCE_ROOT]
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
@@ -32,7 +32,7 @@ declare -A allowed=(
 )
 # Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "
-windows_layers=" platform/win32 platform/files app "
+windows_layers=" platform/win32 platform/files platform/gl app "
 windows_header_re='^(windows|win[a-z0-9]*|shellapi|shlobj|shellscalingapi|mmsystem|mmreg|dwmapi)\.h$'
 
 # Sets `layer` to the layer a project path belongs to, or empty.
