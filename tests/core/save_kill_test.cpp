@@ -75,9 +75,13 @@ PlayerData record_with_progress() {
     record.first_time_opened = false;
     record.gold = 98765;
     record.health = 12;
-    for (int i = 0; i < 200; ++i) {
-        record.add_building_material_to_inventory("Plank " + std::to_string(i), i + 1,
-                                                  "Building Material");
+    for (const auto& [key, entry] : PotionIngredient::ingredient_data()) {
+        record.add_ingredient_to_inventory(entry.name, 7, entry.type);
+    }
+    record.add_building_material_to_inventory("Wood", 40, "Building Material");
+    for (int64_t minute = 1; minute <= 200; ++minute) {
+        record.expedition_log.append_new(
+            minute, "Nothing to report, minute " + std::to_string(minute) + ".");
     }
     return record;
 }
@@ -161,7 +165,10 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
             LoadResult r = load_player_data_file(file);
             ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
             const PlayerData& found = *r.player_data;
-            ASSERT_TRUE(found == old || found == fresh || found == fresh_seen)
+            // The new main menu's backup also notes when it was written.
+            PlayerData found_unseen = found;
+            found_unseen.last_seen.clear();
+            ASSERT_TRUE(found == old || found == fresh || found_unseen == fresh_seen)
                 << "round " << round << ", " << file.filename() << ", gold " << found.gold;
         }
         fresh_main += *load_player_data_file(main).player_data == fresh ? 1 : 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/parallax_background.h"
@@ -107,8 +109,9 @@ TEST_F(SettingsPanelTest, TheDeleteQuestionStaysUntilNoIsPressed) {
     EXPECT_FALSE(control("SettingsNode/SettingsPanel")->is_visible());
     EXPECT_TRUE(control("SettingsNode/DeleteDataPanel")->is_visible());
     EXPECT_EQ(control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
-              "Are you sure you want to delete all your data?\nThat means you will lose all your "
-              "progress.\n(If yes, press and hold for 3 seconds.)");
+              "Are you sure you want to delete all your data?\nYou will start again from the "
+              "beginning. Your game now is kept as today's copy, which Earlier Day can bring "
+              "back.\n(If yes, press and hold for 3 seconds.)");
 
     tap("ButtonsNode/SettingsButton");
     tap("ButtonsNode/SettingsButton");
@@ -175,9 +178,11 @@ TEST_F(DeleteDataTest, AFullThreeSecondHoldStartsAFreshRecordOnAFreshMainMenu) {
     EXPECT_EQ(root_->player_data.gold, 5000.0) << "one frame short of the full hold";
     h_.step();
     EXPECT_NE(root_->instancedMenu, old_menu);
-    EXPECT_EQ(root_->player_data, [] {
+    EXPECT_EQ(root_->player_data, [this] {
         PlayerData fresh;
-        fresh.first_time_opened = false;  // the new main menu has opened once
+        // The new main menu has opened once, and the time away counts from then.
+        fresh.first_time_opened = false;
+        fresh.last_seen = std::to_string(static_cast<int64_t>(std::ceil(h_.world().now())));
         return fresh;
     }());
     lift();
