@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/parallax_background.h"
+#include "game/data/save_history.h"
+#include "tests/data/temp_folder.h"
 #include "tests/menu/settings_fixture.h"
 
 namespace gleam {
@@ -221,6 +224,32 @@ TEST_F(DeleteDataTest, PressingAgainWhileTheWipeRetractsStartsTheHoldOver) {
     h_.run_for(0.1);
     EXPECT_EQ(root_->player_data.gold, 0.0);
     lift();
+}
+
+TEST_F(DeleteDataTest, TheDeletedGameIsKeptAsTodaysCopyOrNothingIsDeleted) {
+    namespace fs = std::filesystem;
+    ask_to_delete(seasoned_player());
+    // Played on since any earlier copy of the day: the copy must be of the game as deleted.
+    root_->player_data.gold = 6000;
+    const fs::path history = dir_ / "save" / "history";
+    const fs::path today = history / history_file_name(root_->today());
+
+    // First with no way to keep it: the history folder replaced by a file.
+    fs::remove_all(history);
+    testing::write_text(history, "not a folder");
+    press_down("SettingsNode/DeleteDataPanel/YesButton", 3.2);
+    lift();
+    EXPECT_EQ(root_->player_data.gold, 6000) << "nothing deleted";
+    EXPECT_EQ(read_record(main_file()), saved_);
+    EXPECT_EQ(control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
+              "Could not keep the current game: Not a directory. Nothing was changed.");
+
+    fs::remove(history);
+    press_down("SettingsNode/DeleteDataPanel/YesButton", 3.2);
+    lift();
+    EXPECT_EQ(root_->player_data.gold, 0.0);
+    EXPECT_EQ(read_record(main_file()), PlayerData{});
+    EXPECT_EQ(read_record(today).gold, 6000) << "Earlier Day can bring the deleted game back";
 }
 
 }  // namespace
