@@ -203,17 +203,17 @@ void keep_catalogue_finds(SaveValueReader& reader, const std::string& map_name,
 }
 
 void keep_catalogue_log_finds(SaveValueReader& reader, ExpeditionLog& log) {
-    for (auto& [minute, event] : log) {
-        auto* finds = std::get_if<std::vector<ItemFind>>(&event);
+    for (auto& entry : log) {
+        auto* finds = std::get_if<std::vector<ItemFind>>(&entry.second);
         if (finds == nullptr) {
             continue;
         }
+        const std::string path = "expedition_log/" + std::to_string(entry.first);
         std::erase_if(*finds, [&](const ItemFind& find) {
             if (catalogue_record(find.key, find.quantity)) {
                 return false;
             }
-            reader.note("expedition_log/" + std::to_string(minute),
-                        "no catalogue knows \"" + find.key + "\"; find dropped");
+            reader.note(path, "no catalogue knows \"" + find.key + "\"; find dropped");
             return true;
         });
     }

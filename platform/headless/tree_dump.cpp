@@ -8,7 +8,9 @@ namespace gleam {
 namespace {
 
 void dump_press_reach(Control& control, const ControlAt& control_at, nlohmann::ordered_json& j) {
-    const bool usable = control.is_visible_in_tree() && !control.is_disabled();
+    // A control that lets presses through to what lies below is never pressed, nor covered.
+    const bool usable = control.is_visible_in_tree() && !control.is_disabled() &&
+                        control.mouse_filter() != MouseFilter::Ignore;
     const Control* hit = usable ? control_at(control.global_rect().center()) : nullptr;
     const bool reaches = usable && press_reaches(control, hit);
     j["pressable"] = reaches;

@@ -18,8 +18,8 @@ using ControlAt = std::function<Control*(Vec2)>;
 
 // Every node with its path, type, visibility, disabled state, visible text and canvas rectangle.
 // With `control_at`, each control also says whether a press at its centre reaches it now
-// ("pressable"), and, when it is shown and enabled but cannot be, the path of the control that
-// takes the press instead ("covered_by"; null when nothing takes it).
+// ("pressable"), and, when it is shown, enabled and takes presses but cannot be pressed, the path
+// of the control that takes the press instead ("covered_by"; null when nothing takes it).
 nlohmann::ordered_json dump_tree(Node& root, const ControlAt& control_at = {});
 
 // Whether a press that `hit` takes reaches `control`: the control itself or one of its children.

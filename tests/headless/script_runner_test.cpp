@@ -220,6 +220,8 @@ TEST(ScriptRunnerTest, TheDumpTellsCoveredControlsApartAndTheClockGoesBack) {
     EXPECT_FALSE(entry("OffButton")["pressable"]);
     EXPECT_FALSE(entry("OffButton").contains("covered_by")) << "disabled, not covered";
     EXPECT_FALSE(entry("HiddenButton")["pressable"]);
+    EXPECT_FALSE(entry("root/Panel")["pressable"]);
+    EXPECT_FALSE(entry("root/Panel").contains("covered_by")) << "it lets presses through";
 
     // What the dump says, `press` does.
     out = host.run("press OkButton\n");

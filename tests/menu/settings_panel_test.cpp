@@ -111,10 +111,11 @@ TEST_F(SettingsPanelTest, TheDeleteQuestionStaysUntilNoIsPressed) {
     tap("SettingsNode/SettingsPanel/DataButton");
     EXPECT_FALSE(control("SettingsNode/SettingsPanel")->is_visible());
     EXPECT_TRUE(control("SettingsNode/DeleteDataPanel")->is_visible());
-    EXPECT_EQ(control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
-              "Are you sure you want to delete all your data?\nYou will start again from the "
-              "beginning. Your game now is kept as today's copy, which Earlier Day can bring "
-              "back.\n(If yes, press and hold for 3 seconds.)");
+    EXPECT_EQ(
+        control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
+        "Are you sure you want to delete all your data?\nYou will start over. Your game now is "
+        "kept as today's copy: Earlier Day can bring it back.\n(If yes, press and hold for 3 "
+        "seconds.)");
 
     tap("ButtonsNode/SettingsButton");
     tap("ButtonsNode/SettingsButton");
