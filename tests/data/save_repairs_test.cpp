@@ -49,7 +49,7 @@ ItemStorage paid(PlayerData record) {
 const ItemStorage kThreeWood{{"Wood", BuildingMaterial{"Wood", 3, "Building Material"}}};
 const ItemStorage kTwoWood{{"Wood", BuildingMaterial{"Wood", 2, "Building Material"}}};
 
-const RepairCase kCases[] = {
+const RepairCase kRepairCases[] = {
     // Names that no catalogue knows, in every map of items.
     {"unknown_inventory_item", "inventory",
      [](const PlayerData& r) { EXPECT_EQ(r.inventory, kThreeWood); }},
@@ -152,13 +152,13 @@ TEST_P(SaveRepairs, AnImportHoldingItIsRefused) {
     EXPECT_NE(imported.message.find(c.field), std::string::npos) << imported.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveRepairs, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRepairs, ::testing::ValuesIn(kRepairCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The table is the corpus: a file without a case would be fuzzed but never checked.
 TEST(SaveRepairFiles, EveryCorpusFileHasItsCase) {
     std::set<std::string> cases;
-    for (const RepairCase& c : kCases) {
+    for (const RepairCase& c : kRepairCases) {
         cases.insert(c.name);
     }
     for (const fs::path& folder :
