@@ -16,6 +16,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
+#include "game/data/save_cleanup.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
@@ -122,8 +123,7 @@ void MasterNode::_enter_tree() {
 void MasterNode::start_up() {
     verify_save_directory(save_data_path);
     verify_save_directory(backup_data_path);
-    remove_stale_temporaries(main_save_file());
-    remove_stale_temporaries(backup_save_file());
+    remove_stale_save_temporaries(world().data_dir());
     load_game();
 
     const ScreenId first = start_screen(player_data.default_screen);
@@ -306,9 +306,14 @@ void MasterNode::instantiate(ScreenId id) {
             instancedMenu = nullptr;
         }
     });
-    // The Main Menu still sees the first opening; the flag is cleared once it stands.
+    // The Main Menu still sees the first opening; the flag is cleared once it stands. From then
+    // on the time away counts from last_seen, so the backup written here must carry one: restored
+    // after a lost main file, a record without it would pay time away never spent.
     if (id == ScreenId::main_menu && player_data.first_time_opened) {
         player_data.first_time_opened = false;
+        if (!player_data.time_debug_flag) {
+            player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
+        }
         save_backup_game();
     }
 }

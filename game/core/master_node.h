@@ -82,11 +82,16 @@ class MasterNode : public Node2D {
     void load_game();
     void backup_game();
     void reset_data();
+    // The held delete: the live record first becomes today's history copy, so that Earlier Day
+    // can bring it back, then reset_data. When the copy cannot be kept nothing is deleted, and
+    // the result says why.
+    WriteResult delete_data();
     // Puts `record` (an earlier day's, an imported one) in place of the live record at once. The
-    // live record first becomes today's history copy, so the change can itself be undone.
-    void replace_record(PlayerData record);
+    // live record first becomes today's history copy, so the change can itself be undone; when
+    // that copy cannot be kept nothing changes, and the result says why.
+    WriteResult replace_record(PlayerData record);
     // Today's history copy of the live record, as it is now.
-    bool keep_record_in_history();
+    WriteResult keep_record_in_history();
     CalendarDay today() const;
     // Writes the open screen's record now if it differs from the last write; the autosave's step.
     // The write itself (and its sync to disk, which can take a while) runs on a thread of its own.

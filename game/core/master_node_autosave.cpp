@@ -109,13 +109,27 @@ void MasterNode::start_background_write(std::string text) {
         });
 }
 
-bool MasterNode::keep_record_in_history() {
+WriteResult MasterNode::keep_record_in_history() {
     settle_background_write();
+    if (instancedMenu) {
+        instancedMenu->write_pending_to_record();
+    }
     return save_history().keep(encode_player_data(player_data), today());
 }
 
-void MasterNode::replace_record(PlayerData record) {
-    keep_record_in_history();
+WriteResult MasterNode::delete_data() {
+    WriteResult kept = keep_record_in_history();
+    if (kept.ok) {
+        reset_data();
+    }
+    return kept;
+}
+
+WriteResult MasterNode::replace_record(PlayerData record) {
+    WriteResult kept = keep_record_in_history();
+    if (!kept.ok) {
+        return kept;
+    }
     stop_master_timer();
     adopt_record(std::move(record));
     // The time since the replaced record was last seen was not spent away from this one.
@@ -127,6 +141,7 @@ void MasterNode::replace_record(PlayerData record) {
     save_game();
     save_backup_game();
     on_start_settings();
+    return kept;
 }
 
 }  // namespace gleam

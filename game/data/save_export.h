@@ -19,6 +19,8 @@ std::string encode_export_text(const PlayerData& record);
 
 // "export-2026-12-30.txt" in the save folder, or empty for a day that is not valid.
 std::string export_file_name(CalendarDay day);
+// Whether `name` is exactly such a name.
+bool is_export_file_name(std::string_view name);
 
 enum class ImportRefusal {
     none,

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "game/data/item_catalogue_names.h"
 
 namespace gleam {
 
@@ -46,25 +49,8 @@ int64_t clamped(int64_t value, int64_t low, int64_t high) {
 
 // The storage entry of a catalogue key, with the catalogue's name and kind.
 ItemRecord catalogue_item(const std::string& key, int64_t quantity) {
-    if (const auto it = Potion::potions_data().find(key); it != Potion::potions_data().end()) {
-        const PotionEntry& entry = it->second;
-        return Potion{entry.name, entry.effect_power, quantity, entry.type};
-    }
-    if (const auto it = PotionIngredient::ingredient_data().find(key);
-        it != PotionIngredient::ingredient_data().end()) {
-        return PotionIngredient{it->second.name, quantity, it->second.type};
-    }
-    if (const auto it = BuildingMaterial::material_data().find(key);
-        it != BuildingMaterial::material_data().end()) {
-        return BuildingMaterial{it->second.name, quantity, it->second.type};
-    }
-    if (const auto it = Gleamore::gleamore_data().find(key);
-        it != Gleamore::gleamore_data().end()) {
-        const GleamoreEntry& entry = it->second;
-        return Gleamore{entry.name, entry.size, quantity, entry.type};
-    }
-    if (const auto it = KeyItem::key_item_data().find(key); it != KeyItem::key_item_data().end()) {
-        return KeyItem{it->second.name, quantity, it->second.type};
+    if (std::optional<ItemRecord> record = catalogue_record(key, quantity)) {
+        return *record;
     }
     throw std::logic_error("no catalogue holds '" + key + "'");
 }

@@ -261,7 +261,11 @@ void SaveTransferNode::on_hold_complete() {
     MasterNode* root = master_;
     PlayerData record = std::move(*pending_);
     pending_.reset();
-    root->replace_record(std::move(record));
+    const WriteResult replaced = root->replace_record(std::move(record));
+    if (!replaced.ok) {
+        tell(history_failure_message(replaced.error));
+        return;
+    }
     root->instantiateMainMenu();
     utils_of(*root).spawn_notification("SAVE RESTORED", 0);
 }

@@ -15,6 +15,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/save_history.h"
 #include "game/menu/achievement_node.h"
 #include "game/menu/main_buttons.h"
 #include "game/menu/main_menu.h"
@@ -337,7 +338,11 @@ void SettingsNode::_on_yes_timer_timeout() {
     // menu at the end of the frame, so nothing of this panel is touched after it.
     MasterNode* root = master;
     MusicManager& music = music_of(*this);
-    root->reset_data();
+    const WriteResult deleted = root->delete_data();
+    if (!deleted.ok) {
+        delete_label_->set_text(history_failure_message(deleted.error));
+        return;
+    }
     // The expedition that ended while the game was closed belonged to the deleted record.
     root->expedition_completed_while_offline = false;
     root->instantiateMainMenu();

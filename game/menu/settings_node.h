@@ -26,8 +26,9 @@ struct PlayerData;
 class SettingsNode : public Control {
   public:
     static constexpr const char* kDeleteQuestion =
-        "Are you sure you want to delete all your data?\nThat means you will lose all your "
-        "progress.\n(If yes, press and hold for 3 seconds.)";
+        "Are you sure you want to delete all your data?\nYou will start over. Your game now is "
+        "kept as today's copy: Earlier Day can bring it back.\n(If yes, press and hold for 3 "
+        "seconds.)";
 
     SettingsNode();
     std::string_view type_name() const override { return "SettingsNode"; }

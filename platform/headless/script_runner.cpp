@@ -128,18 +128,19 @@ class Runner {
                 return false;
             }
         } else if (command == "clock") {
-            std::string amount = word(args, "+SECONDS");
+            std::string amount = word(args, "+SECONDS or -SECONDS");
             no_more(args);
-            if (amount.size() < 2 || amount.front() != '+') {
-                throw LineError("clock takes +SECONDS, got '" + amount + "'");
+            // A clock set back is what a player does to a phone's date; the game must cope.
+            if (amount.size() < 2 || (amount.front() != '+' && amount.front() != '-')) {
+                throw LineError("clock takes +SECONDS or -SECONDS, got '" + amount + "'");
             }
             const double seconds = parse_number(amount.substr(1), "seconds");
             if (seconds < 0.0 || seconds > kLatestUnixTime) {
-                throw LineError("clock moves forward by 0 to " +
+                throw LineError("clock moves by 0 to " +
                                 std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
-                                " seconds, got '" + amount + "'");
+                                " seconds either way, got '" + amount + "'");
             }
-            host_.advance_clock(seconds);
+            host_.advance_clock(amount.front() == '-' ? -seconds : seconds);
         } else if (command == "screenshot") {
             std::string error;
             if (rest.empty() || !host_.screenshot(rest, error)) {
@@ -151,7 +152,8 @@ class Runner {
                 throw LineError("cannot write dump file '" + rest + "'");
             }
             host_.lay_out();
-            out << dump_tree(host_.tree().root()).dump(2) << "\n";
+            const ControlAt control_at = [this](Vec2 at) { return host_.control_at(at); };
+            out << dump_tree(host_.tree().root(), control_at).dump(2) << "\n";
         } else if (command == "expect-text") {
             std::string path = word(args, "a path");
             std::string expected;
@@ -222,10 +224,8 @@ class Runner {
     Vec2 reachable_centre(Control* c) {
         const Vec2 at = centre_of(c);
         Control* hit = host_.control_at(at);
-        for (Node* n = hit; n; n = n->parent()) {
-            if (n == c) {
-                return at;
-            }
+        if (press_reaches(*c, hit)) {
+            return at;
         }
         throw LineError("'" + c->path() + "' cannot be pressed: " +
                         (hit ? "'" + hit->path() + "' covers its centre"

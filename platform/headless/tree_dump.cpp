@@ -7,7 +7,19 @@ namespace gleam {
 
 namespace {
 
-void dump_node(Node& node, nlohmann::ordered_json& out) {
+void dump_press_reach(Control& control, const ControlAt& control_at, nlohmann::ordered_json& j) {
+    // A control that lets presses through to what lies below is never pressed, nor covered.
+    const bool usable = control.is_visible_in_tree() && !control.is_disabled() &&
+                        control.mouse_filter() != MouseFilter::Ignore;
+    const Control* hit = usable ? control_at(control.global_rect().center()) : nullptr;
+    const bool reaches = usable && press_reaches(control, hit);
+    j["pressable"] = reaches;
+    if (usable && !reaches) {
+        j["covered_by"] = hit ? nlohmann::ordered_json(hit->path()) : nlohmann::ordered_json();
+    }
+}
+
+void dump_node(Node& node, const ControlAt& control_at, nlohmann::ordered_json& out) {
     nlohmann::ordered_json j;
     j["path"] = node.path();
     j["type"] = std::string(node.type_name());
@@ -18,9 +30,12 @@ void dump_node(Node& node, nlohmann::ordered_json& out) {
     j["text"] = control ? control->visible_text() : std::string{};
     Rect2 r = canvas_rect_of(node);
     j["rect"] = {r.position.x, r.position.y, r.size.x, r.size.y};
+    if (control && control_at) {
+        dump_press_reach(*control, control_at, j);
+    }
     out.push_back(std::move(j));
     for (size_t i = 0; i < node.child_count(); ++i) {
-        dump_node(*node.child(i), out);
+        dump_node(*node.child(i), control_at, out);
     }
 }
 
@@ -39,10 +54,19 @@ void collect_suffix(Node& node, std::string_view suffix, std::vector<Node*>& out
 
 }  // namespace
 
-nlohmann::ordered_json dump_tree(Node& root) {
+nlohmann::ordered_json dump_tree(Node& root, const ControlAt& control_at) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    dump_node(root, out);
+    dump_node(root, control_at, out);
     return out;
+}
+
+bool press_reaches(const Control& control, const Control* hit) {
+    for (const Node* n = hit; n; n = n->parent()) {
+        if (n == &control) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Node*> find_by_path_suffix(Node& root, std::string_view suffix) {
