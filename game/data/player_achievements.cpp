@@ -59,7 +59,7 @@ bool PlayerData::check_main_menu_achievements(const std::string& today) {
     return unlock_reached(*this, kMainMenuAchievements, today);
 }
 
-void PlayerData::unlock_all_achievemnts(const std::string& today) {
+void PlayerData::unlock_all_achievements(const std::string& today) {
     // The camp entries are left to the next camp check, which these counters satisfy.
     total_camp_tap_count = 250000;
     active_tapper_highscore = 91;

@@ -307,7 +307,7 @@ TEST(PlayerAchievementsTest, UnlockAllMarksTwoCategoriesAndPreparesTheCamp) {
     PlayerData record;
     RecordingNotifier notifier(record);
     ::testing::internal::CaptureStdout();
-    record.unlock_all_achievemnts(kToday);
+    record.unlock_all_achievements(kToday);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "Camp Achievements Unlocked\n"
               "Expedition Achievements Unlocked\n"
