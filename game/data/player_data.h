@@ -441,7 +441,9 @@ struct PlayerData {
     bool check_camp_achievements(const std::string& today);
     bool check_expedition_achievements(const std::string& today);
     bool check_main_menu_achievements(const std::string& today);
-    void unlock_all_achievemnts(const std::string& today);
+    // The debug panel's "unlock every trophy"; the design spells it `unlock_all_achievemnts`.
+    void unlock_all_achievements(const std::string& today);
+    void unlock_all_achievemnts(const std::string& today) { unlock_all_achievements(today); }
     // Marks that a reward waits in the trophy panel, then asks for the toast.
     void notify_achievement_unlocked();
     // The expedition payout's check, once expedition_count has been raised and the rewards

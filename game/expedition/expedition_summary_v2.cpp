@@ -56,7 +56,7 @@ ExpeditionSummaryV2::ExpeditionSummaryV2() : Panel("ExpeditionSummaryV2") {
 }
 
 void ExpeditionSummaryV2::setup(MasterNode* parent) {
-    master = &parent->player_data;
+    record = &parent->player_data;
     summary_data = parent->player_data.previous_expedition_summary.value_or(ExpeditionSummary{});
 }
 
@@ -146,7 +146,7 @@ void ExpeditionSummaryV2::update_panel() {
         ->set_text(icon_line("POWER_ICON", kIconSize, n(summary_data.expedition_power)));
     rich("LuckLabel")->set_text(icon_line("LUCK_ICON", kIconSize, n(summary_data.expedition_luck)));
 
-    const std::string gates = n(master ? master->latest_gate_opened : 0);
+    const std::string gates = n(record ? record->latest_gate_opened : 0);
     plain("KeyItemLabel")->set_text(" : " + gates);
     rich("GateLabel")->set_text(icon_line("KEY_ITEMS_ICON", kIconSize, gates));
 

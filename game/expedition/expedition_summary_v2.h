@@ -24,7 +24,8 @@ class ExpeditionSummaryV2 : public Panel {
     void exit_button();
 
     ExpeditionSummary summary_data;
-    const PlayerData* master = nullptr;
+    // The record whose gates the summary shows; set by setup().
+    const PlayerData* record = nullptr;
 
   protected:
     void _ready() override;
