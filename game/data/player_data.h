@@ -67,6 +67,9 @@ struct PlayerData {
     static constexpr int64_t max_level = 60;
     static constexpr int64_t generic_price_experience = 50;
     static constexpr int64_t generic_price_insight = 35;
+    // The longest expedition, in minutes (about a week): a pile of endurance potions or an
+    // edited save plans no more, and its clock, log and totals all count this length.
+    static constexpr int64_t max_expedition_minutes = 10'000;
 
     // Character Attributes
     int64_t health = 1;

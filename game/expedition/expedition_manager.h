@@ -15,7 +15,7 @@ enum class PlannedKind { no_event, find_gold, find_item, monster_encounter };
 // The record's values that decide an expedition, held to the ranges the rules are made for. A
 // save file or a pile of potions can hold anything; a value in range is taken as it is.
 struct ExpeditionInputs {
-    static constexpr int64_t kMaxMinutes = 10'000;    // about a week; the log is kept in full
+    static constexpr int64_t kMaxMinutes = PlayerData::max_expedition_minutes;
     static constexpr int64_t kMaxAttribute = 10'000;  // far above what levels and potions reach
 
     int64_t health = 1;             // H: 0 or more
