@@ -155,6 +155,9 @@ class MasterNode : public Node2D {
     bool focused_ = true;
     void start_up();
     void rearm_master_timer();
+    MasterTimer* catch_up_master_timer();
+    void catch_up_after_a_stall();
+    double last_frame_unix_time_ = 0.0;
 
     std::weak_ptr<void> master_timer_life_;
     std::weak_ptr<void> time_away_panel_life_;
