@@ -270,7 +270,8 @@ struct PlayerData {
     int64_t total_time_played = 0;
     int64_t total_expedition_time = 0;
     bool is_muted = false;
-    int64_t default_screen = 0;  // -1 Camp, 0 Main Menu, 1 Expedition
+    int64_t default_screen = 0;   // -1 Camp, 0 Main Menu, 1 Expedition
+    int64_t number_notation = 0;  // 0 suffixes (1.23K), 1 scientific, 2 engineering
 
     // Achievements
     AchievementTable achievements = default_achievements();
