@@ -362,6 +362,11 @@ void MainMenu::update_game_menu_panel_traits() {
     attributes_->refresh_traits(record());
 }
 
+void MainMenu::refresh_numbers() {
+    attributes_->refresh_all(record());
+    update_wallet_labels();
+}
+
 void MainMenu::refresh_after_purchase() {
     master_->save_game();
     attributes_->refresh_all(record());

@@ -44,6 +44,8 @@ class MainMenu : public Screen {
     void expedition_complete_attention() override;
 
     void update_wallet_labels();
+    // Every amount on the screen again, after the player chose another notation.
+    void refresh_numbers();
     // Every main button but the one whose key is `except`; an unknown key leaves all eight.
     void enable_all_buttons(std::string_view except);
     void disable_all_buttons(std::string_view except);
