@@ -113,6 +113,7 @@ void MasterNode::start_up() {
     remove_stale_temporaries(main_save_file());
     remove_stale_temporaries(backup_save_file());
     load_game();
+    first_steps.new_player = player_data.first_time_opened;
 
     const ScreenId first = start_screen(player_data.default_screen);
     call_deferred([this, first] { instantiate(first); });
@@ -270,6 +271,8 @@ void MasterNode::backup_game() {
 void MasterNode::reset_data() {
     stop_master_timer();
     adopt_record(PlayerData{});
+    first_steps = FirstSteps{};
+    first_steps.new_player = true;
     save_game();
 }
 

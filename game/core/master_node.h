@@ -10,6 +10,7 @@
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
 #include "engine/ui/label.h"
+#include "game/core/first_steps.h"
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
 #include "game/data/autosave.h"
@@ -49,6 +50,7 @@ class MasterNode : public Node2D {
     std::string save_data_name = "PlayerData.json";
 
     double latest_timestamp_player_focused_in = 0.0;
+    FirstSteps first_steps;
     double latest_timestamp_player_focused_out = 0.0;
     TimeAway total_time_gone;
     bool expedition_completed_while_offline = false;

@@ -73,6 +73,8 @@ void MainMenu::_ready() {
     update_menu_texts();
     if (data.first_time_opened) {
         open_panel(*main_button("help"), false);
+    } else {
+        point_at_first_steps();
     }
     utils_of(*this).spawn_transition_screen(false);
     update_game_menu_panel_attributes();
@@ -310,6 +312,21 @@ void MainMenu::close_panel(const MainButton& entry) {
     enable_all_buttons(entry.key);
     if (bool* flag = flag_of(entry.key)) {
         *flag = false;
+    }
+    if (entry.key == "help") {
+        point_at_first_steps();
+    }
+}
+
+void MainMenu::point_at_first_steps() {
+    FirstSteps& steps = master_->first_steps;
+    if (steps.camp_due() && !camp_pointed_at_) {
+        camp_pointed_at_ = true;
+        pulse_for_attention(*tap_screen_button_, 0);
+    }
+    if (steps.expedition_due(record())) {
+        steps.expedition_shown = true;
+        pulse_for_attention(*expedition_screen_button_, 3);
     }
 }
 

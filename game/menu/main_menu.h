@@ -118,6 +118,9 @@ class MainMenu : public Screen {
     Control* panel_of(std::string_view key) const;
     Control* area_of(ContentArea area) const;
     void refresh_after_purchase();
+    // A new player's next step pulses: the Camp until its first visit, then the Expedition once.
+    void point_at_first_steps();
+    bool camp_pointed_at_ = false;
 
     PlayerData& record() const;
     std::string today() const;
