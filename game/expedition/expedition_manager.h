@@ -71,6 +71,13 @@ class ExpeditionManager {
     // Experience and insight for the whole length, before the share of a defeat.
     int64_t draw_experience(int64_t gates_opened, int64_t awareness);
     int64_t draw_insight(int64_t gates_opened, int64_t perception);
+    // The spans those two are drawn from, both ends included.
+    struct RewardRange {
+        int64_t low = 0;
+        int64_t high = 0;
+    };
+    static RewardRange experience_range(int64_t gates_opened, int64_t awareness);
+    static RewardRange insight_range(int64_t gates_opened, int64_t perception);
 
     // "st", "nd", "rd" or "th", as English writes 1st, 12th, 22nd and 113th.
     static std::string number_suffix(int64_t number);

@@ -26,6 +26,7 @@
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
 #include "game/menu/settings_node.h"
+#include "game/menu/stat_info.h"
 #include "game/menu/stat_panel.h"
 #include "game/menu/support_us_node.h"
 
@@ -183,6 +184,7 @@ void MainMenu::build_content_areas() {
             this, [this, stat] { on_experience_price_button_pressed(stat); });
         panel->insight_button()->pressed.connect(
             this, [this, stat] { on_insight_price_button_pressed(stat); });
+        panel->info_button()->pressed.connect(this, [this, stat] { on_stat_info_pressed(stat); });
     }
     potions_ = make_child<PotionAndBackpackNode>();
     potions_->setup(
@@ -377,6 +379,16 @@ void MainMenu::update_game_menu_panel_attributes() {
 
 void MainMenu::update_game_menu_panel_traits() {
     attributes_->refresh_traits(record());
+}
+
+void MainMenu::on_stat_info_pressed(Stat stat) {
+    StatPanel* panel = attributes_->panel(stat);
+    sfx_of(*this).play_button_pressed(panel->info_button());
+    if (!stat_info_) {
+        stat_info_ = make_child<StatInfoPanel>();
+    }
+    move_child(stat_info_, child_count() - 1);
+    stat_info_->show_stat(stat, record(), stat_effects);
 }
 
 void MainMenu::refresh_numbers() {
