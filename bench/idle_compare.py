@@ -58,8 +58,12 @@ int main(int argc, char** argv) {
             fflush(stdout);
         }
         if (frames >= 0 && ++n >= frames) break;
-        if (frames < 0) n = 1;
-        SDL_Delay(16);
+        if (frames < 0) {
+            /* In a window it is paced like a vsynced game; a counted run is not, as the game's
+               headless run is not. */
+            n = 1;
+            SDL_Delay(16);
+        }
     }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
@@ -192,7 +196,8 @@ def one_run(args, bare, display, workdir):
         game_env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="/dev/null")
     fig = {}
 
-    # Whole headless process: start, 0.2 s of frames, close.
+    # Whole headless process: start, 12 frames as fast as each can draw them (neither waits for a
+    # display), close.
     def timed(cmd, env):
         t0 = time.time()
         subprocess.check_call(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -10,6 +10,7 @@
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
 #include "engine/ui/label.h"
+#include "game/core/first_steps.h"
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
 #include "game/data/autosave.h"
@@ -49,6 +50,7 @@ class MasterNode : public Node2D {
     std::string save_data_name = "PlayerData.json";
 
     double latest_timestamp_player_focused_in = 0.0;
+    FirstSteps first_steps;
     double latest_timestamp_player_focused_out = 0.0;
     TimeAway total_time_gone;
     bool expedition_completed_while_offline = false;
@@ -160,6 +162,9 @@ class MasterNode : public Node2D {
     bool focused_ = true;
     void start_up();
     void rearm_master_timer();
+    MasterTimer* catch_up_master_timer();
+    void catch_up_after_a_stall();
+    double last_frame_unix_time_ = 0.0;
 
     std::weak_ptr<void> master_timer_life_;
     std::weak_ptr<void> time_away_panel_life_;

@@ -55,6 +55,7 @@ bool MasterNode::write_main(const std::string& text) {
 }
 
 void MasterNode::_process(double delta) {
+    catch_up_after_a_stall();
     if (!instancedMenu) {
         return;
     }

@@ -12,7 +12,8 @@
 namespace gleam {
 
 // Written into every save so that a later version can recognise and migrate older files.
-inline constexpr int64_t kSaveFormatVersion = 1;
+// Format 2 added `number_notation`; a format 1 save has none and takes its default.
+inline constexpr int64_t kSaveFormatVersion = 2;
 
 // Anything larger is not a save this game wrote (a record with an expedition log of tens of
 // thousands of minutes takes a few megabytes); refusing it keeps a bad file from stalling the

@@ -11,7 +11,7 @@
 namespace gleam {
 
 // A whole record as one line of text that survives a clipboard, a chat message or an e-mail:
-// "GLEAMORE-SAVE-v1:" (the game and the format version), the base64 of the save file's JSON,
+// "GLEAMORE-SAVE-v2:" (the game and the format version), the base64 of the save file's JSON,
 // ":" and the CRC-32 of that JSON in eight hexadecimal digits.
 inline constexpr std::string_view kExportPrefix = "GLEAMORE-SAVE-v";
 

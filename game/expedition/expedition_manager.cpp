@@ -64,15 +64,17 @@ void add_found(ItemStorage& found, const std::string& key, int64_t quantity) {
     }
 }
 
-// An experience or insight reward: 11 draws between a low and a high
-// share of `top`, the smallest few dropped, one of the rest picked.
-int64_t reward_draw(ExpeditionRandom& random, double top, double bonus, int64_t level) {
+// An experience or insight reward spans a low and a high share of `top`.
+ExpeditionManager::RewardRange reward_range(double top, double bonus) {
+    return {static_cast<int64_t>(top * (0.5 + bonus)), static_cast<int64_t>(top * (1.0 + bonus))};
+}
+
+// 11 draws over the span, the smallest few dropped, one of the rest picked.
+int64_t reward_draw(ExpeditionRandom& random, ExpeditionManager::RewardRange range, int64_t level) {
     constexpr int64_t kDraws = 11;
-    const auto low = static_cast<int64_t>(top * (0.5 + bonus));
-    const auto high = static_cast<int64_t>(top * (1.0 + bonus));
     const int64_t dropped = level < 45 ? level / 6 : 6;
     const int64_t pick = random.whole(dropped, kDraws - 1);
-    return random.kth_smallest(kDraws, pick, low, high);
+    return random.kth_smallest(kDraws, pick, range.low, range.high);
 }
 
 enum class Code { nothing, gold, item, monster, boss };
@@ -465,6 +467,17 @@ int64_t ExpeditionManager::monster_blood_earned(int64_t luck) {
 }
 
 int64_t ExpeditionManager::draw_experience(int64_t gates_opened, int64_t awareness) {
+    return reward_draw(random_, experience_range(gates_opened, awareness),
+                       clamped(awareness, 1, kMaxLevel));
+}
+
+int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception) {
+    return reward_draw(random_, insight_range(gates_opened, perception),
+                       clamped(perception, 1, kMaxLevel));
+}
+
+ExpeditionManager::RewardRange ExpeditionManager::experience_range(int64_t gates_opened,
+                                                                   int64_t awareness) {
     awareness = clamped(awareness, 1, kMaxLevel);
     const int64_t gates = std::max<int64_t>(gates_opened, 1);
     const int64_t step = 4 - awareness / 15;
@@ -473,16 +486,17 @@ int64_t ExpeditionManager::draw_experience(int64_t gates_opened, int64_t awarene
     const double top =
         (base + static_cast<double>(gates)) * std::pow(static_cast<double>(awareness), exponent);
     const double bonus = static_cast<double>(awareness) / 60.0 * 0.3;
-    return reward_draw(random_, top, bonus, awareness);
+    return reward_range(top, bonus);
 }
 
-int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception) {
+ExpeditionManager::RewardRange ExpeditionManager::insight_range(int64_t gates_opened,
+                                                                int64_t perception) {
     perception = clamped(perception, 1, kMaxLevel);
     const int64_t gates = std::max<int64_t>(gates_opened, 1);
     const double top =
         (20.0 + static_cast<double>(gates)) * std::pow(static_cast<double>(perception), 1.3);
     const double bonus = static_cast<double>(perception) / 60.0 * 0.25;
-    return reward_draw(random_, top, bonus, perception);
+    return reward_range(top, bonus);
 }
 
 std::string ExpeditionManager::number_suffix(int64_t number) {

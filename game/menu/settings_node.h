@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/core/numberize.h"
 #include "game/menu/held_wipe.h"
 
 namespace gleam {
@@ -77,8 +79,12 @@ class SettingsNode : public Control {
   private:
     PlayerData& record() const;
     TextureButton* add_face_button(Panel& panel, std::string name, std::string caption, double x);
-    TextureButton* add_screen_choice(Control& group, std::string name, std::string caption,
-                                     double x);
+    TextureButton* add_choice(Control& group, const std::shared_ptr<ButtonGroup>& button_group,
+                              std::string name, std::string caption, double x);
+    // A heading on the left and three exclusive choices beside it, at `top`.
+    Control* add_choice_row(const char* control_name, const char* heading, double top);
+    void build_notation_row();
+    void set_number_notation(NumberNotation notation, bool button_pressed);
     void build_settings_panel();
     void build_delete_panel();
     void build_save_row(double width);
@@ -107,6 +113,8 @@ class SettingsNode : public Control {
     Button* export_button_ = nullptr;
     Button* import_button_ = nullptr;
     std::shared_ptr<ButtonGroup> screen_group_;
+    std::shared_ptr<ButtonGroup> notation_group_;
+    std::array<TextureButton*, 3> notation_choices_{};
 
     HeldWipe held_{"DeleteWipe"};
 };

@@ -281,6 +281,8 @@ TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
         PlayerData record;
         record.first_time_opened = false;
         record.active_expedition = true;
+        record.time_left = 60;
+        record.actual_time_left = 60;
         double now = h_.world().now();
         record.actual_start_timestamp = std::to_string(static_cast<int64_t>(now + c.end_offset));
         record.start_timestamp = record.actual_start_timestamp;
@@ -314,6 +316,8 @@ TEST_F(RootStartTest, TimesBeyondAnySaneDateAreBounded) {
         record.first_time_opened = false;
         record.last_seen = c.last_seen;
         record.active_expedition = true;
+        record.time_left = 300;
+        record.actual_time_left = 300;
         record.actual_start_timestamp = c.expedition_end;
         write_record(main_file(), record);
         MasterNode* root = start();

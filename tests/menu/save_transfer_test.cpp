@@ -82,7 +82,7 @@ TEST_F(SaveTransferTest, AnExportImportsBackAfterTheHoldAndTheReplacedGameIsKept
     open_settings(exported);
     tap("SettingsNode/SettingsPanel/ExportButton");
     const std::string text = h_.world().os().clipboard_text();
-    ASSERT_TRUE(text.starts_with("GLEAMORE-SAVE-v1:"));
+    ASSERT_TRUE(text.starts_with("GLEAMORE-SAVE-v" + std::to_string(kSaveFormatVersion) + ":"));
     EXPECT_EQ(testing::read_text(dir_ / "save" / export_file_name(root_->today())), text);
     EXPECT_TRUE(shown("MessagePanel"));
     tap(node("MessagePanel/OkButton"));
