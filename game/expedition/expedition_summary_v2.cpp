@@ -154,7 +154,7 @@ void ExpeditionSummaryV2::update_panel() {
     };
     for (const Currency& c : currencies) {
         const std::string amount =
-            summary_number(static_cast<double>(c.amount), number_notation_of(*master));
+            summary_number(static_cast<double>(c.amount), number_notation_of(*record));
         plain(c.plain)->set_text(" : " + amount);
         rich(c.rich)->set_text(icon_line(c.icon, kCurrencyIconSize, amount));
     }
