@@ -14,7 +14,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
     return os << "(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
-Rgb at(const Image& image, int x, int y) {
+Rgb rgb_at(const Image& image, int x, int y) {
     const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * image.width + x) * 4];
     return {p[0], p[1], p[2]};
 }
@@ -29,9 +29,9 @@ ImageRef solid_picture(int w, int h, Color c) {
     return image;
 }
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kClear{0, 0, 64};
-constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kBlackRgb{0, 0, 0};
+constexpr Rgb kClearRgb{0, 0, 64};
+constexpr Rgb kRedRgb{255, 0, 0};
 
 class GlWindowTest : public GlFixture {};
 
@@ -49,26 +49,26 @@ TEST_F(GlWindowTest, TheCanvasIsLetterboxedAndNothingSpillsIntoTheBars) {
     ASSERT_EQ(window.width, 800);
     ASSERT_EQ(window.height, 960);
     // The canvas spans x 130..669 at half size.
-    EXPECT_EQ(at(window, 100, 20), kBlack);
-    EXPECT_EQ(at(window, 700, 20), kBlack);
-    EXPECT_EQ(at(window, 130, 20), kRed);
-    EXPECT_EQ(at(window, 669, 49), kRed);
-    EXPECT_EQ(at(window, 400, 50), kClear);
-    EXPECT_EQ(at(window, 129, 500), kBlack);
-    EXPECT_EQ(at(window, 130, 959), kClear);
+    EXPECT_EQ(rgb_at(window, 100, 20), kBlackRgb);
+    EXPECT_EQ(rgb_at(window, 700, 20), kBlackRgb);
+    EXPECT_EQ(rgb_at(window, 130, 20), kRedRgb);
+    EXPECT_EQ(rgb_at(window, 669, 49), kRedRgb);
+    EXPECT_EQ(rgb_at(window, 400, 50), kClearRgb);
+    EXPECT_EQ(rgb_at(window, 129, 500), kBlackRgb);
+    EXPECT_EQ(rgb_at(window, 130, 959), kClearRgb);
     EXPECT_TRUE(gl().read_canvas().rgba.empty());
 
     gl().begin_frame(RenderTarget::Canvas, Color::rgb8(0, 0, 64));
     gl().fill_rect({{0, 1820}, {1080, 100}}, Transform2D{}, Color::rgb8(255, 0, 0));
     gl().end_frame();
     window = gl().read_window();
-    EXPECT_EQ(at(window, 100, 955), kBlack);
-    EXPECT_EQ(at(window, 400, 955), kRed);
-    EXPECT_EQ(at(window, 400, 500), kClear);
+    EXPECT_EQ(rgb_at(window, 100, 955), kBlackRgb);
+    EXPECT_EQ(rgb_at(window, 400, 955), kRedRgb);
+    EXPECT_EQ(rgb_at(window, 400, 500), kClearRgb);
     Image canvas = gl().read_canvas();
     ASSERT_EQ(canvas.height, 1920);
-    EXPECT_EQ(at(canvas, 0, 1919), kRed);
-    EXPECT_EQ(at(canvas, 0, 1819), kClear);
+    EXPECT_EQ(rgb_at(canvas, 0, 1919), kRedRgb);
+    EXPECT_EQ(rgb_at(canvas, 0, 1819), kClearRgb);
 }
 
 // The desktop GL of Windows runs the same shaders through their desktop prefix.
@@ -80,8 +80,8 @@ TEST_F(GlWindowTest, DrawsInADesktopGlContextToo) {
                     Filter::Nearest);
     gl().end_frame();
     Image canvas = gl().read_canvas();
-    EXPECT_EQ(at(canvas, 30, 30), kRed);
-    EXPECT_EQ(at(canvas, 60, 60), kClear);
+    EXPECT_EQ(rgb_at(canvas, 30, 30), kRedRgb);
+    EXPECT_EQ(rgb_at(canvas, 60, 60), kClearRgb);
 }
 
 class GlTextureTest : public GlFixture {};
@@ -161,7 +161,7 @@ TEST_F(GlTextureTest, TheCacheKeepsToItsByteBound) {
     EXPECT_EQ(gl().texture_uploads(), 8u);
     EXPECT_EQ(gl().cached_textures(), 4u);
     Image canvas = gl().read_canvas();
-    EXPECT_EQ(at(canvas, 5, 5), (Rgb{180, 255, 0}));
+    EXPECT_EQ(rgb_at(canvas, 5, 5), (Rgb{180, 255, 0}));
 }
 
 // One picture drawn crisp, then smoothed, in one frame: each draw keeps its own filter.
@@ -176,9 +176,9 @@ TEST_F(GlTextureTest, SwitchingAPicturesFilterKeepsTheDrawsQueuedBefore) {
                     Filter::Linear);
     gl().end_frame();
     Image canvas = gl().read_canvas();
-    EXPECT_EQ(at(canvas, 90, 5), (Rgb{0, 0, 0}));
-    EXPECT_EQ(at(canvas, 110, 5), (Rgb{255, 255, 255}));
-    const Rgb middle = at(canvas, 100, 25);
+    EXPECT_EQ(rgb_at(canvas, 90, 5), (Rgb{0, 0, 0}));
+    EXPECT_EQ(rgb_at(canvas, 110, 5), (Rgb{255, 255, 255}));
+    const Rgb middle = rgb_at(canvas, 100, 25);
     EXPECT_GT(middle.r, 100);
     EXPECT_LT(middle.r, 155);
 }
@@ -200,7 +200,7 @@ TEST_F(GlTextureTest, DrawsAgainAfterTheContextIsLost) {
     gl().draw_image(picture, {{0, 0}, {4, 4}}, {{0, 0}, {40, 40}}, Transform2D{}, Color{},
                     Filter::Nearest);
     gl().end_frame();
-    EXPECT_EQ(at(gl().read_canvas(), 20, 20), kRed);
+    EXPECT_EQ(rgb_at(gl().read_canvas(), 20, 20), kRedRgb);
     EXPECT_EQ(gl().texture_uploads(), 2u);
 }
 
