@@ -10,11 +10,12 @@
 namespace gleam::testing {
 namespace {
 
-// Text and turned sprites rasterise their edges a little differently; everything else must
-// agree to within a few steps of colour.
+// Turned sprites and gradients rasterise their edges a little differently; upright pictures,
+// text and fills land on the same whole pixels, so everything else must agree to within a few
+// steps of colour.
 constexpr int kTolerance = 24;
-constexpr double kMostMean = 1.0;
-constexpr double kMostShareOff = 0.01;
+constexpr double kMostMean = 0.5;
+constexpr double kMostShareOff = 0.002;
 
 void expect_alike(const Image& sdl, const Image& gl, const std::string& name) {
     RendererPair::keep(sdl, name + "_sdl");
@@ -70,6 +71,18 @@ TEST_F(GlCampTest, LooksAsThroughTheSdlRendererInBothModes) {
     expect_alike(RendererPair::draw(pair_.sdl_renderer(), pair_.sdl_fonts(), h_.tree()),
                  RendererPair::draw(pair_.gl_renderer(), pair_.sdl_fonts(), h_.tree()),
                  "camp_experience");
+}
+
+// In the window the canvas is scaled down and text rasterised at the size it lands.
+TEST_F(GlCampTest, LooksAsThroughTheSdlRendererInTheWindow) {
+    h_.world().set_fonts(pair_.sdl_fonts());
+    start_camp();
+    h_.step(90);
+    const Image sdl = pair_.draw_sdl_window(pair_.sdl_fonts(), h_.tree());
+    const Image gl = pair_.draw_gl_window(pair_.sdl_fonts(), h_.tree());
+    ASSERT_EQ(gl.width, 540);
+    ASSERT_EQ(gl.height, 960);
+    expect_alike(sdl, gl, "camp_window");
 }
 
 // The browser's and Windows' whole stack: laid out and drawn with stb_truetype's text. Its text

@@ -11,6 +11,7 @@
 #include "engine/scene_tree.h"
 #include "platform/fonts/stb_fonts.h"
 #include "platform/gl/gl_renderer.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "tests/gl/egl_context.h"
 #include "tests/platform/headless_sdl.h"
 
@@ -55,6 +56,18 @@ class RendererPair {
         CanvasDrawer drawer(renderer, fonts);
         drawer.draw(tree, RenderTarget::Canvas, 0.0);
         return renderer.read_canvas();
+    }
+
+    // The same into each one's 540 x 960 window, as the game draws its frames.
+    Image draw_sdl_window(FontService& fonts, SceneTree& tree) {
+        CanvasDrawer drawer(sdl_->renderer(), fonts);
+        drawer.draw(tree, RenderTarget::Window, 0.0);
+        return dynamic_cast<SdlRenderer&>(sdl_->renderer()).read_window();
+    }
+    Image draw_gl_window(FontService& fonts, SceneTree& tree) {
+        CanvasDrawer drawer(*gl_, fonts);
+        drawer.draw(tree, RenderTarget::Window, 0.0);
+        return gl_->read_window();
     }
 
     // With GLEAMORE_SHOTS naming a folder, keeps `image` there for a person to look at.
