@@ -148,8 +148,10 @@ class MasterNode : public Node2D {
     void loaded_from_disk();
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
+    // `text` is the live record's encoding.
     bool write_main(const std::string& text);
     void write_stamped_autosave();
+    // `text` is the live record's encoding.
     void start_background_write(std::string text);
     // The player hears once about each reason a save fails, until a save works again: a full
     // disk fails every few seconds and must not bury the screen in toasts.

@@ -147,8 +147,9 @@ Resolved ExpeditionRun::battle(int64_t monster, bool boss) {
                 }
             }
         }
+        // The battle log was cleared at the start and its numbers only grow.
         result.battle_entry = next_battle_++;
-        PlayerData::add_to_log_array(result.battle_entry, entry, record_.battle_log);
+        record_.battle_log.append_new(result.battle_entry, std::move(entry));
     }
     if (result.won) {
         record_.monsters_defeated += 1;
@@ -253,7 +254,7 @@ void ExpeditionRun::account() {
         BattleLog kept_battles;
         for (auto& [number, lines] : record_.battle_log) {
             if (number <= last_entry) {
-                kept_battles.insert_or_assign(number, std::move(lines));
+                kept_battles.append_new(number, std::move(lines));
             }
         }
         record_.battle_log = std::move(kept_battles);
@@ -266,7 +267,10 @@ void ExpeditionRun::account() {
 void ExpeditionRun::store() {
     const std::string number = std::to_string(in_.expedition_number) +
                                ExpeditionManager::number_suffix(in_.expedition_number);
+    // Cleared, then filled minute by minute: every key is new, and a search per minute would
+    // make a long expedition quadratic.
     record_.expedition_log.clear();
+    record_.expedition_log.reserve(events_.size());
     record_.expedition_count_string = {"The " + number + " Expedition has begun!",
                                        "The " + number + " Expedition ended!"};
     int64_t minute = 0;
@@ -274,25 +278,22 @@ void ExpeditionRun::store() {
         ++minute;
         switch (event.code) {
             case Code::nothing:
-                PlayerData::add_to_log_string(minute, std::string(kNothingToReport),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(minute, std::string(kNothingToReport));
                 break;
             case Code::gold:
-                PlayerData::add_to_log_string(minute,
-                                              std::to_string(event.gold) + std::string(kGoldFound),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(
+                    minute, std::to_string(event.gold) + std::string(kGoldFound));
                 break;
             case Code::item:
-                PlayerData::add_to_log_array(minute, event.finds, record_.expedition_log);
+                record_.expedition_log.append_new(minute, event.finds);
                 break;
             case Code::monster:
-                PlayerData::add_to_log_string(minute,
-                                              std::string(event.won ? kMonsterWon : kMonsterLost),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(
+                    minute, std::string(event.won ? kMonsterWon : kMonsterLost));
                 break;
             case Code::boss:
-                PlayerData::add_to_log_string(minute, std::string(event.won ? kBossWon : kBossLost),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(minute,
+                                                  std::string(event.won ? kBossWon : kBossLost));
                 break;
         }
     }

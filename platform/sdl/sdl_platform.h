@@ -23,7 +23,7 @@ class SdlFonts;
 class SdlRenderer;
 
 struct SdlOptions {
-    bool headless = false;  // dummy video driver, software renderer, hidden, dummy audio
+    bool headless = false;  // dummy video driver, software renderer, hidden, silent
     int window_width = 540;
     int window_height = 960;
     std::string title = "Gleamore";
