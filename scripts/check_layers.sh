@@ -4,24 +4,26 @@
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# What each layer may include besides itself. The CMake libraries link the same graph.
+# What each layer may include besides itself. The CMake libraries link the same graph. base/
+# holds helpers of the standard library alone that every layer may use.
 declare -A allowed=(
-    [engine]=""
-    [platform/sdl]="engine"
-    [platform/headless]="engine"
-    [game/data]=""
-    [game/art]="engine"
-    [game/audio]="engine"
-    [game/core]="game/data game/art game/audio engine"
-    [game/camp]="game/core game/data game/art game/audio engine"
-    [game/menu]="game/core game/data game/art game/audio engine"
-    [game/expedition]="game/core game/data game/art game/audio engine"
-    [game/shops]="game/camp game/core game/data game/art game/audio engine"
-    [game/challenge]="game/camp game/core game/data game/art game/audio engine"
+    [base]=""
+    [engine]="base"
+    [platform/sdl]="engine base"
+    [platform/headless]="engine base"
+    [game/data]="base"
+    [game/art]="engine base"
+    [game/audio]="engine base"
+    [game/core]="game/data game/art game/audio engine base"
+    [game/camp]="game/core game/data game/art game/audio engine base"
+    [game/menu]="game/core game/data game/art game/audio engine base"
+    [game/expedition]="game/core game/data game/art game/audio engine base"
+    [game/shops]="game/camp game/core game/data game/art game/audio engine base"
+    [game/challenge]="game/camp game/core game/data game/art game/audio engine base"
     [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
-                    game/data game/art game/audio engine"
+                    game/data game/art game/audio engine base"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
-           game/data game/art game/audio engine platform/sdl platform/headless"
+           game/data game/art game/audio engine platform/sdl platform/headless base"
 )
 # Only these layers may see SDL.
 sdl_layers=" platform/sdl app "
@@ -30,6 +32,7 @@ sdl_layers=" platform/sdl app "
 layer_of() {
     local rest
     case "$1" in
+        base/*) layer=base ;;
         engine/*) layer=engine ;;
         platform/*/*) rest=${1#platform/}; layer="platform/${rest%%/*}" ;;
         game/*/*) rest=${1#game/}; layer="game/${rest%%/*}" ;;
@@ -78,7 +81,7 @@ while IFS= read -r file; do
             fail "$where" "$from must not include $to ($target)"
         fi
     done <"$file"
-done < <(find engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+done < <(find base engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 if ((failures > 0)); then
     echo "$failures include(s) break the layers" >&2
