@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Compiles every source of engine/ and game/ on its own with the browser's compiler (em++) and
-# the Windows one (MinGW-w64), so code that only builds with glibc and libstdc++ shows up before
-# those builds are made. Neither compiler may see the host's /usr/include: a folder holding only
+# Compiles every source of base/, engine/, game/ and platform/headless/ on its own with the
+# browser's compiler (em++) and the Windows one (MinGW-w64), so code that only builds with glibc
+# and libstdc++ shows up before those builds are made. Neither compiler may see the host's /usr/include: a folder holding only
 # a link to nlohmann/json stands in for it. A compiler that is not installed is skipped.
 # Usage: check_portable.sh [SOURCE_ROOT] [JOBS]
 set -uo pipefail
@@ -34,7 +34,7 @@ for name in em++ mingw; do
             continue
         fi
         sources+=("$source")
-    done < <(find engine game -name '*.cpp' | sort)
+    done < <(find base engine game platform/headless -name '*.cpp' | sort)
     mkdir -p "$work/$name"
     printf '%s\n' "${sources[@]}" |
         xargs -P "$jobs" -I{} bash -c \
