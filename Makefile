@@ -3,6 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
+# The Windows build: cross-compiled into WIN_BUILD, the program and its zip put in WIN_OUT.
+WIN_BUILD ?= build/windows-build
+WIN_OUT ?= build/windows
 ARGS ?=
 # ON compiles each folder a batch of files at a time: a clean build in a quarter of the CPU time,
 # which CI uses; incremental builds while working are quicker without it.
@@ -19,7 +22,8 @@ SAN_PARTS ?= 8
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
+.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
+	windows test-windows
 
 setup:
 	@./scripts/setup.sh
@@ -62,6 +66,16 @@ fuzz: setup
 
 fuzz-smoke:
 	@$(MAKE) fuzz FUZZ_SECONDS=20
+
+windows: setup
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target gleamore
+	@./scripts/package_windows.sh $(WIN_BUILD)/app/Gleamore.exe $(WIN_OUT)
+
+# Plays the Windows build under Wine and compares its saves with the Linux build's.
+test-windows: windows build
+	./tests/windows/run.sh $(WIN_OUT)/Gleamore.exe ./$(BUILD)/app/gleamore $(WIN_BUILD)/wine-tests
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

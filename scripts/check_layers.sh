@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Refuses includes that break the layers: SDL outside platform/sdl and app, and any include of a
+# Refuses includes that break the layers: SDL outside platform/sdl and app, the Windows API
+# outside platform/win32, platform/files, platform/gl and app, and any include of a
 # layer that the including folder may not depend on. Usage: check_layers.sh [SOURCE_ROOT]
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
@@ -9,9 +10,14 @@ cd "${1:-$(dirname "$0")/..}" || exit 2
 declare -A allowed=(
     [base]=""
     [engine]="base"
-    [platform/sdl]="engine base"
+    [platform/common]="engine base"
+    [platform/files]="base"
+    [platform/sdl]="platform/common engine base"
+    [platform/win32]="platform/common platform/files platform/gl platform/fonts engine base"
     [platform/headless]="engine base"
-    [game/data]="base"
+    [platform/gl]="engine base"
+    [platform/fonts]="engine base"
+    [game/data]="platform/files base"
     [game/art]="engine base"
     [game/audio]="engine base"
     [game/core]="game/data game/art game/audio engine base"
@@ -23,10 +29,13 @@ declare -A allowed=(
     [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
                     game/data game/art game/audio engine base"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
-           game/data game/art game/audio engine platform/sdl platform/headless base"
+           game/data game/art game/audio engine platform/common platform/files platform/sdl
+           platform/win32 platform/headless base"
 )
-# Only these layers may see SDL.
+# Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "
+windows_layers=" platform/win32 platform/files platform/gl app "
+windows_header_re='^(windows|win[a-z0-9]*|shellapi|shlobj|shellscalingapi|mmsystem|mmreg|dwmapi)\.h$'
 
 # Sets `layer` to the layer a project path belongs to, or empty.
 layer_of() {
@@ -64,6 +73,11 @@ while IFS= read -r file; do
         where="$file:$line_no"
         if [[ $target == SDL* || $target == */SDL* ]]; then
             [[ $sdl_layers == *" $from "* ]] || fail "$where" "$from must not include SDL ($target)"
+            continue
+        fi
+        if [[ $kind == "<" && ${target,,} =~ $windows_header_re ]]; then
+            [[ $windows_layers == *" $from "* ]] ||
+                fail "$where" "$from must not include the Windows API ($target)"
             continue
         fi
         if [[ $kind == "<" ]]; then

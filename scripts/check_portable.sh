@@ -8,17 +8,15 @@ set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
 jobs="${2:-6}"
 
-# POSIX file calls the Windows build gets from its own platform layer.
-mingw_skips=" game/data/save_file.cpp "
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/include" && ln -s /usr/include/nlohmann "$work/include/nlohmann"
 
 flags=(-std=c++20 -Wall -Wextra -Werror -fsyntax-only -I. -isystem "$work/include")
+# MinGW declares localtime_r only when asked, as the Windows build asks.
 declare -A compilers=(
     [em++]="em++ -fexceptions"
-    [mingw]="x86_64-w64-mingw32-g++-posix"
+    [mingw]="x86_64-w64-mingw32-g++-posix -D_POSIX_THREAD_SAFE_FUNCTIONS"
 )
 
 status=0
@@ -28,13 +26,7 @@ for name in em++ mingw; do
         echo "$name: ${command[0]} is not installed, skipped"
         continue
     fi
-    sources=()
-    while IFS= read -r source; do
-        if [ "$name" = mingw ] && [[ "$mingw_skips" == *" $source "* ]]; then
-            continue
-        fi
-        sources+=("$source")
-    done < <(find base engine game platform/headless -name '*.cpp' | sort)
+    mapfile -t sources < <(find base engine game platform/headless -name '*.cpp' | sort)
     mkdir -p "$work/$name"
     printf '%s\n' "${sources[@]}" |
         xargs -P "$jobs" -I{} bash -c \

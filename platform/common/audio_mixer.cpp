@@ -1,4 +1,4 @@
-#include "platform/sdl/audio_mixer.h"
+#include "platform/common/audio_mixer.h"
 
 #include <algorithm>
 #include <cmath>
