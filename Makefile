@@ -36,7 +36,7 @@ define run_fuzzer
 endef
 
 .PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
-	windows test-windows
+	windows test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -89,6 +89,10 @@ windows: setup
 # Plays the Windows build under Wine and compares its saves with the Linux build's.
 test-windows: windows build
 	./tests/windows/run.sh $(WIN_OUT)/Gleamore.exe ./$(BUILD)/app/gleamore $(WIN_BUILD)/wine-tests
+
+# Every source of the game's portable layers compiled alone by em++ and MinGW-w64.
+check-portable: setup
+	./scripts/check_portable.sh . $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -20,7 +20,3 @@ add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)
 
 # The icon, manifest and font go into the executable as resources.
 enable_language(RC)
-
-# There is no zlib for MinGW to link: the PNG writer stores its rows uncompressed.
-add_library(ZLIB::ZLIB INTERFACE IMPORTED)
-target_include_directories(ZLIB::ZLIB INTERFACE ${PROJECT_SOURCE_DIR}/cmake/stored-zlib)

@@ -5,30 +5,32 @@
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# What each layer may include besides itself. The CMake libraries link the same graph.
+# What each layer may include besides itself. The CMake libraries link the same graph. base/
+# holds helpers of the standard library alone that every layer may use.
 declare -A allowed=(
-    [engine]=""
-    [platform/common]="engine"
-    [platform/files]=""
-    [platform/sdl]="platform/common engine"
-    [platform/win32]="platform/common platform/files platform/gl platform/fonts engine"
-    [platform/headless]="engine"
-    [platform/gl]="engine"
-    [platform/fonts]="engine"
-    [game/data]="platform/files"
-    [game/art]="engine"
-    [game/audio]="engine"
-    [game/core]="game/data game/art game/audio engine"
-    [game/camp]="game/core game/data game/art game/audio engine"
-    [game/menu]="game/core game/data game/art game/audio engine"
-    [game/expedition]="game/core game/data game/art game/audio engine"
-    [game/shops]="game/camp game/core game/data game/art game/audio engine"
-    [game/challenge]="game/camp game/core game/data game/art game/audio engine"
+    [base]=""
+    [engine]="base"
+    [platform/common]="engine base"
+    [platform/files]="base"
+    [platform/sdl]="platform/common engine base"
+    [platform/win32]="platform/common platform/files platform/gl platform/fonts engine base"
+    [platform/headless]="engine base"
+    [platform/gl]="engine base"
+    [platform/fonts]="engine base"
+    [game/data]="platform/files base"
+    [game/art]="engine base"
+    [game/audio]="engine base"
+    [game/core]="game/data game/art game/audio engine base"
+    [game/camp]="game/core game/data game/art game/audio engine base"
+    [game/menu]="game/core game/data game/art game/audio engine base"
+    [game/expedition]="game/core game/data game/art game/audio engine base"
+    [game/shops]="game/camp game/core game/data game/art game/audio engine base"
+    [game/challenge]="game/camp game/core game/data game/art game/audio engine base"
     [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
-                    game/data game/art game/audio engine"
+                    game/data game/art game/audio engine base"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
            game/data game/art game/audio engine platform/common platform/files platform/sdl
-           platform/win32 platform/headless"
+           platform/win32 platform/headless base"
 )
 # Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "
@@ -39,6 +41,7 @@ windows_header_re='^(windows|win[a-z0-9]*|shellapi|shlobj|shellscalingapi|mmsyst
 layer_of() {
     local rest
     case "$1" in
+        base/*) layer=base ;;
         engine/*) layer=engine ;;
         platform/*/*) rest=${1#platform/}; layer="platform/${rest%%/*}" ;;
         game/*/*) rest=${1#game/}; layer="game/${rest%%/*}" ;;
@@ -92,7 +95,7 @@ while IFS= read -r file; do
             fail "$where" "$from must not include $to ($target)"
         fi
     done <"$file"
-done < <(find engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+done < <(find base engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 if ((failures > 0)); then
     echo "$failures include(s) break the layers" >&2

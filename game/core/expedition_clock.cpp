@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/decimal_text.h"
 #include "engine/time/clock.h"
-#include "game/data/decimal_text.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/decimal_text.h"
 #include "engine/ui/control.h"
 #include "engine/world.h"
 #include "platform/headless/tree_dump.h"
@@ -31,13 +32,11 @@ constexpr long kMaxWheelSteps = 1000;
 
 // The whole word must be a finite decimal number; "1e300" parses, but callers bound it.
 double parse_number(const std::string& s, const char* what) {
-    double v = 0.0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, error] = std::from_chars(s.data(), end, v);
-    if (s.empty() || error != std::errc{} || ptr != end || !std::isfinite(v)) {
+    const DecimalRead read = read_decimal(s);
+    if (s.empty() || read.length != s.size() || !read.in_range || !std::isfinite(read.value)) {
         throw LineError(std::string("expected ") + what + ", got '" + s + "'");
     }
-    return v;
+    return read.value;
 }
 
 long parse_whole(const std::string& s, const char* what, long low, long high) {

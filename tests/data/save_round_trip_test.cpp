@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/item_catalogue_names.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
