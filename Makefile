@@ -3,9 +3,12 @@ JOBS ?= $(shell nproc)
 BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
+# The Windows build: cross-compiled into WIN_BUILD, the program and its zip put in WIN_OUT.
+WIN_BUILD ?= build/windows-build
+WIN_OUT ?= build/windows
 ARGS ?=
-# ON compiles each folder a batch of files at a time: a clean build in a quarter of the CPU time,
-# which CI uses; incremental builds while working are quicker without it.
+# ON compiles each folder a batch of files at a time, which saves CPU time on a clean build (the
+# README gives the figure) and CI uses; incremental builds while working are quicker without it.
 UNITY_BUILD ?= OFF
 # The sanitised run leaves to the Release run the tests of files, processes and distributions
 # rather than code paths: the whole-program shell tests (SAN_SKIP_CTEST), the kill tests and the
@@ -16,10 +19,24 @@ SAN_SKIP_CTEST ?= ^script\.
 SAN_SKIP ?= -*KillTest.*:ExpeditionOddsTest.*:*.ChancesPerBreak*:AllTracks/TrackTest.*:TrackNames.*
 # A sanitised test process is slow to start, so there each test program runs in this many parts.
 SAN_PARTS ?= 8
+# FUZZ_QUIET=1 leaves libFuzzer's progress out of the output: the lines of each new find ("#77 NEW
+# cov: ...", "NEW_FUNC[1/2]: ..."), the pulses and the recommended dictionary, thousands of lines a
+# run. What remains is the start, the DONE line, the final statistics and any crash report; the
+# whole output is kept in $(FUZZ_BUILD)/<fuzzer>.log.
+FUZZ_QUIET ?=
+FUZZ_PROGRESS := ^\#[0-9]+[[:space:]]+(INITED|NEW|REDUCE|pulse|RELOAD)[[:space:]]|^[[:space:]]+NEW_FUNC
+FUZZ_PROGRESS := $(FUZZ_PROGRESS)|^\#\#\#\#\#\# .*dictionary|^".*" \# Uses: [0-9]+$$
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean
+# One fuzzer ($(1)) on its corpus folders ($(2)); its exit status is the recipe's, filtered or not.
+define run_fuzzer
+./$(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$${FUZZ_SECONDS:-300} -print_final_stats=1 $(2)$(if $(FUZZ_QUIET), \
+	>$(FUZZ_BUILD)/$(1).log 2>&1; status=$$?; grep -Ev '$(FUZZ_PROGRESS)' $(FUZZ_BUILD)/$(1).log; exit $$status)
+endef
+
+.PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
+	windows test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -57,11 +74,25 @@ fuzz: setup
 		-DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_loader fuzz_save_import
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/import_corpus
-	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
-	./$(FUZZ_BUILD)/fuzz/fuzz_save_import -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/import_corpus fuzz/import_seeds
+	$(call run_fuzzer,fuzz_save_loader,$(FUZZ_BUILD)/corpus tests/data/fixtures)
+	$(call run_fuzzer,fuzz_save_import,$(FUZZ_BUILD)/import_corpus fuzz/import_seeds)
 
 fuzz-smoke:
-	@$(MAKE) fuzz FUZZ_SECONDS=20
+	@$(MAKE) fuzz FUZZ_SECONDS=20 FUZZ_QUIET=1
+
+windows: setup
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target gleamore
+	@./scripts/package_windows.sh $(WIN_BUILD)/app/Gleamore.exe $(WIN_OUT)
+
+# Plays the Windows build under Wine and compares its saves with the Linux build's.
+test-windows: windows build
+	./tests/windows/run.sh $(WIN_OUT)/Gleamore.exe ./$(BUILD)/app/gleamore $(WIN_BUILD)/wine-tests
+
+# Every source of the game's portable layers compiled alone by em++ and MinGW-w64.
+check-portable: setup
+	./scripts/check_portable.sh . $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,18 +1,18 @@
 #include "app/game_app.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "app/frame_report.h"
 #include "app/scene_factory.h"
 #include "engine/png.h"
 #include "engine/time/system_clock.h"
 #include "engine/ui/layout.h"
+#include "platform/files/path_text.h"
 
 namespace gleam {
 
@@ -33,35 +33,43 @@ GameApp::~GameApp() {
 }
 
 // A headless run is a test or a tool: without a folder of its own it must never read or write
-// the player's real save, so it gets a fresh one that goes away with it.
+// the player's real save, so it gets a fresh one that goes away with it. Made by
+// create_directory, which fails on a name that exists, so no other run's folder is ever taken.
 bool GameApp::make_scratch_data_dir(std::string& error) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gleamore-headless-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        error = "could not create a temporary data folder in " +
-                std::filesystem::temp_directory_path().string();
-        return false;
+    std::error_code ignored;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ignored);
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "gleamore-headless-%08x", unsigned(entropy()));
+        std::error_code failed;
+        if (std::filesystem::create_directory(temp / name, failed)) {
+            scratch_data_dir_ = temp / name;
+            std::printf("Headless run without --data-dir: saves go to %s, removed at exit\n",
+                        utf8_text(scratch_data_dir_).c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        if (failed) {
+            break;
+        }
     }
-    scratch_data_dir_ = pattern;
-    std::printf("Headless run without --data-dir: saves go to %s, removed at exit\n",
-                pattern.c_str());
-    std::fflush(stdout);
-    return true;
+    error = "could not create a temporary data folder in " + utf8_text(temp);
+    return false;
 }
 
 bool GameApp::start(std::string& error) {
-    SdlOptions sdl;
-    sdl.headless = options_.headless;
+    PlatformOptions platform_options;
+    platform_options.headless = options_.headless;
     if (!options_.headless) {
         // Beside the save folder, not in the record: it belongs to this computer, not the player.
-        std::filesystem::path data = options_.data_dir
-                                         ? std::filesystem::path(*options_.data_dir) / ""
-                                         : std::filesystem::path(SdlPlatform::pref_path());
+        std::filesystem::path data =
+            options_.data_dir ? utf8_path(*options_.data_dir) / "" : utf8_path(user_data_folder());
         if (!data.empty()) {
-            sdl.window_settings_file = (data / "window.ini").string();
+            platform_options.window_settings_file = utf8_text(data / "window.ini");
         }
     }
-    platform_ = SdlPlatform::create(sdl, error);
+    platform_ = create_platform(platform_options, error);
     if (!platform_) {
         return false;
     }
@@ -81,9 +89,9 @@ bool GameApp::start(std::string& error) {
         if (!make_scratch_data_dir(error)) {
             return false;
         }
-        world_.set_data_dir(scratch_data_dir_.string());
+        world_.set_data_dir(utf8_text(scratch_data_dir_));
     } else {
-        world_.set_data_dir(platform_->pref_path());
+        world_.set_data_dir(user_data_folder());
     }
     if (options_.seed) {
         world_.random().fix_seed(*options_.seed);
@@ -248,54 +256,72 @@ int GameApp::run_headless() {
     return 0;
 }
 
-int GameApp::run_window() {
+bool GameApp::start_window(int& exit_code) {
     next_frame_ = platform_->monotonic_seconds();
     if (options_.report_frames) {
         frame_report_ = std::make_unique<FrameReport>(stdout);
     }
     if (options_.script) {
-        int code = run_script_file();
-        if (code != ScriptOutcome::Done) {
-            return code;
+        exit_code = run_script_file();
+        if (exit_code != ScriptOutcome::Done) {
+            return false;
         }
     }
-    double last = platform_->monotonic_seconds();
-    double backlog = 0.0;
-    while (!quit_requested()) {
-        pump_events();
-        double now = platform_->monotonic_seconds();
-        // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
-        backlog = std::min(backlog + (now - last), 4 * kStep);
-        last = now;
-        while (backlog >= kStep && !quit_requested()) {
-            step_logic();
-            backlog -= kStep;
-        }
-        bool shown = draw_window();
-        if (frame_report_) {
-            frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
-        }
-        if (!platform_->should_draw()) {
-            platform_->wait_until(now + 0.05);
-            continue;
-        }
-        next_frame_ = std::max(next_frame_ + kStep, now);
-        platform_->wait_until(next_frame_);
-    }
-    return 0;
+    exit_code = 0;
+    last_frame_start_ = platform_->monotonic_seconds();
+    backlog_ = 0.0;
+    return !quit_requested();
 }
 
-int GameApp::run() {
+bool GameApp::window_frame() {
+    pump_events();
+    double now = platform_->monotonic_seconds();
+    // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
+    backlog_ = std::min(backlog_ + (now - last_frame_start_), 4 * kStep);
+    last_frame_start_ = now;
+    while (backlog_ >= kStep && !quit_requested()) {
+        step_logic();
+        backlog_ -= kStep;
+    }
+    bool shown = draw_window();
+    if (frame_report_) {
+        frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
+    }
+    if (!platform_->should_draw()) {
+        platform_->wait_until(now + 0.05);
+        return !quit_requested();
+    }
+    next_frame_ = std::max(next_frame_ + kStep, now);
+    platform_->wait_until(next_frame_);
+    return !quit_requested();
+}
+
+bool GameApp::begin(int& exit_code) {
+    exit_code = 0;
     if (options_.help) {
         std::fputs(usage_text(), stdout);
-        return 0;
+        return false;
     }
     std::string error;
     if (!start(error)) {
         std::fprintf(stderr, "gleamore: %s\n", error.c_str());
-        return 1;
+        exit_code = 1;
+        return false;
     }
-    return options_.headless ? run_headless() : run_window();
+    return options_.headless || start_window(exit_code);
+}
+
+int GameApp::run() {
+    int code = 0;
+    if (!begin(code)) {
+        return code;
+    }
+    if (options_.headless) {
+        return run_headless();
+    }
+    while (window_frame()) {
+    }
+    return 0;
 }
 
 }  // namespace gleam

@@ -10,8 +10,8 @@
 #include "engine/ui/gui_router.h"
 #include "engine/world.h"
 #include "game/art/art_registry.h"
+#include "platform/common/platform.h"
 #include "platform/headless/script_runner.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
 
@@ -29,6 +29,13 @@ class GameApp final : public ScriptHost {
 
     // The process exit code.
     int run();
+
+    // The windowed game in steps, for a host that calls it once per frame (the browser): begin()
+    // once, then window_frame() until it answers false. begin() answers false with `exit_code`
+    // set when there is nothing to loop over: help was asked for, the start failed, or a script
+    // given on the command line failed. A headless game is run by run() alone.
+    bool begin(int& exit_code);
+    bool window_frame();
 
     SceneTree& tree() override { return *tree_; }
     void run_frame() override;
@@ -48,12 +55,12 @@ class GameApp final : public ScriptHost {
     // Whether a frame was shown (one just like the last is not).
     bool draw_window();
     void pump_events();
-    int run_window();
+    bool start_window(int& exit_code);
     int run_headless();
     int run_script_file();
 
     Options options_;
-    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<Platform> platform_;
     World world_;
     ArtRegistry art_;
     std::unique_ptr<SceneTree> tree_;
@@ -61,6 +68,8 @@ class GameApp final : public ScriptHost {
     std::unique_ptr<GuiRouter> router_;
     double elapsed_ = 0.0;
     double next_frame_ = 0.0;
+    double last_frame_start_ = 0.0;
+    double backlog_ = 0.0;
     bool close_sent_ = false;
     bool first_frame_shown_ = false;
     RecordingRenderer frame_;

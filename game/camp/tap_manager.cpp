@@ -297,6 +297,18 @@ void TapManager::count_rental() {
     }
 }
 
+// A new player's first hundred gold buy the first upgrade: the Shop button says where.
+void TapManager::point_at_the_shop_once() {
+    FirstSteps& steps = master->first_steps;
+    if (!steps.shop_due(record().gold)) {
+        return;
+    }
+    steps.shop_shown = true;
+    if (auto* shop = find_as<Control>("ShopsButton")) {
+        pulse_for_attention(*shop, 3);
+    }
+}
+
 void TapManager::write_currency() {
     PlayerData& data = record();
     WalletPanel* w = live_wallet();
@@ -306,6 +318,7 @@ void TapManager::write_currency() {
         if (w) {
             w->update_gold(active_currency);
         }
+        point_at_the_shop_once();
     } else {
         data.experience = active_currency;
         data.total_experience = active_total_currency;

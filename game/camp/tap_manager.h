@@ -161,6 +161,7 @@ class TapManager : public TappingScene {
     PopUpStack pop_ups_;
     bool gold_mode() const;
     PlayerData& record() const;
+    void point_at_the_shop_once();
     void build_layout();
     void build_reward_bar();
     void build_buttons();

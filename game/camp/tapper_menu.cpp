@@ -37,6 +37,7 @@ TapperMenu::TapperMenu() : Screen("TapperMenu") {}
 TapperMenu::~TapperMenu() = default;
 
 void TapperMenu::_ready() {
+    master_->first_steps.camp_visited = true;
     build_status_panel();
     utils_of(*this).spawn_transition_screen(false);
     build_tapper();

@@ -56,6 +56,11 @@ PlayerData* Utils::current_record() const {
     return Master_node && !root_life_.expired() ? &Master_node->player_data : nullptr;
 }
 
+std::string Utils::numberize(double value) const {
+    const PlayerData* r = current_record();
+    return gleam::numberize(value, r ? number_notation_of(*r) : NumberNotation::suffixes);
+}
+
 PlayerData& Utils::record() const {
     return root().player_data;
 }

@@ -73,7 +73,8 @@ class Utils : public Node, public RecordNotifier {
     int64_t get_challenge_mode_level_limit(int64_t key_items) const {
         return gleam::get_challenge_mode_level_limit(key_items);
     }
-    std::string numberize(double value) const { return gleam::numberize(value); }
+    // In the player's notation once the root is set up.
+    std::string numberize(double value) const;
 
     // Toasts. Each call puts the next toast on screen on the following frame; further toasts
     // follow TIME seconds apart, in queue order.

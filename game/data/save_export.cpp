@@ -16,18 +16,6 @@ constexpr std::size_t kChecksumDigits = 8;
 // The base64 of the largest save the loader accepts, with room for the prefix and checksum.
 constexpr std::size_t kMaxExportTextBytes = (kMaxSaveTextBytes / 3 + 1) * 4 + 64;
 
-std::array<uint32_t, 256> crc_table() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}
-
 int base64_value(char c) {
     if (c >= 'A' && c <= 'Z') {
         return c - 'A';
@@ -133,15 +121,6 @@ ImportResult decode(std::string_view text) {
 
 }  // namespace
 
-uint32_t crc32_of(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = crc_table();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
 std::string base64_encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
@@ -219,6 +198,15 @@ std::string encode_export_text(const PlayerData& record) {
 
 std::string export_file_name(CalendarDay day) {
     return day.valid() ? "export-" + day_text(day) + ".txt" : std::string();
+}
+
+bool is_export_file_name(std::string_view name) {
+    constexpr std::string_view kStart = "export-";
+    constexpr std::string_view kEnd = ".txt";
+    return name.size() > kStart.size() + kEnd.size() && name.starts_with(kStart) &&
+           name.ends_with(kEnd) &&
+           parse_day_text(name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size()))
+               .has_value();
 }
 
 ImportResult decode_export_text(std::string_view text) {

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/crc32.h"
 #include "game/data/player_data.h"
 #include "game/data/save_history.h"
 
 namespace gleam {
 
 // A whole record as one line of text that survives a clipboard, a chat message or an e-mail:
-// "GLEAMORE-SAVE-v1:" (the game and the format version), the base64 of the save file's JSON,
+// "GLEAMORE-SAVE-v2:" (the game and the format version), the base64 of the save file's JSON,
 // ":" and the CRC-32 of that JSON in eight hexadecimal digits.
 inline constexpr std::string_view kExportPrefix = "GLEAMORE-SAVE-v";
 
@@ -19,6 +20,8 @@ std::string encode_export_text(const PlayerData& record);
 
 // "export-2026-12-30.txt" in the save folder, or empty for a day that is not valid.
 std::string export_file_name(CalendarDay day);
+// Whether `name` is exactly such a name.
+bool is_export_file_name(std::string_view name);
 
 enum class ImportRefusal {
     none,
@@ -42,8 +45,6 @@ struct ImportResult {
 // loader would refuse or repair, is refused with a message that says why.
 ImportResult decode_export_text(std::string_view text);
 
-// The CRC-32 (IEEE, as zip and PNG use it).
-uint32_t crc32_of(std::string_view bytes);
 std::string base64_encode(std::string_view bytes);
 // Strict: the standard alphabet, padded to a multiple of four, nothing else.
 std::optional<std::string> base64_decode(std::string_view text);

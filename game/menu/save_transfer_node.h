@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/core/numberize.h"
 #include "game/data/player_data.h"
 #include "game/menu/held_wipe.h"
 
@@ -43,12 +45,13 @@ class SaveTransferNode : public Control {
     void _process(double delta) override;
 
   private:
+    NumberNotation notation() const;
     void build_history_panel();
     void build_confirm_panel();
     void build_message_panel();
     void show_only(Panel* panel);
     void close();
-    void choose_day(const std::string& file, const std::string& day);
+    void choose_day(const std::filesystem::path& file, const std::string& day);
     void offer(PlayerData record, const std::string& question);
     void tell(const std::string& message);
     void on_yes_down();
@@ -73,6 +76,7 @@ class SaveTransferNode : public Control {
 };
 
 // "Levels 21, Gold 4.32K, Expeditions 3".
-std::string record_figures_text(const PlayerData& record);
+std::string record_figures_text(const PlayerData& record,
+                                NumberNotation notation = NumberNotation::suffixes);
 
 }  // namespace gleam

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/decimal_text.h"
 #include "engine/ui/control.h"
 #include "engine/world.h"
 #include "platform/headless/tree_dump.h"
@@ -31,13 +32,11 @@ constexpr long kMaxWheelSteps = 1000;
 
 // The whole word must be a finite decimal number; "1e300" parses, but callers bound it.
 double parse_number(const std::string& s, const char* what) {
-    double v = 0.0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, error] = std::from_chars(s.data(), end, v);
-    if (s.empty() || error != std::errc{} || ptr != end || !std::isfinite(v)) {
+    const DecimalRead read = read_decimal(s);
+    if (s.empty() || read.length != s.size() || !read.in_range || !std::isfinite(read.value)) {
         throw LineError(std::string("expected ") + what + ", got '" + s + "'");
     }
-    return v;
+    return read.value;
 }
 
 long parse_whole(const std::string& s, const char* what, long low, long high) {
@@ -128,18 +127,19 @@ class Runner {
                 return false;
             }
         } else if (command == "clock") {
-            std::string amount = word(args, "+SECONDS");
+            std::string amount = word(args, "+SECONDS or -SECONDS");
             no_more(args);
-            if (amount.size() < 2 || amount.front() != '+') {
-                throw LineError("clock takes +SECONDS, got '" + amount + "'");
+            // A clock set back is what a player does to a phone's date; the game must cope.
+            if (amount.size() < 2 || (amount.front() != '+' && amount.front() != '-')) {
+                throw LineError("clock takes +SECONDS or -SECONDS, got '" + amount + "'");
             }
             const double seconds = parse_number(amount.substr(1), "seconds");
             if (seconds < 0.0 || seconds > kLatestUnixTime) {
-                throw LineError("clock moves forward by 0 to " +
+                throw LineError("clock moves by 0 to " +
                                 std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
-                                " seconds, got '" + amount + "'");
+                                " seconds either way, got '" + amount + "'");
             }
-            host_.advance_clock(seconds);
+            host_.advance_clock(amount.front() == '-' ? -seconds : seconds);
         } else if (command == "screenshot") {
             std::string error;
             if (rest.empty() || !host_.screenshot(rest, error)) {
@@ -151,7 +151,8 @@ class Runner {
                 throw LineError("cannot write dump file '" + rest + "'");
             }
             host_.lay_out();
-            out << dump_tree(host_.tree().root()).dump(2) << "\n";
+            const ControlAt control_at = [this](Vec2 at) { return host_.control_at(at); };
+            out << dump_tree(host_.tree().root(), control_at).dump(2) << "\n";
         } else if (command == "expect-text") {
             std::string path = word(args, "a path");
             std::string expected;
@@ -222,10 +223,8 @@ class Runner {
     Vec2 reachable_centre(Control* c) {
         const Vec2 at = centre_of(c);
         Control* hit = host_.control_at(at);
-        for (Node* n = hit; n; n = n->parent()) {
-            if (n == c) {
-                return at;
-            }
+        if (press_reaches(*c, hit)) {
+            return at;
         }
         throw LineError("'" + c->path() + "' cannot be pressed: " +
                         (hit ? "'" + hit->path() + "' covers its centre"

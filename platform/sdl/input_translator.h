@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/letterbox.h"
-#include "platform/sdl/platform_event.h"
+#include "platform/common/letterbox.h"
+#include "platform/common/platform_event.h"
 
 union SDL_Event;
 struct SDL_Window;

@@ -8,9 +8,10 @@
 #include "engine/render/renderer.h"
 #include "engine/text/font_service.h"
 #include "engine/world.h"
+#include "platform/common/platform.h"
+#include "platform/common/platform_event.h"
+#include "platform/common/window_placement.h"
 #include "platform/sdl/input_translator.h"
-#include "platform/sdl/platform_event.h"
-#include "platform/sdl/window_placement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -22,7 +23,7 @@ class SdlFonts;
 class SdlRenderer;
 
 struct SdlOptions {
-    bool headless = false;  // dummy video driver, software renderer, hidden, dummy audio
+    bool headless = false;  // dummy video driver, software renderer, hidden, silent
     int window_width = 540;
     int window_height = 960;
     std::string title = "Gleamore";
@@ -34,34 +35,27 @@ struct SdlOptions {
 
 // The window, its renderer, text, sound and the OS, all from SDL. One at a time per process:
 // SDL itself is process-wide.
-class SdlPlatform {
+class SdlPlatform final : public Platform {
   public:
     // Null with a readable `error` when SDL, the window, the renderer or the font cannot start.
     // Sound never stops the game from starting: it falls back to silence.
     static std::unique_ptr<SdlPlatform> create(const SdlOptions& options, std::string& error);
-    ~SdlPlatform();
+    ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    Renderer& renderer();
-    FontService& fonts();
-    AudioService& audio();
+    Renderer& renderer() override;
+    FontService& fonts() override;
+    AudioService& audio() override;
     // Platform name from SDL ("Linux", "Windows", "Android", …) unless `platform_override` is set.
-    // A headless game's OS prints the web pages it is asked to open instead of opening them.
-    std::unique_ptr<OsServices> make_os(const std::string& platform_override);
+    std::unique_ptr<OsServices> make_os(const std::string& platform_override) override;
     // The per-user data folder with a trailing '/', or empty when SDL cannot provide one.
     static std::string pref_path();
 
-    // Appends the events that arrived since the last call. Closing the window only reports
-    // CloseRequested: the game decides when to stop.
-    void poll(std::vector<PlatformEvent>& out);
-    // False while the window is minimised or hidden by the system. A headless window is hidden
-    // on purpose and still draws.
-    bool should_draw() const { return drawable_; }
-    void present();
-    // True once after the window's picture was lost or changed size (exposed, resized,
-    // restored): a frame like the last one must then be drawn again, not skipped.
-    bool take_redraw_request() {
+    void poll(std::vector<PlatformEvent>& out) override;
+    bool should_draw() const override { return drawable_; }
+    void present() override;
+    bool take_redraw_request() override {
         bool needed = redraw_needed_;
         redraw_needed_ = false;
         return needed;
@@ -69,9 +63,8 @@ class SdlPlatform {
     void toggle_fullscreen();  // desktop fullscreen; F11 does this inside poll()
     bool is_fullscreen() const { return fullscreen_; }
 
-    double monotonic_seconds() const;
-    // Sleeps (never spins) until `monotonic_deadline`; returns at once when it has passed.
-    void wait_until(double monotonic_deadline);
+    double monotonic_seconds() const override;
+    void wait_until(double monotonic_deadline) override;
 
     const std::string& renderer_name() const { return renderer_name_; }
     const std::string& audio_driver() const;

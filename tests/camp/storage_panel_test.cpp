@@ -71,7 +71,7 @@ TEST_F(StoragePanelTest, FourColumnsOfTheInventoryWithoutPotions) {
         r.add_gleamore_to_inventory("Gleamore Shard", "Small", 4, "Gleamore");
         r.add_building_material_to_inventory("Wood", 7, "Building Material");
         r.add_key_item_to_inventory("Ancient Key", 1, "Key Item");
-        r.add_key_item_to_inventory("Mystery Idol", 1, "Key Item");
+        r.add_key_item_to_inventory("Fuzzlet", 1, "Key Item");
     });
     tapper_->_on_inventory_button_pressed();
     h_.step();
@@ -87,7 +87,7 @@ TEST_F(StoragePanelTest, FourColumnsOfTheInventoryWithoutPotions) {
     EXPECT_EQ(rows("Gleamore"), (std::vector<std::string>{row("GLEAMORE_SHARD_ICON", 4)}));
     EXPECT_EQ(rows("Building Material"), (std::vector<std::string>{row("WOOD_ICON", 7)}));
     EXPECT_EQ(rows("Key Item"),
-              (std::vector<std::string>{row("KEY_ITEM_ICON_0", 1), row("NO_ICON", 1)}));
+              (std::vector<std::string>{row("KEY_ITEM_ICON_0", 1), row("FUZZLET_ICON", 1)}));
     EXPECT_EQ(panel()->list("Potion"), nullptr);
 }
 

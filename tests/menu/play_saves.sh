@@ -94,5 +94,5 @@ screenshot $out/08_imported.png
 SCRIPT
 "$game" --headless --data-dir "$data" --clock "$clock" --script "$data/transfer.txt" >/dev/null
 expect_gold "$data/save/PlayerData.json" 4321
-grep -q '^GLEAMORE-SAVE-v1:' "$data/save/export-$today.txt"
+grep -q '^GLEAMORE-SAVE-v2:' "$data/save/export-$today.txt"
 echo "screenshots in $out"

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/decimal_text.h"
 #include "engine/ui/bbcode.h"
 #include "game/art/art_registry.h"
-#include "game/data/decimal_text.h"
 #include "game/data/player_data.h"
 #include "game/menu/debug_rules.h"
 #include "game/menu/help_pages.h"

@@ -5,11 +5,12 @@
 namespace gleam {
 namespace {
 
-TEST(SdlPlatform, HeadlessStartsWithSoftwareRendererAndDummySound) {
+TEST(SdlPlatform, HeadlessStartsWithSoftwareRendererAndNoSoundDevice) {
     auto platform = make_headless_sdl();
     ASSERT_NE(platform, nullptr);
     EXPECT_EQ(platform->renderer_name(), "software");
-    EXPECT_EQ(platform->audio_driver(), "dummy");
+    EXPECT_EQ(platform->audio_driver(), "none");
+    EXPECT_FALSE(platform->audio().audible());
     EXPECT_TRUE(platform->should_draw());
     std::vector<PlatformEvent> events;
     platform->poll(events);

@@ -27,8 +27,9 @@ path, keys, fields = sys.argv[1], int(sys.argv[2]), json.loads(sys.argv[3])
 record = dict(format_version=1, default_screen=-1, first_time_opened=False, inventory={},
               last_seen="1767225610")
 record.update(fields)
-for i in range(keys):
-    name = "Relic %d" % i
+names = ["Ancient Key", "Slime Orb", "Orc Totem", "Sun Fragment", "Dwarf Mineral",
+         "Golden Relic", "Crimson Ice", "Evil Effigy", "Demon Crest", "Gleamore Emblem", "Fuzzlet"]
+for name in names[:keys]:
     record["inventory"][name] = dict(record_type="KeyItem", object_name=name, quantity=1,
                                      type="Key Item")
 json.dump(record, open(path, "w"), indent=1)

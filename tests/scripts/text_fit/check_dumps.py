@@ -48,7 +48,7 @@ for path in sys.argv[1:]:
         for other in children[node["path"].rsplit("/", 1)[0]]:
             if other is node:
                 continue
-            if other["type"] in BUTTON_TYPES and other.get("pictured", True):
+            if other["type"] in BUTTON_TYPES and other.get("shows_face", True):
                 against = other["rect"]
             elif other.get("text_rect") and other["text"]:
                 against = other["text_rect"]
