@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kAchievementToast = "Achievement unlocked!";
 // The drain's countdown sums frame times, which miss 0.2 s by a rounding error; the slack keeps
 // toasts on the frame where 0.2 s have passed.
-constexpr double kSlack = 1e-9;
+constexpr double kToastTimeSlack = 1e-9;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void Utils::achievement_unlocked() {
 
 void Utils::_process(double delta) {
     notification_array_timeout -= delta;
-    if (notification_array_timeout > kSlack) {
+    if (notification_array_timeout > kToastTimeSlack) {
         return;
     }
     notification_array_timeout = TIME;

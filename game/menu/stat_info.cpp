@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rect2 kPanelRect{{50.0, 420.0}, {980.0, 640.0}};
 constexpr double kPad = 36.0;
-constexpr Vec2 kCloseSize{220.0, 84.0};
+constexpr Vec2 kInfoCloseSize{220.0, 84.0};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ StatInfoPanel::StatInfoPanel() : Panel("StatInfoPanel") {
     text_ = make_child<Label>("EffectsLabel");
     text_->set_rect(
         {{kPad, 96.0},
-         {kPanelRect.size.x - 2.0 * kPad, kPanelRect.size.y - 96.0 - kCloseSize.y - 40.0}});
+         {kPanelRect.size.x - 2.0 * kPad, kPanelRect.size.y - 96.0 - kInfoCloseSize.y - 40.0}});
     text_->set_font_size(34);
     text_->set_color(pal::WHITE);
     text_->set_autowrap(true);
@@ -67,9 +67,9 @@ StatInfoPanel::StatInfoPanel() : Panel("StatInfoPanel") {
     text_->set_mouse_filter(MouseFilter::Ignore);
 
     close_ = make_child<Button>("CloseButton", "Close");
-    close_->set_rect(
-        {{(kPanelRect.size.x - kCloseSize.x) / 2.0, kPanelRect.size.y - kCloseSize.y - 24.0},
-         kCloseSize});
+    close_->set_rect({{(kPanelRect.size.x - kInfoCloseSize.x) / 2.0,
+                       kPanelRect.size.y - kInfoCloseSize.y - 24.0},
+                      kInfoCloseSize});
     close_->set_font_size(36);
     close_->pressed.connect(this, [this] { hide(); });
     set_escape_action([this] { hide(); });
