@@ -5,9 +5,9 @@
 # Usage: play_saves.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
+out="${2:-$work/screenshots}"
 mkdir -p "$out"
 clock=1767225600
 

@@ -7,14 +7,9 @@
 # Usage: play_long_texts.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-work=$(mktemp -d)
+. "$(dirname "$0")/lib.sh"
 out="${2:-$work/screenshots}"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-if ! command -v python3 >/dev/null; then
-  echo "SKIP: python3 is needed to write the records"
-  exit 77
-fi
 
 # A fresh record, changed by the given Python statements on `record`.
 record() {
@@ -23,14 +18,10 @@ record() {
   printf 'wait 0.5\nclose\n' >"$dir/fresh.txt"
   "$game" --headless --data-dir "$dir" --seed 3 --clock 1800000000 --script "$dir/fresh.txt" \
     >/dev/null
-  python3 - "$dir/save/PlayerData.json" "$change" <<'PY'
-import json, sys
-path = sys.argv[1]
-record = json.load(open(path))
+  edit_record "$dir/save/PlayerData.json" "$change" <<'PY'
 # Last seen just after the simulated clock's start: no time away to pay on entry.
 record.update(first_time_opened=False, last_seen="1800000110")
 exec(sys.argv[2])
-json.dump(record, open(path, "w"), indent=1)
 PY
   rm -rf "$dir/save/backup"
 }
