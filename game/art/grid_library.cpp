@@ -75,7 +75,7 @@ std::optional<Color> parse_color(std::string_view text) {
     return palette_color(text);
 }
 
-bool is_transparent_symbol(char c) {
+bool is_clear_cell(char c) {
     return c == '.' || c == ' ';
 }
 
@@ -162,7 +162,7 @@ void GridLibrary::add_file(std::string_view path, std::string_view text) {
         throw ArtAssetError(std::string(path) + ":" + std::to_string(line) + ": " + what);
     };
     auto read_key = [&](const std::vector<std::string_view>& words, int line) {
-        if (words.size() != 3 || words[1].size() != 1 || is_transparent_symbol(words[1][0])) {
+        if (words.size() != 3 || words[1].size() != 1 || is_clear_cell(words[1][0])) {
             fail(line, "expected \"key C COLOUR\" with one character C other than '.'");
         }
         std::optional<Color> color = parse_color(words[2]);
@@ -257,7 +257,7 @@ void GridLibrary::check() const {
                     }
                     return false;
                 };
-                if (is_transparent_symbol(c) || has(legend_) || has(grid.keys) ||
+                if (is_clear_cell(c) || has(legend_) || has(grid.keys) ||
                     source.code_keys.find(c) != std::string::npos) {
                     continue;
                 }
