@@ -4,9 +4,7 @@
 // _DEFAULT and _PRESSED. The default-screen choice plate SCREEN_CHOICE_DEFAULT and its selected
 // look SCREEN_CHOICE_PRESSED (60 x 24, x4). The trophy plates ACHIEVEMENT_PLATE_UNLOCKED and
 // ACHIEVEMENT_PLATE_LOCKED (250 x 60, x4).
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "game/art/art_registry.h"
 #include "game/art/button_face.h"
@@ -17,87 +15,8 @@
 #include "game/art/settings_art.h"
 
 namespace gleam {
+
 namespace {
-
-using Grid = std::array<std::string_view, 16>;
-
-// clang-format off
-constexpr Grid kHills = {
-    "................",
-    "................",
-    "..........yy....",
-    ".........yYYo...",
-    "..........oo....",
-    "....ss..........",
-    "...sSSt.........",
-    "..sSSSSt..ss....",
-    ".sSSSSSSSsSSt...",
-    "sSSSSSSSSSSSSt..",
-    "gGGGGgGGGGGgGGG.",
-    "GGhGGGGhGGGGGhG.",
-    "hhhhhhhhhhhhhhh.",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kNote = {
-    "................",
-    "......iiiiiiii..",
-    "......iIIIIIIj..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "...iiiij.iiiij..",
-    "..iIIIIjiIIIIj..",
-    "..iIIIIjiIIIIj..",
-    "..jjjjj.jjjjj...",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kSpeaker = {
-    "................",
-    "................",
-    "......ij........",
-    ".....iIj...i....",
-    "....iIIj....i...",
-    ".iiiIIIj..i..i..",
-    ".iIIIIIj...i.i..",
-    ".iIIIIIj...i.i..",
-    ".iIIIIIj...i.i..",
-    ".jjjIIIj..i..i..",
-    "....jIIj....i...",
-    ".....jIj...i....",
-    "......jj........",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kBin = {
-    "................",
-    "......ssss......",
-    "..ssssSSSSssss..",
-    "..tttttttttttt..",
-    "...sSSSSSSSSt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sSSSSSSSSt...",
-    "....tttttttt....",
-    "................",
-    "................",
-    "................",
-};
-// clang-format on
 
 // The "off" look: the symbol drained of colour with a red bar across it.
 Image struck_through(Image symbol) {
@@ -115,22 +34,22 @@ void add_face_pair(ArtRegistry& art, const std::string& name, Image (*symbol)())
 }
 
 Image hills() {
-    return icon_from_grid(kHills);
+    return icon_from_grid(art_grid("settings_art/hills"));
 }
 Image hills_off() {
-    return struck_through(icon_from_grid(kHills));
+    return struck_through(icon_from_grid(art_grid("settings_art/hills")));
 }
 Image note() {
-    return icon_from_grid(kNote);
+    return icon_from_grid(art_grid("settings_art/note"));
 }
 Image note_off() {
-    return struck_through(icon_from_grid(kNote));
+    return struck_through(icon_from_grid(art_grid("settings_art/note")));
 }
 Image speaker() {
-    return icon_from_grid(kSpeaker);
+    return icon_from_grid(art_grid("settings_art/speaker"));
 }
 Image bin() {
-    return icon_from_grid(kBin, {{'s', pal::RED_LIGHT}, {'S', pal::RED}, {'t', pal::RED_DARK}});
+    return icon_from_grid(art_grid("settings_art/bin"));
 }
 
 constexpr int kChoiceWidth = 60;
