@@ -5,7 +5,8 @@ Both use SDL's software renderer in a 540 x 960 window on a virtual display (Xvf
 start-up to the first frame, a whole headless start-run-close, peak memory over 12 s of the Main
 Menu and over some minutes of tapping in the Camp, and idle CPU over 20 s in each screen: the Main
 Menu, the Camp, the Camp with a shop open over the auto-tapper, the Expedition screen, a challenge
-run, and the Camp in a full-size 1080 x 1920 window (with its peak memory). Prints min / median /
+run, the Main Menu with nothing on it moving (scenery off; with its music and muted) and the Camp in
+a full-size 1080 x 1920 window (with its peak memory). Prints min / median /
 max of each figure and of the ratio over the runs.
 
     bench/idle_compare.py [--game build/release/app/gleamore] [--runs 3] [--camp-seconds 300]
@@ -169,7 +170,7 @@ def tap_storm(display, pid, seconds):
     subprocess.run(["xdotool", "click", "--repeat", str(taps), "--delay", "33", "1"], env=env)
 
 
-def camp_save(game, data_dir, screen=-1):
+def camp_save(game, data_dir, screen=-1, settings=None):
     subprocess.check_call([game, "--headless", "--data-dir", data_dir, "--frames", "2"],
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     path = os.path.join(data_dir, "save", "PlayerData.json")
@@ -180,6 +181,7 @@ def camp_save(game, data_dir, screen=-1):
     # Seen a year from now: no time-away panel covers the Camp, which is then what a player
     # leaves running after closing it.
     record["last_seen"] = str(int(time.time()) + 365 * 86400)
+    record.update(settings or {})
     with open(path, "w") as f:
         json.dump(record, f)
     backup = os.path.join(data_dir, "save", "backup", "PlayerData.json")
@@ -192,10 +194,11 @@ SHOP_OPEN = "wait 2\npress AutoClickerButton\nwait 1\npress ShopsButton\n"
 CHALLENGE_RUN = "wait 1\npress ChallengeModeButton\nwait 0.6\npress YesBtn\n"
 
 
-def screen_idle(args, game_env, workdir, screen=-1, script=None, window=None, seconds=None, settle=9.0):
+def screen_idle(args, game_env, workdir, screen=-1, script=None, window=None, seconds=None, settle=9.0,
+                settings=None):
     """Idle CPU and peak memory of the game left on one screen."""
     data_dir = tempfile.mkdtemp(dir=workdir)
-    camp_save(args.game, data_dir, screen)
+    camp_save(args.game, data_dir, screen, settings)
     cmd = [args.game, "--data-dir", data_dir]
     if script:
         path = os.path.join(data_dir, "steps.txt")
@@ -268,6 +271,11 @@ def one_run(args, bare, display, workdir):
 
     # The other screens, each beside the bare program's idle over the same span.
     for key, kwargs in (("shop_idle_cpu", dict(script=SHOP_OPEN)),
+                        # Nothing on screen changes: the Main Menu without scrolling scenery, with
+                        # and without its music.
+                        ("still_idle_cpu", dict(screen=0, settings={"parallaxToggled": False})),
+                        ("mute_idle_cpu", dict(screen=0, settings={"parallaxToggled": False,
+                                                                   "is_muted": True})),
                         ("expedition_idle_cpu", dict(screen=1)),
                         # A challenge run lasts a few seconds: measured while it runs.
                         ("challenge_cpu", dict(script=CHALLENGE_RUN, seconds=3.0, settle=5.0)),
@@ -308,7 +316,8 @@ def main():
         shutil.rmtree(workdir, ignore_errors=True)
     print(f"{'figure':<16} {'game min/med/max':>26}   {'bare min/med/max':>26}   {'ratio min/med/max':>26}")
     for key in ("startup_ms", "headless_s", "menu_peak_mib", "camp_peak_mib", "full_peak_mib",
-                "camp_idle_cpu", "menu_idle_cpu", "shop_idle_cpu", "expedition_idle_cpu",
+                "camp_idle_cpu", "menu_idle_cpu", "still_idle_cpu", "mute_idle_cpu", "shop_idle_cpu",
+                "expedition_idle_cpu",
                 "challenge_cpu", "full_idle_cpu"):
         game = [r[key][0] for r in runs if r[key][0] is not None]
         bare_v = [r[key][1] for r in runs if r[key][1] is not None]

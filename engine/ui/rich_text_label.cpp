@@ -202,6 +202,7 @@ void RichTextLabel::draw(DrawContext& ctx, const Transform2D& drawn_at, Color ti
                 continue;
             }
             // The wave moves each character on its own, offset in phase along the line.
+            ctx.moves_with_time = true;
             double x = x0 + p.x;
             size_t i = 0;
             while (i < p.text.size()) {

@@ -172,7 +172,6 @@ MasterTimer* MasterNode::catch_up_master_timer() {
 // A frame that took longer than a second left the clock's ticks behind the wall clock: the
 // computer slept, or the window was dragged or hidden without a focus event.
 void MasterNode::catch_up_after_a_stall() {
-    constexpr double kStallSeconds = 1.0;
     const double now = world().now();
     const bool stalled = now - last_frame_unix_time_ > kStallSeconds;
     last_frame_unix_time_ = now;

@@ -102,7 +102,12 @@ class MasterNode : public Node2D {
     // first, so writes reach the disk in the order they were made.
     void settle_background_write();
     // How many autosaves wrote (or are writing) the record.
+    // A frame later than this after the last one means the machine stalled or slept.
+    static constexpr double kStallSeconds = 1.0;
+
     int64_t autosave_writes() const { return autosave_writes_; }
+    // Until the next autosave is due.
+    double quiet_seconds() const override;
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();

@@ -1,8 +1,10 @@
 // The saves nobody asks for: the open screen's autosave, the day's history copy, and replacing
 // the record with an earlier day's or an imported one.
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <iostream>
+#include <limits>
 
 #include "engine/time/clock.h"
 #include "engine/world.h"
@@ -65,6 +67,20 @@ void MasterNode::_process(double delta) {
     } else if (autosave_.advance(delta)) {
         autosave();
     }
+}
+
+double MasterNode::quiet_seconds() const {
+    if (autosave_stamp_due_) {
+        return 0.0;
+    }
+    double quiet =
+        instancedMenu ? autosave_.seconds_left() : std::numeric_limits<double>::infinity();
+    // A longer rest would look like a stall to the next frame, which sets a running expedition's
+    // clock again from its end times.
+    if (get_master_timer_ref()) {
+        quiet = std::min(quiet, 0.5 * kStallSeconds);
+    }
+    return quiet;
 }
 
 void MasterNode::autosave() {

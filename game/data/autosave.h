@@ -17,6 +17,8 @@ class Autosave {
     // One frame; true when a write is due. A frame longer than the interval (a stalled machine)
     // gives one write, not a burst of them.
     bool advance(double delta);
+    // Seconds of frames until advance() answers true.
+    double seconds_left() const { return kIntervalSeconds - elapsed_; }
     // The main file received `record`, by this or any other save (or it was just read from it).
     void written(const PlayerData& record);
     bool differs_from_last_write(const PlayerData& record) const;

@@ -65,6 +65,7 @@ class SdlPlatform final : public Platform {
 
     double monotonic_seconds() const override;
     void wait_until(double monotonic_deadline) override;
+    void wait_for_event_until(double monotonic_deadline) override;
 
     const std::string& renderer_name() const { return renderer_name_; }
     const std::string& audio_driver() const;

@@ -42,6 +42,7 @@ class Win32Platform final : public Platform {
     }
     double monotonic_seconds() const override;
     void wait_until(double monotonic_deadline) override;
+    void wait_for_event_until(double monotonic_deadline) override;
 
     // The window procedure's share of the work; answers whether the message was handled.
     bool handle(unsigned message, uintptr_t wparam, intptr_t lparam, intptr_t& result);

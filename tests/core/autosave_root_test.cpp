@@ -60,6 +60,23 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
     EXPECT_EQ(on_disk(main_file()).gold, 424242) << "the last write already holds the record";
 }
 
+// The loop may rest while the root is quiet: the quiet time must end with the autosave's frame.
+TEST_F(AutosaveRootTest, TheRootIsQuietUntilTheAutosaveIsDue) {
+    start_quiet_camp();
+    h_.run_for(10.0);
+    EXPECT_NEAR(root_->quiet_seconds(), 20.0, 1.5 / 60.0);
+    tapper_->active_currency = 55;
+    const int64_t writes = root_->autosave_writes();
+    const auto frames = static_cast<int>(std::lround(root_->quiet_seconds() * 60.0));
+    h_.step(frames - 1);
+    EXPECT_GT(root_->quiet_seconds(), 0.0);
+    h_.step();
+    EXPECT_EQ(root_->quiet_seconds(), 0.0) << "the changed record is stamped in the next frame";
+    h_.step();
+    EXPECT_EQ(root_->autosave_writes(), writes + 1);
+    EXPECT_NEAR(root_->quiet_seconds(), 30.0, 1.5 / 60.0);
+}
+
 TEST_F(AutosaveRootTest, AScreenChangeRestartsTheIntervalAndNoScreenMeansNoAutosave) {
     start_quiet_camp();
     h_.run_for(20.0);
