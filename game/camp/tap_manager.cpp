@@ -76,8 +76,6 @@ void TapManager::_ready() {
     master->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
     parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
-    active_currency = data.gold;
-    active_total_currency = data.total_gold;
     active_tool_level = tap_rules::camp_tool_level(data.pickaxe_level);
     set_player_data_variables();
     setupTierForBreakable();
@@ -263,10 +261,8 @@ void TapManager::break_target() {
     double u = static_cast<double>(world().random().randi_range(120, 200)) / 100.0;
     experienceToAdd =
         tap_rules::break_payout(u, reward_multiplier, combo_.bonus(), broken_tier_payout);
-    active_currency += experienceToAdd;
-    active_total_currency += experienceToAdd;
     // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
-    write_currency();
+    pay(experienceToAdd);
     if (new_rental) {
         setupTierForBreakable();
     }
@@ -306,21 +302,21 @@ void TapManager::point_at_the_shop_once() {
     }
 }
 
-void TapManager::write_currency() {
+void TapManager::pay(double amount) {
     PlayerData& data = record();
     WalletPanel* w = live_wallet();
     if (gold_mode()) {
-        data.gold = active_currency;
-        data.total_gold = active_total_currency;
+        data.gold += amount;
+        data.total_gold += amount;
         if (w) {
-            w->update_gold(active_currency);
+            w->update_gold(data.gold);
         }
         point_at_the_shop_once();
     } else {
-        data.experience = active_currency;
-        data.total_experience = active_total_currency;
+        data.experience += amount;
+        data.total_experience += amount;
         if (w) {
-            w->update_exp(active_currency);
+            w->update_exp(data.experience);
         }
     }
 }
@@ -357,18 +353,13 @@ void TapManager::auto_tap(double delta) {
     }
     experienceToAdd = world().random().randf_range(LOW_RANGE, HIGH_RANGE) * auto_tap_multiplier *
                       pup_time_is_money;
-    active_currency += experienceToAdd;
-    active_total_currency += experienceToAdd;
-    write_currency();
+    pay(experienceToAdd);
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", experienceToAdd);
     show_pop_up(text, 0.0, 0.0, false);
 }
 
 void TapManager::update_currency_text_handler(double remainder) {
-    if (gold_mode()) {
-        active_currency = remainder;
-    }
     if (WalletPanel* w = live_wallet()) {
         w->update_gold(remainder);
     }
@@ -376,8 +367,6 @@ void TapManager::update_currency_text_handler(double remainder) {
 
 void TapManager::update_current_currency_time_away() {
     const PlayerData& data = record();
-    active_currency = gold_mode() ? data.gold : data.experience;
-    active_total_currency = gold_mode() ? data.total_gold : data.total_experience;
     // The away panel pays both currencies, so both labels are refreshed.
     if (WalletPanel* w = live_wallet()) {
         w->update_gold(data.gold);
@@ -401,9 +390,6 @@ void TapManager::reset_rewardsBar() {
 }
 
 void TapManager::switch_currency(bool to_gold) {
-    // A payout still waiting in the balance is the old mode's; it goes into the record before
-    // the balance is reloaded for the new mode.
-    write_currency();
     parent_host->master_save();
     if (!target_life_.expired() && tapper_target) {
         tapper_target->queue_free();
@@ -413,8 +399,6 @@ void TapManager::switch_currency(bool to_gold) {
     chest_spawn = false;
     PlayerData& data = record();
     active_tool_level = tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
-    active_currency = to_gold ? data.gold : data.experience;
-    active_total_currency = to_gold ? data.total_gold : data.total_experience;
     parent_host->currency_type =
         to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
     set_player_data_variables();

@@ -31,8 +31,7 @@ class WalletPanel;
 struct PlayerData;
 
 // The camp's clicker: taps that no control takes break ore rocks for gold (pickaxe) or training
-// dummies for experience (sword). It keeps its own copy of the mode's balance and lifetime total
-// and writes both into the record at every payout.
+// dummies for experience (sword). Every payout goes straight into the record, the only balance.
 class TapManager : public TappingScene {
   public:
     enum class NPCS { BLACKSMITH, WIZARD, MERCHANT, ALCHEMIST, ARCHITECT };
@@ -57,10 +56,8 @@ class TapManager : public TappingScene {
     void update_currency_text_handler(double remainder);
     void update_range_text();
     void update_current_currency_time_away();
-    // The shops change the record directly. A payout can still wait in the tapper's balance
-    // (after a chest), so a purchase writes it in first and reloads the balance afterwards.
-    void write_balance_to_record();
-    void reload_balance_from_record();
+    // The shops spend from the record directly; the wallet then shows what is left.
+    void show_balance();
     // A tier of the mode on screen was rented in the shop and saved. The target being tapped
     // keeps its strength and pays as it is; the tier setup takes up the rental at the next one.
     void rental_bought();
@@ -104,8 +101,6 @@ class TapManager : public TappingScene {
     PowerUpManager* pup_manager = nullptr;
 
     int64_t active_rental_qty = 0;
-    double active_currency = 0.0;
-    double active_total_currency = 0.0;
     int64_t active_tool_level = 1;
     double experienceToAdd = 0.0;
     int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
@@ -167,7 +162,8 @@ class TapManager : public TappingScene {
                                    Vec2 screen_at, const std::string& caption);
     void spawn_target(const std::string& scene, bool ore);
     void break_target();
-    void write_currency();
+    // Adds a payout to the record's balance and total of the mode, and shows it.
+    void pay(double amount);
     void switch_currency(bool to_gold);
     void auto_tap(double delta);
     void show_pop_up(const std::string& text, double size, double amount, bool customize);

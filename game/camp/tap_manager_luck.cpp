@@ -123,10 +123,8 @@ void TapManager::treasure_reward() {
         treasure_rules::currency_range(player_avarice, data.latest_gate_opened);
     int64_t reward = random.randi_range(range.low, range.high);
     std::string message = "Gained " + std::to_string(reward);
-    active_currency += static_cast<double>(reward);
-    active_total_currency += static_cast<double>(reward);
+    pay(static_cast<double>(reward));
     double secret_draw = random.randf_range(1.0, 51.0);
-    write_currency();
     message += gold ? " gold!" : " XP!";
     std::vector<std::string> pictures{gold ? "CURRENCY_GOLD_ICON" : "CURRENCY_XP_ICON"};
     if (treasure_rules::secret_found(secret_draw) && !data.secret_fuzzlet) {

@@ -1,5 +1,4 @@
-// The tapper's side of the camp shop: opening it, and keeping its own balance in step with the
-// record that the shop spends from.
+// The tapper's side of the camp shop: opening it, and showing what the shop left in the record.
 #include "engine/ui/base_button.h"
 #include "game/camp/camp_shop_scenes.h"
 #include "game/camp/tap_manager.h"
@@ -27,19 +26,12 @@ void TapManager::_on_shop_button_pressed() {
     button->set_disabled(true);
 }
 
-void TapManager::write_balance_to_record() {
-    write_currency();
-}
-
 void TapManager::rental_bought() {
     rental_waiting_ = true;
 }
 
-void TapManager::reload_balance_from_record() {
+void TapManager::show_balance() {
     const PlayerData& data = record();
-    bool gold = gold_mode();
-    active_currency = gold ? data.gold : data.experience;
-    active_total_currency = gold ? data.total_gold : data.total_experience;
     if (WalletPanel* w = live_wallet()) {
         w->update_gold(data.gold);
         w->update_exp(data.experience);

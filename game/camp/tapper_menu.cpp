@@ -99,12 +99,6 @@ void TapperMenu::master_save() {
     master_->save_game();
 }
 
-void TapperMenu::write_pending_to_record() {
-    if (TapManager* t = tapper()) {
-        t->write_balance_to_record();
-    }
-}
-
 void TapperMenu::expedition_complete_attention() {
     if (expedition_button_) {
         expedition_button_->set_texture_normal(

@@ -29,8 +29,6 @@ class TapperMenu : public Screen {
 
     bool offers_expedition_complete_attention() const override { return true; }
     void expedition_complete_attention() override;
-    // A break's payout can wait in the tapper's own balance.
-    void write_pending_to_record() override;
 
     void master_save();
     void toggleAreYouSurePanel();

@@ -86,9 +86,6 @@ double MasterNode::quiet_seconds() const {
 void MasterNode::autosave() {
     // A write that failed is forgotten here, so the same record is tried again.
     settle_background_write();
-    if (instancedMenu) {
-        instancedMenu->write_pending_to_record();
-    }
     if (!autosave_.differs_from_last_write(player_data)) {
         return;
     }
@@ -103,7 +100,6 @@ void MasterNode::autosave() {
 }
 
 void MasterNode::write_stamped_autosave() {
-    instancedMenu->write_pending_to_record();
     if (focused_ && !player_data.time_debug_flag) {
         player_data.last_seen = std::to_string(seconds_now_up(world().now()));
     }
@@ -127,9 +123,6 @@ void MasterNode::start_background_write(std::string text) {
 
 WriteResult MasterNode::keep_record_in_history() {
     settle_background_write();
-    if (instancedMenu) {
-        instancedMenu->write_pending_to_record();
-    }
     return save_history().keep(encode_player_data(player_data), today());
 }
 

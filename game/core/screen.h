@@ -24,9 +24,6 @@ class Screen : public Control {
     // The Main Menu and the Camp mark their expedition button when an expedition ends elsewhere.
     virtual bool offers_expedition_complete_attention() const { return false; }
     virtual void expedition_complete_attention() {}
-    // What the screen shows but has not yet put into the record goes in before a save that the
-    // screen did not ask for.
-    virtual void write_pending_to_record() {}
 
     // What every screen-change button does: a press while a covering fade runs is ignored;
     // otherwise the fade starts (its end builds `to`, saves and frees this screen), `pressed`

@@ -184,20 +184,13 @@ NpcDialogue* UpgradeShopPanel::dialogue() const {
     return dialogue_life_.expired() ? nullptr : npcRef;
 }
 
-void UpgradeShopPanel::write_tapper_balance() {
+void UpgradeShopPanel::show_tapper_balance() {
     if (TapManager* t = tapper()) {
-        t->write_balance_to_record();
-    }
-}
-
-void UpgradeShopPanel::reload_tapper_balance() {
-    if (TapManager* t = tapper()) {
-        t->reload_balance_from_record();
+        t->show_balance();
     }
 }
 
 void UpgradeShopPanel::save_game() {
-    write_tapper_balance();
     master->save_game();
 }
 
@@ -318,7 +311,6 @@ void UpgradeShopPanel::closeShop() {
         cover->hide();
     }
     set_mouse_filter(MouseFilter::Ignore);
-    write_tapper_balance();
     master->save_backup_game();
 }
 

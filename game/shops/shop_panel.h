@@ -42,13 +42,11 @@ class UpgradeShopPanel : public CampShop {
     void toggleTools(bool on = true);
     void ui_setup();
 
-    // Every purchase runs its rule here: the tapper's balance is written into the record first
-    // (a payout may still wait in it) and reloaded afterwards, so neither copy goes stale.
+    // Every purchase runs its rule on the record here, and the wallet then shows what is left.
     template <class Rule>
     auto purchase(Rule&& rule) {
-        write_tapper_balance();
         auto result = rule(record());
-        reload_tapper_balance();
+        show_tapper_balance();
         return result;
     }
     void save_game();
@@ -86,8 +84,7 @@ class UpgradeShopPanel : public CampShop {
     void spawn_shopkeeper_ui(NPCS npc);
     void free_active_panel();
     void refresh_tabs();
-    void write_tapper_balance();
-    void reload_tapper_balance();
+    void show_tapper_balance();
 
     Panel* inner_ = nullptr;
     Label* title_ = nullptr;

@@ -58,8 +58,7 @@ TEST_F(CampTapperTest, EntryIsGoldModeAtLevelOne) {
     });
     EXPECT_EQ(camp_->currency_type, TapperMenu::CURRENCY_TYPE::GOLD);
     EXPECT_EQ(tapper_->taps_until_reward, 198);
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 12.0);
-    EXPECT_DOUBLE_EQ(tapper_->active_total_currency, 40.0);
+    EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(12.0)), std::string::npos);
     EXPECT_NEAR(tapper_->CRITICAL_CHANCE, 0.9525, 1e-12);
     EXPECT_TRUE(tapper_->gold_button()->is_disabled());
     EXPECT_FALSE(tapper_->xp_button()->is_disabled());
@@ -272,7 +271,7 @@ TEST_F(CampTapperTest, SwitchingModeSavesFirstAndBringsTheDummies) {
     tapper_->_on_toggle_exp_button_pressed();
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
     EXPECT_EQ(camp_->currency_type, TapperMenu::CURRENCY_TYPE::EXP);
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 7.0);
+    EXPECT_DOUBLE_EQ(root_->player_data.experience, 7.0);
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Dummy_t1");
     EXPECT_EQ(music_of(h_.root()).current_song_name, "fields");
     EXPECT_TRUE(root_->camp_bg->is_visible());
@@ -285,19 +284,24 @@ TEST_F(CampTapperTest, SwitchingModeSavesFirstAndBringsTheDummies) {
     EXPECT_DOUBLE_EQ(root_->player_data.gold, gold);
 }
 
-TEST_F(CampTapperTest, ShopSpendingAndOfflineRewardsReachTheTappersBalance) {
+// Shops and the away panel change the record; the wallet shows it and the next payout adds to it.
+TEST_F(CampTapperTest, ShopSpendingAndOfflineRewardsShowAndLaterPayoutsAddToThem) {
     start_camp([](PlayerData& r) {
         r.gold = 100.0;
         r.total_gold = 100.0;
     });
     root_->player_data.gold = 60.0;
     tapper_->update_currency_text_handler(60.0);
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 60.0);
+    EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(60.0)), std::string::npos);
     root_->player_data.gold += 25.0;
     root_->player_data.total_gold += 25.0;
     root_->time_away_update.emit();
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 85.0);
-    EXPECT_DOUBLE_EQ(tapper_->active_total_currency, 125.0);
+    EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(85.0)), std::string::npos);
+    break_once();
+    const double paid = tapper_->experienceToAdd;
+    ASSERT_GT(paid, 0.0);
+    EXPECT_DOUBLE_EQ(root_->player_data.gold, 85.0 + paid);
+    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, 125.0 + paid);
 }
 
 TEST_F(CampTapperTest, LeavingStoresTheRentalsAndSaves) {

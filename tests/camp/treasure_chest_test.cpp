@@ -63,7 +63,6 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     EXPECT_EQ(count_children<TapBreakable>(), 2) << "the broken rock and the chest, no new rock";
     double paid = root_->player_data.gold;
     EXPECT_GT(paid, 0.0);
-    EXPECT_DOUBLE_EQ(paid, tapper_->active_currency);
     EXPECT_DOUBLE_EQ(root_->player_data.total_gold, paid);
     EXPECT_NE(tapper_->wallet->MidLabel->visible_text().find(std::to_string(int(paid))),
               std::string::npos);

@@ -41,10 +41,8 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
     h_.run_for(31.0);
     EXPECT_EQ(on_disk(main_file()).gold, 424242) << "nothing changed, nothing written";
 
-    // Gold taken from the record behind the tapper's back: the tapper's balance is what the
-    // player sees, and the autosave takes it.
     // The check ran at 30 s; the next one comes at 60 s.
-    tapper_->active_currency = 777;
+    root_->player_data.gold = 777;
     h_.run_for(28.0);
     EXPECT_EQ(on_disk(main_file()).gold, 424242);
     h_.run_for(1.5);
@@ -65,7 +63,7 @@ TEST_F(AutosaveRootTest, TheRootIsQuietUntilTheAutosaveIsDue) {
     start_quiet_camp();
     h_.run_for(10.0);
     EXPECT_NEAR(root_->quiet_seconds(), 20.0, 1.5 / 60.0);
-    tapper_->active_currency = 55;
+    root_->player_data.gold = 55;
     const int64_t writes = root_->autosave_writes();
     const auto frames = static_cast<int>(std::lround(root_->quiet_seconds() * 60.0));
     h_.step(frames - 1);
@@ -81,7 +79,7 @@ TEST_F(AutosaveRootTest, AScreenChangeRestartsTheIntervalAndNoScreenMeansNoAutos
     start_quiet_camp();
     h_.run_for(20.0);
     root_->save_game();
-    tapper_->active_currency = 55;
+    root_->player_data.gold = 55;
     h_.run_for(25.0);
     EXPECT_NE(on_disk(main_file()).gold, 55) << "30 s since the last save, not since start";
     h_.run_for(6.0);
@@ -95,12 +93,12 @@ TEST_F(AutosaveRootTest, TheFirstSaveOfEachDayIsKeptInTheHistory) {
     ASSERT_TRUE(fs::exists(history_file(first)));
     EXPECT_EQ(on_disk(history_file(first)).gold, 40);
 
-    tapper_->active_currency = 90;
+    root_->player_data.gold = 90;
     h_.run_for(31.0);
     EXPECT_EQ(on_disk(history_file(first)).gold, 40) << "only the day's first save";
 
     h_.clock().advance(86400.0);
-    tapper_->active_currency = 120;
+    root_->player_data.gold = 120;
     h_.run_for(31.0);
     const CalendarDay second = root_->today();
     ASSERT_NE(second, first);
@@ -113,7 +111,7 @@ TEST_F(AutosaveRootTest, AFailedAutosaveIsTriedAgainAtTheNextInterval) {
     root_->save_game();
     // A save file that would have to live inside a file cannot be written, even by root.
     root_->save_data_name = "PlayerData.json/inner";
-    tapper_->active_currency = 31;
+    root_->player_data.gold = 31;
     ::testing::internal::CaptureStdout();
     h_.run_for(31.0);
     root_->settle_background_write();

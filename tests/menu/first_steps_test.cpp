@@ -39,8 +39,7 @@ class FirstStepsTest : public testing::MainMenuFixture {
         root_->player_data.gold = gold;
         TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu)->tapper();
         ASSERT_NE(tapper, nullptr);
-        tapper->reload_balance_from_record();
-        tapper->write_balance_to_record();
+        tapper->show_balance();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/ui/texture_rect.h"
 #include "game/camp/tween_label.h"
 #include "game/core/utils.h"
+#include "game/core/wallet_panel.h"
 #include "game/shops/shop_layout.h"
 #include "game/shops/shop_locked_panel.h"
 #include "game/shops/shopkeeper_lines.h"
@@ -81,10 +82,9 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
     EXPECT_FALSE(r.inventory.contains("Gleamore Shard"));
     EXPECT_EQ(text_of(pickaxe("UpgradeRowTapBoost/Name")), "Pickaxe Upgrade | Lvl: 3");
     EXPECT_EQ(text_of(pickaxe("ShopPanelTop/AutoTapRow/Label")), "2x > 3x");
-    // The tapper works with the new tool and holds the spent balance.
+    // The tapper works with the new tool.
     EXPECT_DOUBLE_EQ(tapper_->tap_multiplier, 2.0);
     EXPECT_DOUBLE_EQ(tapper_->auto_tap_multiplier, 2.0);
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 0.0);
     PlayerData saved = read_record(main_file());
     EXPECT_EQ(saved.pickaxe_level, 3);
     EXPECT_EQ(saved.pickaxe_auto_tap, 2);
@@ -107,7 +107,6 @@ TEST_F(ShopPanelTest, TheAutoTapperUnderTheShopPaysEverySecond) {
         }
         most_pop_ups = std::max(most_pop_ups, pop_ups);
     }
-    tapper_->write_balance_to_record();
     // Five payouts of 0.15 to 0.5 gold each.
     EXPECT_GE(root_->player_data.gold - before, 5 * 0.15);
     EXPECT_LE(root_->player_data.gold - before, 6 * 0.5);
@@ -116,21 +115,33 @@ TEST_F(ShopPanelTest, TheAutoTapperUnderTheShopPaysEverySecond) {
     EXPECT_EQ(top_layer_child<UpgradeShopPanel>(), shop_);
 }
 
-TEST_F(ShopPanelTest, APayoutStillInTheTapperPaysAndStaysSpent) {
-    open_shop([](PlayerData& r) { give(r, "Gleamore Shard", 3); });
-    // A break that brought a chest keeps its payout in the tapper until the next payout.
-    tapper_->active_currency += 300.0;
-    tapper_->active_total_currency += 300.0;
-    ASSERT_DOUBLE_EQ(root_->player_data.gold, 0.0);
+// The shop spends what the tapper paid into the record, and the next payout adds to what is left.
+TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
+    open_shop([](PlayerData& r) {
+        give(r, "Gleamore Shard", 3);
+        r.gold = 190.0;
+        r.total_gold = 190.0;
+    });
+    tapper_->pup_odds = -1.0;
+    tapper_->treasure_odds = -1.0;
+    while (root_->player_data.gold < 200.0) {
+        tapper_->tap();
+    }
+    const double earned = root_->player_data.total_gold;
+    const double left = root_->player_data.gold - 200.0;
+    const std::string shown_before = tapper_->wallet->MidLabel->text();
 
     press(pickaxe("UpgradeRowTapBoost/UpgradeButton"));
     EXPECT_EQ(root_->player_data.pickaxe_level, 2);
-    EXPECT_DOUBLE_EQ(root_->player_data.gold, 100.0);
-    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, 300.0);
-    EXPECT_DOUBLE_EQ(tapper_->active_currency, 100.0);
-    tapper_->write_balance_to_record();
-    EXPECT_DOUBLE_EQ(root_->player_data.gold, 100.0);
-    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 100.0);
+    EXPECT_DOUBLE_EQ(root_->player_data.gold, left);
+    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, earned);
+    EXPECT_NE(tapper_->wallet->MidLabel->text(), shown_before) << "the wallet shows the spending";
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, left);
+    tapper_->treasure_odds = -1.0;
+    while (root_->player_data.gold == left) {
+        tapper_->tap();
+    }
+    EXPECT_DOUBLE_EQ(root_->player_data.gold - left, root_->player_data.total_gold - earned);
 }
 
 TEST_F(ShopPanelTest, RefusedPurchasesChangeNothingAndSayWhy) {

@@ -236,14 +236,12 @@ TEST_F(ShopkeeperPagesTest, ADummyRentedInGoldModeWaitsForExperienceMode) {
     EXPECT_EQ(read_record(main_file()).dummy_rentals, 32);
     press("UpgradeShopPanel/shopTitle/ExitButton");
     h_.run_for(0.5);
-    // A break that brought a chest keeps its payout in the tapper until the next write.
-    double gold = record().gold;
-    tapper_->active_currency += 300.0;
+    // The switch saves the record with the gold the shop left.
+    const double gold = record().gold;
     tapper_->_on_toggle_exp_button_pressed();
     EXPECT_EQ(tapper_->dummy, "Dummy_t2");
     EXPECT_EQ(tapper_->qty_label()->text(), "32x");
-    EXPECT_DOUBLE_EQ(record().gold, gold + 300.0);
-    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold + 300.0);
+    EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
 }
 
 TEST_F(ShopkeeperPagesTest, MaterialsAreShownAgainstTheTierAndWoodIsAskedAfterStone) {
