@@ -52,11 +52,11 @@ PlayerData& TapManager::record() const {
 }
 
 bool TapManager::gold_mode() const {
-    return get_currency_type() == 0;
+    return !session_ || session_->gold();
 }
 
 int TapManager::get_currency_type() const {
-    return parent_host && parent_host->currency_type == TapperMenu::CURRENCY_TYPE::EXP ? 1 : 0;
+    return gold_mode() ? 0 : 1;
 }
 
 WalletPanel* TapManager::live_wallet() const {
@@ -69,8 +69,7 @@ void TapManager::_enter_tree() {
 
 void TapManager::_ready() {
     world().random().randomize(world().now());
-    get_player_attributes();
-    pup_odds = tap_rules::power_up_odds(player_luck);
+    session_.emplace(record());
     combo_bar()->set_range(0.0, static_cast<double>(progressBarLimit));
     set_combo_value(0.0);
     master->toggle_cave_and_camp_bg(true);
@@ -113,37 +112,20 @@ void TapManager::_exit_tree() {
 }
 
 void TapManager::get_player_attributes() {
-    const PlayerData& data = record();
-    player_power = data.power;
-    player_luck = data.luck;
-    player_avarice = data.avarice;
-    player_perception = data.perception;
-    player_collector = data.collector;
+    session_->take_attributes();
 }
 
 void TapManager::set_player_data_variables() {
-    const PlayerData& data = record();
-    bool gold = gold_mode();
-    int64_t level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
-    tap_multiplier = get_tap_multiplier(level);
-    reward_multiplier = get_reward_multiplier(level);
-    auto_tap_multiplier = static_cast<double>(
-        get_auto_tap_multiplier(gold ? data.pickaxe_auto_tap : data.sword_auto_tap));
-    combo_multiplier =
-        get_combo_fill_multiplier(gold ? data.pickaxe_combo_ease : data.sword_combo_ease);
-    combo_.set_boost(
-        get_combo_reward_multiplier(gold ? data.pickaxe_combo_boost : data.sword_combo_boost));
-    CRITICAL_CHANCE = get_critical_chance(reward_multiplier);
+    session_->take_tool();
     // A lit combo pays with the boost of the tool in hand, also right after a switch.
-    combo_view_.show_boost(combo_);
+    combo_view_.show_boost(session_->combo());
     setUpRewardNumber();
 }
 
 void TapManager::setUpRewardNumber(double mod, bool cancel) {
-    taps_until_reward =
-        tap_rules::reward_threshold(tap_multiplier, mod, cancel, tier_hp_multiplier);
-    reward_bar_->set_range(0.0, static_cast<double>(taps_until_reward));
-    reward_bar_->set_value(static_cast<double>(taps_until_reward));
+    session_->set_reward_threshold(mod, cancel, tier_hp_multiplier);
+    reward_bar_->set_range(0.0, static_cast<double>(session_->taps_until_reward));
+    reward_bar_->set_value(static_cast<double>(session_->taps_until_reward));
 }
 
 void TapManager::setupTierForBreakable(bool reset) {
@@ -183,7 +165,7 @@ void TapManager::setupTierForBreakable(bool reset) {
 void TapManager::spawn_target(const std::string& scene, bool ore) {
     std::unique_ptr<TapBreakable> target = instantiate_target(scene);
     const PlayerData& data = record();
-    target->setup(this, static_cast<double>(taps_until_reward), explosion_string,
+    target->setup(this, static_cast<double>(session_->taps_until_reward), explosion_string,
                   tap_rules::camp_tool_level(ore ? data.pickaxe_level : data.sword_level),
                   ore ? "PickaxeBullet" : "SwordBullet", ore);
     target->set_position(kTargetSpawn);
@@ -220,29 +202,23 @@ void TapManager::_unhandled_input(const InputEvent& event) {
 }
 
 void TapManager::tap() {
-    ++record().total_camp_tap_count;
-    double dmg = tap_rules::tap_damage(tap_multiplier, pup_tap_power);
-    bool critical = tap_rules::is_critical(world().random().randf(), CRITICAL_CHANCE);
-    if (critical) {
-        dmg *= 2.0;
-    }
-    reward_count += dmg;
-    if (reward_count >= static_cast<double>(taps_until_reward)) {
+    const CampSession::Tap t = session_->tap(world().random());
+    if (t.broke) {
         break_target();
     }
-    reward_bar_->set_value(static_cast<double>(taps_until_reward) - reward_count);
-    user_tapped.emit(reward_count, dmg, critical);
-    combo_.add_tap(combo_multiplier);
-    combo_view_.show_value(combo_.value());
+    reward_bar_->set_value(static_cast<double>(session_->taps_until_reward) -
+                           session_->reward_count);
+    user_tapped.emit(session_->reward_count, t.damage, t.critical);
+    combo_view_.show_value(combo().value());
 }
 
 void TapManager::break_target() {
     // The payout belongs to the target that broke, even when its break ends the rental.
     const double broken_tier_payout = tier_exp_multiplier;
-    if (world().random().randf() <= pup_odds) {
+    if (world().random().randf() <= session_->pup_odds) {
         spawn_power_up();
     }
-    reward_count = 0.0;
+    session_->start_next_target();
     bar_filled.emit();
     // The target of a rental still waiting was not rented, so it uses up nothing.
     const bool new_rental = rental_waiting_;
@@ -254,15 +230,13 @@ void TapManager::break_target() {
         setupTierForBreakable();
     }
     if (world().random().randf() <= treasure_odds) {
-        spawn_treasure_chest(2.0 * tap_multiplier);
-        setUpRewardNumber(2.0 * tap_multiplier, true);
+        spawn_treasure_chest(2.0 * session_->tap_multiplier);
+        setUpRewardNumber(2.0 * session_->tap_multiplier, true);
         chest_spawn = true;
     }
-    double u = static_cast<double>(world().random().randi_range(120, 200)) / 100.0;
-    experienceToAdd =
-        tap_rules::break_payout(u, reward_multiplier, combo_.bonus(), broken_tier_payout);
     // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
-    pay(experienceToAdd);
+    const double paid = session_->pay_break(world().random(), broken_tier_payout);
+    show_payout();
     if (new_rental) {
         setupTierForBreakable();
     }
@@ -274,8 +248,7 @@ void TapManager::break_target() {
         }
         setUpRewardNumber();
     }
-    show_pop_up(real_to_display_text(experienceToAdd), 0.2 + 0.005 * experienceToAdd,
-                experienceToAdd, true);
+    show_pop_up(real_to_display_text(paid), 0.2 + 0.005 * paid, paid, true);
 }
 
 void TapManager::count_rental() {
@@ -302,19 +275,15 @@ void TapManager::point_at_the_shop_once() {
     }
 }
 
-void TapManager::pay(double amount) {
-    PlayerData& data = record();
+void TapManager::show_payout() {
+    const PlayerData& data = record();
     WalletPanel* w = live_wallet();
     if (gold_mode()) {
-        data.gold += amount;
-        data.total_gold += amount;
         if (w) {
             w->update_gold(data.gold);
         }
         point_at_the_shop_once();
     } else {
-        data.experience += amount;
-        data.total_experience += amount;
         if (w) {
             w->update_exp(data.experience);
         }
@@ -337,26 +306,19 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
 }
 
 void TapManager::set_combo_value(double v) {
-    combo_.set_value(v);
-    combo_view_.show_value(combo_.value());
+    session_->combo().set_value(v);
+    combo_view_.show_value(combo().value());
 }
 
 void TapManager::_process(double delta) {
-    const Combo::Change change = combo_.drain(delta);
-    combo_view_.follow(delta, combo_, change);
-    auto_tap(delta);
-}
-
-void TapManager::auto_tap(double delta) {
-    if (!auto_clock_.advance(delta, autoToggled)) {
-        return;
+    const Combo::Change change = session_->drain_combo(delta);
+    combo_view_.follow(delta, combo(), change);
+    if (const std::optional<double> paid = session_->auto_tick(delta, world().random())) {
+        show_payout();
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", *paid);
+        show_pop_up(text, 0.0, 0.0, false);
     }
-    experienceToAdd = world().random().randf_range(LOW_RANGE, HIGH_RANGE) * auto_tap_multiplier *
-                      pup_time_is_money;
-    pay(experienceToAdd);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", experienceToAdd);
-    show_pop_up(text, 0.0, 0.0, false);
 }
 
 void TapManager::update_currency_text_handler(double remainder) {
@@ -377,15 +339,16 @@ void TapManager::update_current_currency_time_away() {
 void TapManager::update_range_text() {
     bool gold = gold_mode();
     const PlayerData& data = record();
-    double m =
-        static_cast<double>(gold ? data.pickaxe_auto_tap : data.sword_auto_tap) * pup_time_is_money;
+    double m = static_cast<double>(gold ? data.pickaxe_auto_tap : data.sword_auto_tap) *
+               session_->pup_time_is_money;
     if (WalletPanel* w = live_wallet()) {
-        w->update_auto_exp_range({gold ? "G" : "Xp", LOW_RANGE * m, HIGH_RANGE * m}, gold);
+        w->update_auto_exp_range(
+            {gold ? "G" : "Xp", session_->LOW_RANGE * m, session_->HIGH_RANGE * m}, gold);
     }
 }
 
 void TapManager::reset_rewardsBar() {
-    reward_count = 0.0;
+    session_->reward_count = 0.0;
     reward_bar_->set_value(reward_bar_->max_value());
 }
 
@@ -401,6 +364,7 @@ void TapManager::switch_currency(bool to_gold) {
     active_tool_level = tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
     parent_host->currency_type =
         to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
+    session_->switch_mode(to_gold);
     set_player_data_variables();
     setupTierForBreakable();
     if (to_gold) {
@@ -490,7 +454,7 @@ void TapManager::inventory_close() {
 
 void TapManager::_on_toggle_auto_gain_pressed() {
     sfx_of(*this).play_button_pressed(auto_button_);
-    autoToggled = !autoToggled;
+    session_->autoToggled = !session_->autoToggled;
     refresh_auto_caption();
 }
 

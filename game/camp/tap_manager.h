@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/camp_session.h"
 #include "game/camp/combo.h"
 #include "game/camp/combo_bar.h"
 #include "game/camp/pop_up_stack.h"
@@ -102,35 +104,18 @@ class TapManager : public TappingScene {
 
     int64_t active_rental_qty = 0;
     int64_t active_tool_level = 1;
-    double experienceToAdd = 0.0;
     int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
-    int64_t taps_until_reward = 100;
-    double reward_count = 0.0;
     double tier_exp_multiplier = 1.0;
     double tier_hp_multiplier = 1.0;
-    double tap_multiplier = 1.0;
-    double reward_multiplier = 1.0;
-    double auto_tap_multiplier = 1.0;
-    double combo_multiplier = 1.0;
-    double CRITICAL_CHANCE = 1.0;
-    bool autoToggled = true;
-    double pup_odds = 0.01;
-    double pup_tap_power = 1.0;
-    double pup_time_is_money = 1.0;
     double pup_pirate_luck = power_up_rules::kPirateLuck;
-    int64_t player_power = 1;
-    int64_t player_luck = 1;
-    int64_t player_avarice = 1;
-    int64_t player_collector = 1;
-    int64_t player_perception = 1;
     double treasure_odds = 0.01;
-    double LOW_RANGE = tap_rules::kAutoLowRange;
-    double HIGH_RANGE = tap_rules::kAutoHighRange;
 
-    const Combo& combo() const { return combo_; }
+    // The rules and state of this visit; the tapper shows them. There from entry on.
+    CampSession& session() { return *session_; }
+    const CampSession& session() const { return *session_; }
+    const Combo& combo() const { return session_->combo(); }
     // For tests: put the combo bar at a value, as a burst of taps would.
     void set_combo_value(double v);
-    const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
 
     ProgressBar* reward_bar() const { return reward_bar_; }
     ProgressBar* combo_bar() const { return combo_view_.bar(); }
@@ -162,10 +147,9 @@ class TapManager : public TappingScene {
                                    Vec2 screen_at, const std::string& caption);
     void spawn_target(const std::string& scene, bool ore);
     void break_target();
-    // Adds a payout to the record's balance and total of the mode, and shows it.
-    void pay(double amount);
+    // The wallet shows the mode's balance after a payout.
+    void show_payout();
     void switch_currency(bool to_gold);
-    void auto_tap(double delta);
     void show_pop_up(const std::string& text, double size, double amount, bool customize);
     void refresh_auto_caption();
     void highlight_mode();
@@ -178,8 +162,7 @@ class TapManager : public TappingScene {
     bool storage_open() const;
     void storage_covers(bool shown);
 
-    Combo combo_;
-    tap_rules::AutoTapClock auto_clock_;
+    std::optional<CampSession> session_;
     std::weak_ptr<void> wallet_life_;
     std::weak_ptr<void> target_life_;
     std::weak_ptr<void> chest_life_;

@@ -156,13 +156,14 @@ void TapManager::build_covers() {
 }
 
 void TapManager::refresh_auto_caption() {
-    auto_caption_->set_text(autoToggled ? "Auto: On" : "Auto: Off");
+    // The layout is built before the visit starts, with the auto-tapper on.
+    const bool on = !session_ || session_->autoToggled;
+    auto_caption_->set_text(on ? "Auto: On" : "Auto: Off");
     // Off is white like the other captions (grey vanished on the fields' light stripes); On stays
     // green. Both rely on the captions' dark shadow where the ground is light.
-    auto_caption_->set_color(autoToggled ? Color{0.6f, 1.0f, 0.6f, 1.0f}
-                                         : Color{1.0f, 1.0f, 1.0f, 1.0f});
-    auto_button_->set_modulate(autoToggled ? Color{1.0f, 1.0f, 1.0f, 1.0f}
-                                           : Color{0.55f, 0.55f, 0.6f, 1.0f});
+    auto_caption_->set_color(on ? Color{0.6f, 1.0f, 0.6f, 1.0f} : Color{1.0f, 1.0f, 1.0f, 1.0f});
+    auto_button_->set_modulate(on ? Color{1.0f, 1.0f, 1.0f, 1.0f}
+                                  : Color{0.55f, 0.55f, 0.6f, 1.0f});
 }
 
 void TapManager::highlight_mode() {

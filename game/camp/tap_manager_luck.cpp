@@ -55,10 +55,10 @@ void TapManager::apply_power_up(const std::string& type) {
     Utils& utils = utils_of(*this);
     if (type == power_up_rules::POWER_UP) {
         utils.PUP_POWER_UP = true;
-        pup_tap_power = power_up_rules::tap_power(data.power);
+        session_->pup_tap_power = power_up_rules::tap_power(data.power);
     } else if (type == power_up_rules::TIME_IS_MONEY) {
         utils.PUP_TIME_IS_MONEY = true;
-        pup_time_is_money = power_up_rules::time_is_money(data.avarice);
+        session_->pup_time_is_money = power_up_rules::time_is_money(data.avarice);
         update_range_text();
     } else {
         utils.PUP_PIRATE_LUCK = true;
@@ -71,10 +71,10 @@ void TapManager::power_up_time_up(const std::string& type) {
     Utils& utils = utils_of(*this);
     if (type == power_up_rules::POWER_UP) {
         utils.PUP_POWER_UP = false;
-        pup_tap_power = 1.0;
+        session_->pup_tap_power = 1.0;
     } else if (type == power_up_rules::TIME_IS_MONEY) {
         utils.PUP_TIME_IS_MONEY = false;
-        pup_time_is_money = 1.0;
+        session_->pup_time_is_money = 1.0;
         update_range_text();
     } else {
         utils.PUP_PIRATE_LUCK = false;
@@ -88,7 +88,7 @@ void TapManager::refresh_treasure_odds() {
 }
 
 double TapManager::get_treasure_odds(double offset) const {
-    return treasure_rules::treasure_odds(player_luck, offset);
+    return treasure_rules::treasure_odds(session_->player_luck, offset);
 }
 
 void TapManager::spawn_treasure_chest(double mod) {
@@ -97,8 +97,9 @@ void TapManager::spawn_treasure_chest(double mod) {
     const PlayerData& data = record();
     bool gold = gold_mode();
     active_tool_level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
-    box->setup(this, static_cast<double>(taps_until_reward) * mod, "TreasureChestExplosion",
-               active_tool_level, gold ? "PickaxeBullet" : "SwordBullet", false, false, false);
+    box->setup(this, static_cast<double>(session_->taps_until_reward) * mod,
+               "TreasureChestExplosion", active_tool_level, gold ? "PickaxeBullet" : "SwordBullet",
+               false, false, false);
     box->set_position(kTargetSpawn);
     qty_label_->hide();
     reward_icon_->set_texture(world().image("TREASURE_CHEST_ICON"));
@@ -120,10 +121,11 @@ void TapManager::treasure_reward() {
     bool gold = gold_mode();
 
     treasure_rules::CurrencyRange range =
-        treasure_rules::currency_range(player_avarice, data.latest_gate_opened);
+        treasure_rules::currency_range(session_->player_avarice, data.latest_gate_opened);
     int64_t reward = random.randi_range(range.low, range.high);
     std::string message = "Gained " + std::to_string(reward);
-    pay(static_cast<double>(reward));
+    session_->pay(static_cast<double>(reward));
+    show_payout();
     double secret_draw = random.randf_range(1.0, 51.0);
     message += gold ? " gold!" : " XP!";
     std::vector<std::string> pictures{gold ? "CURRENCY_GOLD_ICON" : "CURRENCY_XP_ICON"};
@@ -138,7 +140,7 @@ void TapManager::treasure_reward() {
 
     double r = random.randf();
     treasure_rules::ChestLoot loot =
-        treasure_rules::roll_loot(r, player_luck, player_collector, random);
+        treasure_rules::roll_loot(r, session_->player_luck, session_->player_collector, random);
     for (const treasure_rules::LootRow& row : loot.ingredients) {
         data.add_ingredient_to_inventory(std::string(row.name), row.quantity,
                                          std::string(kIngredientKind), true);
@@ -150,7 +152,7 @@ void TapManager::treasure_reward() {
         pictures.emplace_back(potion_icon_picture(row.name));
     }
     if (auto burst = treasure_rules::confetti_for(
-            r, treasure_rules::loot_shift(player_luck, player_collector))) {
+            r, treasure_rules::loot_shift(session_->player_luck, session_->player_collector))) {
         auto confetti = std::make_unique<Confetti>();
         confetti->setup(burst->largest_scale, burst->amount);
         confetti->set_position(kTargetSpawn + Vec2{0.0, TapBreakable::kRestingY});

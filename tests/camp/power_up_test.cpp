@@ -54,8 +54,8 @@ class PowerUpTest : public CampFixture {
         std::function<double(const TapManager&)> effect;
     };
     std::vector<Kind> kinds() const {
-        return {{POWER_UP, [](const TapManager& t) { return t.pup_tap_power; }},
-                {TIME_IS_MONEY, [](const TapManager& t) { return t.pup_time_is_money; }},
+        return {{POWER_UP, [](const TapManager& t) { return t.session().pup_tap_power; }},
+                {TIME_IS_MONEY, [](const TapManager& t) { return t.session().pup_time_is_money; }},
                 {PIRATE_LUCK, [](const TapManager& t) { return t.treasure_odds; }}};
     }
 };
@@ -66,11 +66,11 @@ TEST_F(PowerUpTest, IconCountsDownToZeroAndTheBonusEndsOnceAtZero) {
     PowerUpUIController* pup = icon(POWER_UP);
     ASSERT_NE(pup, nullptr);
     std::vector<std::string> shown{pup->label()->text()};
-    std::vector<double> power{tapper_->pup_tap_power};
+    std::vector<double> power{tapper_->session().pup_tap_power};
     for (int i = 0; i < 4; ++i) {
         h_.run_for(1.0);
         shown.push_back(pup->label()->text());
-        power.push_back(tapper_->pup_tap_power);
+        power.push_back(tapper_->session().pup_tap_power);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"4s", "3s", "2s", "1s", "0s"}));
     EXPECT_EQ(power, (std::vector<double>{1.2, 1.2, 1.2, 1.2, 1.0}));
@@ -113,12 +113,12 @@ TEST_F(PowerUpTest, CatchingARunningKindAddsTimeWithoutStackingTheEffect) {
     tapper_->spawn_power_up_UI(std::string(POWER_UP));
     EXPECT_EQ(icon(POWER_UP)->count(), 6);
     EXPECT_EQ(icon(POWER_UP)->label()->text(), "6s");
-    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.7);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.7);
     EXPECT_EQ(tapper_->pup_manager->power_ups().size(), 1u);
     h_.run_for(5.0);
-    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.7);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.7);
     h_.run_for(1.0);
-    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.0);
 }
 
 TEST_F(PowerUpTest, OverlappingKindsEndOnTheirOwnAndTheIconsBelowMoveUp) {
@@ -133,13 +133,13 @@ TEST_F(PowerUpTest, OverlappingKindsEndOnTheirOwnAndTheIconsBelowMoveUp) {
     EXPECT_EQ(icon_y(PIRATE_LUCK), 200.0);
     h_.run_for(1.5);  // the first has ended and shrunk away
     EXPECT_EQ(icon(POWER_UP), nullptr);
-    EXPECT_DOUBLE_EQ(tapper_->pup_tap_power, 1.0);
-    EXPECT_DOUBLE_EQ(tapper_->pup_time_is_money, 20.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_time_is_money, 20.0);
     EXPECT_DOUBLE_EQ(tapper_->treasure_odds, odds + kPirateLuck);
     EXPECT_EQ(icon_y(TIME_IS_MONEY), 0.0);
     EXPECT_EQ(icon_y(PIRATE_LUCK), 100.0);
     h_.run_for(2.0);
-    EXPECT_EQ(tapper_->pup_time_is_money, 1.0);
+    EXPECT_EQ(tapper_->session().pup_time_is_money, 1.0);
     EXPECT_EQ(tapper_->treasure_odds, odds);
     EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
 }
@@ -164,7 +164,7 @@ TEST_F(PowerUpTest, PirateLuckEndsWithTheChanceOfTheTierThatIsUpThen) {
         r.gleamore_tier = 1;
         r.gleamore_rentals = 1;
     });
-    tapper_->CRITICAL_CHANCE = 1.0;
+    tapper_->session().CRITICAL_CHANCE = 1.0;
     EXPECT_NEAR(tapper_->treasure_odds, 0.0386, 5e-5);
     tapper_->spawn_power_up_UI(std::string(PIRATE_LUCK));
     EXPECT_NEAR(tapper_->treasure_odds, 0.1886, 5e-5);

@@ -20,8 +20,8 @@ class TreasureChestTest : public CampFixture {
   protected:
     void start(const std::function<void(PlayerData&)>& prepare = {}) {
         start_camp(prepare);
-        tapper_->CRITICAL_CHANCE = 1.0;
-        tapper_->pup_odds = -1.0;
+        tapper_->session().CRITICAL_CHANCE = 1.0;
+        tapper_->session().pup_odds = -1.0;
         tapper_->bar_filled.connect([this] { ++breaks_; });
     }
     // Taps until the current target breaks; with `chest` the break brings a chest for sure.
@@ -56,7 +56,7 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     EXPECT_TRUE(tapper_->chest_spawn);
     EXPECT_EQ(tapper_->chest, box);
     EXPECT_DOUBLE_EQ(box->max_hp(), 396.0);
-    EXPECT_EQ(tapper_->taps_until_reward, 396);
+    EXPECT_EQ(tapper_->session().taps_until_reward, 396);
     EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("TREASURE_CHEST_ICON"));
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
     h_.step();
@@ -86,7 +86,7 @@ TEST_F(TreasureChestTest, RentedTierChestHasTheTiersHitPointsAndUsesNoRental) {
     EXPECT_EQ(tapper_->active_rental_qty, 1);
     ASSERT_NE(live_chest(), nullptr);
     EXPECT_DOUBLE_EQ(live_chest()->max_hp(), 514.0);  // 257 x 2
-    EXPECT_EQ(tapper_->taps_until_reward, 396);
+    EXPECT_EQ(tapper_->session().taps_until_reward, 396);
     double before = root_->player_data.gold;
     tapper_->treasure_odds = -1.0;
     break_once();
@@ -95,7 +95,7 @@ TEST_F(TreasureChestTest, RentedTierChestHasTheTiersHitPointsAndUsesNoRental) {
     EXPECT_EQ(tapper_->active_rental_qty, 1);
     EXPECT_EQ(root_->player_data.gleamore_rentals, 1);
     EXPECT_EQ(root_->player_data.total_dummies_destroyed, 1);
-    EXPECT_EQ(tapper_->taps_until_reward, 257);
+    EXPECT_EQ(tapper_->session().taps_until_reward, 257);
     EXPECT_EQ(tapper_->qty_label()->text(), "1x");
     EXPECT_TRUE(tapper_->qty_label()->is_visible());
     EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("GLEAMORE_SHARD_ICON_2"));
@@ -161,11 +161,11 @@ TEST_F(TreasureChestTest, SecretCompanionComesOnceAndItsToastLeadsTheRest) {
 
 TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
     start([](PlayerData& r) { r.luck = 30; });
-    tapper_->pup_odds = tap_rules::power_up_odds(30);
-    EXPECT_NEAR(tapper_->pup_odds, 0.06, 1e-12);
+    tapper_->session().pup_odds = tap_rules::power_up_odds(30);
+    EXPECT_NEAR(tapper_->session().pup_odds, 0.06, 1e-12);
     EXPECT_NEAR(tapper_->treasure_odds, 0.035, 1e-12);
     // Every tap breaks a rock; a chest takes a few dozen.
-    tapper_->tap_multiplier = 60.0;
+    tapper_->session().tap_multiplier = 60.0;
     tapper_->setUpRewardNumber();
     constexpr int kBreaks = 3000;
     int chests = 0;

@@ -83,8 +83,8 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
     EXPECT_EQ(text_of(pickaxe("UpgradeRowTapBoost/Name")), "Pickaxe Upgrade | Lvl: 3");
     EXPECT_EQ(text_of(pickaxe("ShopPanelTop/AutoTapRow/Label")), "2x > 3x");
     // The tapper works with the new tool.
-    EXPECT_DOUBLE_EQ(tapper_->tap_multiplier, 2.0);
-    EXPECT_DOUBLE_EQ(tapper_->auto_tap_multiplier, 2.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().tap_multiplier, 2.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().auto_tap_multiplier, 2.0);
     PlayerData saved = read_record(main_file());
     EXPECT_EQ(saved.pickaxe_level, 3);
     EXPECT_EQ(saved.pickaxe_auto_tap, 2);
@@ -96,7 +96,7 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
 TEST_F(ShopPanelTest, TheAutoTapperUnderTheShopPaysEverySecond) {
     open_shop();
     tapper_->_on_toggle_auto_gain_pressed();
-    ASSERT_TRUE(tapper_->autoToggled);
+    ASSERT_TRUE(tapper_->session().autoToggled);
     const double before = root_->player_data.gold;
     size_t most_pop_ups = 0;
     for (int frame = 0; frame < 5 * 60 + 1; ++frame) {
@@ -122,7 +122,7 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
         r.gold = 190.0;
         r.total_gold = 190.0;
     });
-    tapper_->pup_odds = -1.0;
+    tapper_->session().pup_odds = -1.0;
     tapper_->treasure_odds = -1.0;
     while (root_->player_data.gold < 200.0) {
         tapper_->tap();

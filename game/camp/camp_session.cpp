@@ -1,0 +1,81 @@
+#include "game/camp/camp_session.h"
+
+#include "engine/random.h"
+#include "game/core/formulas.h"
+#include "game/data/player_data.h"
+
+namespace gleam {
+
+CampSession::CampSession(PlayerData& record) : record_(record) {
+    take_attributes();
+    pup_odds = tap_rules::power_up_odds(player_luck);
+}
+
+void CampSession::take_attributes() {
+    player_power = record_.power;
+    player_luck = record_.luck;
+    player_avarice = record_.avarice;
+    player_perception = record_.perception;
+    player_collector = record_.collector;
+}
+
+void CampSession::switch_mode(bool to_gold) {
+    gold_ = to_gold;
+    take_tool();
+}
+
+void CampSession::take_tool() {
+    const PlayerData& data = record_;
+    int64_t level = tap_rules::camp_tool_level(gold_ ? data.pickaxe_level : data.sword_level);
+    tap_multiplier = get_tap_multiplier(level);
+    reward_multiplier = get_reward_multiplier(level);
+    auto_tap_multiplier = static_cast<double>(
+        get_auto_tap_multiplier(gold_ ? data.pickaxe_auto_tap : data.sword_auto_tap));
+    combo_multiplier =
+        get_combo_fill_multiplier(gold_ ? data.pickaxe_combo_ease : data.sword_combo_ease);
+    combo_.set_boost(
+        get_combo_reward_multiplier(gold_ ? data.pickaxe_combo_boost : data.sword_combo_boost));
+    CRITICAL_CHANCE = get_critical_chance(reward_multiplier);
+}
+
+void CampSession::set_reward_threshold(double mod, bool cancel, double tier_hp) {
+    taps_until_reward = tap_rules::reward_threshold(tap_multiplier, mod, cancel, tier_hp);
+}
+
+CampSession::Tap CampSession::tap(Random& random) {
+    ++record_.total_camp_tap_count;
+    Tap t;
+    t.damage = tap_rules::tap_damage(tap_multiplier, pup_tap_power);
+    t.critical = tap_rules::is_critical(random.randf(), CRITICAL_CHANCE);
+    if (t.critical) {
+        t.damage *= 2.0;
+    }
+    reward_count += t.damage;
+    t.broke = reward_count >= static_cast<double>(taps_until_reward);
+    combo_.add_tap(combo_multiplier);
+    return t;
+}
+
+double CampSession::pay_break(Random& random, double tier_payout) {
+    double u = static_cast<double>(random.randi_range(120, 200)) / 100.0;
+    experienceToAdd = tap_rules::break_payout(u, reward_multiplier, combo_.bonus(), tier_payout);
+    pay(experienceToAdd);
+    return experienceToAdd;
+}
+
+std::optional<double> CampSession::auto_tick(double seconds, Random& random) {
+    if (!auto_clock_.advance(seconds, autoToggled)) {
+        return std::nullopt;
+    }
+    experienceToAdd =
+        random.randf_range(LOW_RANGE, HIGH_RANGE) * auto_tap_multiplier * pup_time_is_money;
+    pay(experienceToAdd);
+    return experienceToAdd;
+}
+
+void CampSession::pay(double amount) {
+    (gold_ ? record_.gold : record_.experience) += amount;
+    (gold_ ? record_.total_gold : record_.total_experience) += amount;
+}
+
+}  // namespace gleam

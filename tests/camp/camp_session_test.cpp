@@ -1,0 +1,99 @@
+#include "game/camp/camp_session.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+#include "game/data/player_data.h"
+
+namespace gleam {
+namespace {
+
+// The Camp's rules on a record alone: no screen, no targets.
+class CampSessionTest : public ::testing::Test {
+  protected:
+    CampSessionTest() {
+        record_.gold = 10.0;
+        record_.total_gold = 30.0;
+        record_.experience = 4.0;
+        record_.total_experience = 6.0;
+        record_.pickaxe_level = 10;
+        record_.sword_level = 1;
+        record_.luck = 7;
+    }
+    PlayerData record_;
+    Random random_{42};
+};
+
+TEST_F(CampSessionTest, TapsDealTheToolsDamageDoubleWhenCriticalAndBreakAtTheHitPoints) {
+    CampSession session(record_);
+    session.take_tool();
+    session.set_reward_threshold();
+    ASSERT_EQ(session.taps_until_reward, 189);
+    const double one_tap = 5.0 * session.tap_multiplier;
+    session.CRITICAL_CHANCE = 1.0;  // no draw exceeds it
+    CampSession::Tap t = session.tap(random_);
+    EXPECT_DOUBLE_EQ(t.damage, one_tap);
+    EXPECT_FALSE(t.critical);
+    session.CRITICAL_CHANCE = -1.0;  // every draw exceeds it
+    t = session.tap(random_);
+    EXPECT_DOUBLE_EQ(t.damage, 2.0 * one_tap);
+    EXPECT_TRUE(t.critical);
+    EXPECT_DOUBLE_EQ(session.reward_count, 3.0 * one_tap);
+    EXPECT_EQ(record_.total_camp_tap_count, 2);
+    EXPECT_GT(session.combo().value(), 0.0);
+    while (!session.tap(random_).broke) {
+    }
+    EXPECT_GE(session.reward_count, 189.0);
+    EXPECT_LT(session.reward_count - 2.0 * one_tap, 189.0)
+        << "the break comes at the first tap over";
+    session.start_next_target();
+    EXPECT_DOUBLE_EQ(session.reward_count, 0.0);
+}
+
+TEST_F(CampSessionTest, PayoutsGoIntoTheRecordOfTheModeInHand) {
+    CampSession session(record_);
+    session.take_tool();
+    const double paid = session.pay_break(random_, 1.0);
+    EXPECT_GE(paid, tap_rules::break_payout(1.2, session.reward_multiplier, 1.0, 1.0));
+    EXPECT_LE(paid, tap_rules::break_payout(2.0, session.reward_multiplier, 1.0, 1.0));
+    EXPECT_DOUBLE_EQ(record_.gold, 10.0 + paid);
+    EXPECT_DOUBLE_EQ(record_.total_gold, 30.0 + paid);
+
+    const double pickaxe_taps = session.tap_multiplier;
+    session.switch_mode(false);
+    EXPECT_FALSE(session.gold());
+    EXPECT_LT(session.tap_multiplier, pickaxe_taps) << "the sword of level 1 is in hand";
+    session.pay(3.0);
+    EXPECT_DOUBLE_EQ(record_.experience, 7.0);
+    EXPECT_DOUBLE_EQ(record_.total_experience, 9.0);
+    EXPECT_DOUBLE_EQ(record_.gold, 10.0 + paid) << "the other mode's balance is left alone";
+}
+
+TEST_F(CampSessionTest, TheAutoTapperPaysOnceASecondOnlyWhileOn) {
+    CampSession session(record_);
+    session.take_tool();
+    session.autoToggled = false;
+    EXPECT_FALSE(session.auto_tick(1.5, random_));
+    EXPECT_DOUBLE_EQ(record_.gold, 10.0);
+    session.autoToggled = true;
+    const std::optional<double> paid = session.auto_tick(0.0, random_);
+    ASSERT_TRUE(paid) << "time spent off makes the next frame pay";
+    EXPECT_GE(*paid, tap_rules::kAutoLowRange * session.auto_tap_multiplier);
+    EXPECT_LE(*paid, tap_rules::kAutoHighRange * session.auto_tap_multiplier);
+    EXPECT_DOUBLE_EQ(record_.gold, 10.0 + *paid);
+    EXPECT_FALSE(session.auto_tick(0.5, random_));
+    EXPECT_TRUE(session.auto_tick(0.5, random_));
+    EXPECT_NEAR(record_.total_gold - 30.0, record_.gold - 10.0, 1e-12);
+}
+
+TEST_F(CampSessionTest, TheAttributesAreTheOnesTheVisitStartedWith) {
+    CampSession session(record_);
+    record_.luck = 50;
+    EXPECT_EQ(session.player_luck, 7);
+    EXPECT_DOUBLE_EQ(session.pup_odds, tap_rules::power_up_odds(7));
+    session.take_attributes();
+    EXPECT_EQ(session.player_luck, 50);
+}
+
+}  // namespace
+}  // namespace gleam
