@@ -1,6 +1,7 @@
 #include "game/camp/camp_session.h"
 
 #include "engine/random.h"
+#include "game/camp/treasure_rules.h"
 #include "game/core/formulas.h"
 #include "game/data/player_data.h"
 
@@ -76,6 +77,56 @@ std::optional<double> CampSession::auto_tick(double seconds, Random& random) {
 void CampSession::pay(double amount) {
     (gold_ ? record_.gold : record_.experience) += amount;
     (gold_ ? record_.total_gold : record_.total_experience) += amount;
+}
+
+int64_t CampSession::set_up_tier(const BreakableTierTable& tiers, bool reset) {
+    rental_waiting_ = false;
+    active_rental_qty = gold_ ? record_.gleamore_rentals : record_.dummy_rentals;
+    int64_t& tier_field = gold_ ? record_.gleamore_tier : record_.dummy_tier;
+    int64_t t = tier_field;
+    auto row = tiers.find(std::to_string(t - 1));
+    // A tier with no rentals left is no rental: it would give permanent stronger targets.
+    if (t <= 0 || reset || active_rental_qty <= 0 || row == tiers.end()) {
+        (gold_ ? gleamore : dummy) = gold_ ? "Gleamore_t1" : "Dummy_t1";
+        explosion_string = gold_ ? "gleamoreExplosion_t1" : "DummyExplosion_t1";
+        tier_exp_multiplier = 1.0;
+        tier_hp_multiplier = 1.0;
+        tier_field = 0;
+        t = 0;
+    } else {
+        const BreakableTier& tier = row->second;
+        (gold_ ? gleamore : dummy) = (gold_ ? "Gleamore" : "Dummy") + tier.sceneExtension;
+        explosion_string = (gold_ ? "gleamoreExplosion" : "DummyExplosion") + tier.sceneExtension;
+        tier_exp_multiplier = tier.xpMultiplier;
+        tier_hp_multiplier = tier.hpMultiplier;
+    }
+    tier_treasure_odds_ = chest_odds(treasure_rules::tier_offset(t));
+    set_pirate_luck(pirate_luck_on_);
+    return t;
+}
+
+CampSession::Rental CampSession::count_rental() {
+    if (active_rental_qty <= 0 || chest_spawn) {
+        return Rental::NotRented;
+    }
+    --active_rental_qty;
+    (gold_ ? record_.gleamore_rentals : record_.dummy_rentals) = active_rental_qty;
+    return active_rental_qty <= 0 ? Rental::LastUsed : Rental::Counted;
+}
+
+void CampSession::store_rentals() {
+    if (!rental_waiting_) {
+        (gold_ ? record_.gleamore_rentals : record_.dummy_rentals) = active_rental_qty;
+    }
+}
+
+double CampSession::chest_odds(double offset) const {
+    return treasure_rules::treasure_odds(player_luck, offset);
+}
+
+void CampSession::set_pirate_luck(bool on) {
+    pirate_luck_on_ = on;
+    treasure_odds = tier_treasure_odds_ + (on ? pup_pirate_luck : 0.0);
 }
 
 }  // namespace gleam

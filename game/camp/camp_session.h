@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/camp/combo.h"
+#include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
+#include "game/core/utils_tables.h"
 
 namespace gleam {
 
@@ -12,9 +15,9 @@ class Random;
 struct PlayerData;
 
 // The Camp's tapping rules and the state they keep, without a screen: the mode, the factors of
-// the tool in hand, the combo, the damage dealt to the current target, the auto-tapper and the
-// bonuses of running power-ups. Every payout goes straight into the record, the only balance.
-// The attributes are the ones the player had when the Camp opened.
+// the tool in hand, the combo, the damage dealt to the current target, the rented tier, the
+// auto-tapper and the bonuses of running power-ups. Every payout goes straight into the record, the
+// only balance. The attributes are the ones the player had when the Camp opened.
 class CampSession {
   public:
     explicit CampSession(PlayerData& record);
@@ -45,6 +48,21 @@ class CampSession {
     std::optional<double> auto_tick(double seconds, Random& random);
     // Adds to the record's balance and lifetime total of the mode.
     void pay(double amount);
+    // The tier of the mode's next targets: the rented one while rentals are left, else the first
+    // (whose number, 0, goes into the record). Returns the tier now in play.
+    int64_t set_up_tier(const BreakableTierTable& tiers, bool reset = false);
+    enum class Rental { NotRented, Counted, LastUsed };
+    // A broken rented target (not a chest) uses one rental up, in the record too.
+    Rental count_rental();
+    // A tier of this mode was rented and saved; the tier setup takes it up at the next target.
+    void rental_bought() { rental_waiting_ = true; }
+    bool rental_waiting() const { return rental_waiting_; }
+    // The rentals left go into the record, unless a new rental waits there for its first target.
+    void store_rentals();
+    // The chance of a chest at a tier's offset, by the luck the visit started with.
+    double chest_odds(double offset = 0.0) const;
+    void set_pirate_luck(bool on);
+
     // One frame of the combo's drain.
     Combo::Change drain_combo(double seconds) { return combo_.drain(seconds); }
 
@@ -75,9 +93,26 @@ class CampSession {
     double LOW_RANGE = tap_rules::kAutoLowRange;
     double HIGH_RANGE = tap_rules::kAutoHighRange;
 
+    // The tier in play: its scenes, its payout and hit point factors, and the rentals left.
+    std::string gleamore = "Gleamore_t1";
+    std::string dummy = "Dummy_t1";
+    std::string explosion_string = "gleamoreExplosion_t1";
+    double tier_exp_multiplier = 1.0;
+    double tier_hp_multiplier = 1.0;
+    int64_t active_rental_qty = 0;
+    int64_t active_tool_level = 1;
+    // A chest is the current target.
+    bool chest_spawn = false;
+    double pup_pirate_luck = power_up_rules::kPirateLuck;
+    // The tier's own chest chance, plus pirate luck while it runs.
+    double treasure_odds = 0.01;
+
   private:
     PlayerData& record_;
     bool gold_ = true;
+    double tier_treasure_odds_ = 0.01;
+    bool pirate_luck_on_ = false;
+    bool rental_waiting_ = false;
     Combo combo_;
     tap_rules::AutoTapClock auto_clock_;
 };

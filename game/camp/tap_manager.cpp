@@ -75,7 +75,7 @@ void TapManager::_ready() {
     master->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
     parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
-    active_tool_level = tap_rules::camp_tool_level(data.pickaxe_level);
+    session_->active_tool_level = tap_rules::camp_tool_level(data.pickaxe_level);
     set_player_data_variables();
     setupTierForBreakable();
     xp_button_->set_disabled(false);
@@ -104,10 +104,7 @@ void TapManager::_exit_tree() {
     if (!master) {
         return;
     }
-    // A rental still waiting for its first target holds its count only in the record.
-    if (!rental_waiting_) {
-        (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
-    }
+    session_->store_rentals();
     master->save_game();
 }
 
@@ -123,49 +120,29 @@ void TapManager::set_player_data_variables() {
 }
 
 void TapManager::setUpRewardNumber(double mod, bool cancel) {
-    session_->set_reward_threshold(mod, cancel, tier_hp_multiplier);
+    session_->set_reward_threshold(mod, cancel, session_->tier_hp_multiplier);
     reward_bar_->set_range(0.0, static_cast<double>(session_->taps_until_reward));
     reward_bar_->set_value(static_cast<double>(session_->taps_until_reward));
 }
 
 void TapManager::setupTierForBreakable(bool reset) {
-    rental_waiting_ = false;
-    PlayerData& data = record();
-    bool gold = gold_mode();
-    active_rental_qty = gold ? data.gleamore_rentals : data.dummy_rentals;
-    int64_t& tier_field = gold ? data.gleamore_tier : data.dummy_tier;
-    int64_t t = tier_field;
-    const BreakableTierTable& tiers = utils_of(*this).breakable_upgrade_data;
-    auto row = tiers.find(std::to_string(t - 1));
-    // A tier with no rentals left is no rental: it would give permanent stronger targets.
-    if (t <= 0 || reset || active_rental_qty <= 0 || row == tiers.end()) {
+    const int64_t t = session_->set_up_tier(utils_of(*this).breakable_upgrade_data, reset);
+    if (t == 0) {
         qty_label_->hide();
-        (gold ? gleamore : dummy) = gold ? "Gleamore_t1" : "Dummy_t1";
-        explosion_string = gold ? "gleamoreExplosion_t1" : "DummyExplosion_t1";
-        tier_exp_multiplier = 1.0;
-        tier_hp_multiplier = 1.0;
-        tier_field = 0;
-        t = 0;
     } else {
         qty_label_->show();
-        qty_label_->set_text(std::to_string(active_rental_qty) + "x");
-        const BreakableTier& tier = row->second;
-        (gold ? gleamore : dummy) = (gold ? "Gleamore" : "Dummy") + tier.sceneExtension;
-        explosion_string = (gold ? "gleamoreExplosion" : "DummyExplosion") + tier.sceneExtension;
-        tier_exp_multiplier = tier.xpMultiplier;
-        tier_hp_multiplier = tier.hpMultiplier;
+        qty_label_->set_text(std::to_string(session_->active_rental_qty) + "x");
     }
-    tier_treasure_odds_ = get_treasure_odds(treasure_rules::tier_offset(t));
-    refresh_treasure_odds();
-    reward_icon_->set_texture(
-        world().image((gold ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") + std::to_string(t + 1)));
+    reward_icon_->set_texture(world().image((gold_mode() ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") +
+                                            std::to_string(t + 1)));
     setUpRewardNumber();
 }
 
 void TapManager::spawn_target(const std::string& scene, bool ore) {
     std::unique_ptr<TapBreakable> target = instantiate_target(scene);
     const PlayerData& data = record();
-    target->setup(this, static_cast<double>(session_->taps_until_reward), explosion_string,
+    target->setup(this, static_cast<double>(session_->taps_until_reward),
+                  session_->explosion_string,
                   tap_rules::camp_tool_level(ore ? data.pickaxe_level : data.sword_level),
                   ore ? "PickaxeBullet" : "SwordBullet", ore);
     target->set_position(kTargetSpawn);
@@ -174,11 +151,11 @@ void TapManager::spawn_target(const std::string& scene, bool ore) {
 }
 
 void TapManager::spawn_gleamore() {
-    spawn_target(gleamore, true);
+    spawn_target(session_->gleamore, true);
 }
 
 void TapManager::spawn_dummy() {
-    spawn_target(dummy, false);
+    spawn_target(session_->dummy, false);
 }
 
 void TapManager::_unhandled_input(const InputEvent& event) {
@@ -214,25 +191,25 @@ void TapManager::tap() {
 
 void TapManager::break_target() {
     // The payout belongs to the target that broke, even when its break ends the rental.
-    const double broken_tier_payout = tier_exp_multiplier;
+    const double broken_tier_payout = session_->tier_exp_multiplier;
     if (world().random().randf() <= session_->pup_odds) {
         spawn_power_up();
     }
     session_->start_next_target();
     bar_filled.emit();
     // The target of a rental still waiting was not rented, so it uses up nothing.
-    const bool new_rental = rental_waiting_;
+    const bool new_rental = session_->rental_waiting();
     if (!new_rental) {
         count_rental();
     }
-    if (chest_spawn) {
+    if (session_->chest_spawn) {
         treasure_reward();
         setupTierForBreakable();
     }
-    if (world().random().randf() <= treasure_odds) {
+    if (world().random().randf() <= session_->treasure_odds) {
         spawn_treasure_chest(2.0 * session_->tap_multiplier);
         setUpRewardNumber(2.0 * session_->tap_multiplier, true);
-        chest_spawn = true;
+        session_->chest_spawn = true;
     }
     // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
     const double paid = session_->pay_break(world().random(), broken_tier_payout);
@@ -240,7 +217,7 @@ void TapManager::break_target() {
     if (new_rental) {
         setupTierForBreakable();
     }
-    if (!chest_spawn) {
+    if (!session_->chest_spawn) {
         if (gold_mode()) {
             spawn_gleamore();
         } else {
@@ -252,13 +229,12 @@ void TapManager::break_target() {
 }
 
 void TapManager::count_rental() {
-    if (active_rental_qty <= 0 || chest_spawn) {
+    const CampSession::Rental counted = session_->count_rental();
+    if (counted == CampSession::Rental::NotRented) {
         return;
     }
-    --active_rental_qty;
-    qty_label_->set_text(std::to_string(active_rental_qty) + "x");
-    (gold_mode() ? record().gleamore_rentals : record().dummy_rentals) = active_rental_qty;
-    if (active_rental_qty <= 0) {
+    qty_label_->set_text(std::to_string(session_->active_rental_qty) + "x");
+    if (counted == CampSession::Rental::LastUsed) {
         setupTierForBreakable(true);
     }
 }
@@ -359,9 +335,10 @@ void TapManager::switch_currency(bool to_gold) {
     }
     tapper_target = nullptr;
     free_chest();
-    chest_spawn = false;
+    session_->chest_spawn = false;
     PlayerData& data = record();
-    active_tool_level = tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
+    session_->active_tool_level =
+        tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
     parent_host->currency_type =
         to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
     session_->switch_mode(to_gold);

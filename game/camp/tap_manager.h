@@ -93,22 +93,12 @@ class TapManager : public TappingScene {
     PlayerData* player_data = nullptr;
     WalletPanel* wallet = nullptr;
 
-    std::string gleamore = "Gleamore_t1";
-    std::string dummy = "Dummy_t1";
-    std::string explosion_string = "gleamoreExplosion_t1";
     TapBreakable* tapper_target = nullptr;
     TapBreakable* chest = nullptr;
-    bool chest_spawn = false;
     AllStorageComponent* inventoryInst = nullptr;
     PowerUpManager* pup_manager = nullptr;
 
-    int64_t active_rental_qty = 0;
-    int64_t active_tool_level = 1;
     int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
-    double tier_exp_multiplier = 1.0;
-    double tier_hp_multiplier = 1.0;
-    double pup_pirate_luck = power_up_rules::kPirateLuck;
-    double treasure_odds = 0.01;
 
     // The rules and state of this visit; the tapper shows them. There from entry on.
     CampSession& session() { return *session_; }
@@ -156,8 +146,6 @@ class TapManager : public TappingScene {
     WalletPanel* live_wallet() const;
     void count_rental();
     void apply_power_up(const std::string& type);
-    // The tier's own chest chance, plus pirate luck while it runs.
-    void refresh_treasure_odds();
     void free_chest();
     bool storage_open() const;
     void storage_covers(bool shown);
@@ -167,9 +155,6 @@ class TapManager : public TappingScene {
     std::weak_ptr<void> target_life_;
     std::weak_ptr<void> chest_life_;
     std::weak_ptr<void> inventory_life_;
-    double tier_treasure_odds_ = 0.01;
-    bool pirate_luck_on_ = false;
-    bool rental_waiting_ = false;
 
     ProgressBar* reward_bar_ = nullptr;
     Label* qty_label_ = nullptr;

@@ -62,8 +62,7 @@ void TapManager::apply_power_up(const std::string& type) {
         update_range_text();
     } else {
         utils.PUP_PIRATE_LUCK = true;
-        pirate_luck_on_ = true;
-        refresh_treasure_odds();
+        session_->set_pirate_luck(true);
     }
 }
 
@@ -78,17 +77,12 @@ void TapManager::power_up_time_up(const std::string& type) {
         update_range_text();
     } else {
         utils.PUP_PIRATE_LUCK = false;
-        pirate_luck_on_ = false;
-        refresh_treasure_odds();
+        session_->set_pirate_luck(false);
     }
 }
 
-void TapManager::refresh_treasure_odds() {
-    treasure_odds = tier_treasure_odds_ + (pirate_luck_on_ ? pup_pirate_luck : 0.0);
-}
-
 double TapManager::get_treasure_odds(double offset) const {
-    return treasure_rules::treasure_odds(session_->player_luck, offset);
+    return session_->chest_odds(offset);
 }
 
 void TapManager::spawn_treasure_chest(double mod) {
@@ -96,10 +90,11 @@ void TapManager::spawn_treasure_chest(double mod) {
     std::unique_ptr<TapBreakable> box = instantiate_target("TreasureChest");
     const PlayerData& data = record();
     bool gold = gold_mode();
-    active_tool_level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
+    session_->active_tool_level =
+        tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
     box->setup(this, static_cast<double>(session_->taps_until_reward) * mod,
-               "TreasureChestExplosion", active_tool_level, gold ? "PickaxeBullet" : "SwordBullet",
-               false, false, false);
+               "TreasureChestExplosion", session_->active_tool_level,
+               gold ? "PickaxeBullet" : "SwordBullet", false, false, false);
     box->set_position(kTargetSpawn);
     qty_label_->hide();
     reward_icon_->set_texture(world().image("TREASURE_CHEST_ICON"));
@@ -163,7 +158,7 @@ void TapManager::treasure_reward() {
         box->set_loot(std::move(pictures));
     }
     chest = nullptr;
-    chest_spawn = false;
+    session_->chest_spawn = false;
 }
 
 }  // namespace gleam

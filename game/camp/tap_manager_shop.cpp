@@ -27,7 +27,7 @@ void TapManager::_on_shop_button_pressed() {
 }
 
 void TapManager::rental_bought() {
-    rental_waiting_ = true;
+    session_->rental_bought();
 }
 
 void TapManager::show_balance() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
+#include "game/camp/treasure_rules.h"
 #include "game/data/player_data.h"
 
 namespace gleam {
@@ -93,6 +94,49 @@ TEST_F(CampSessionTest, TheAttributesAreTheOnesTheVisitStartedWith) {
     EXPECT_DOUBLE_EQ(session.pup_odds, tap_rules::power_up_odds(7));
     session.take_attributes();
     EXPECT_EQ(session.player_luck, 50);
+}
+
+// A rented tier brings its targets until its last rental breaks; a rental bought while one plays
+// waits for the next target, and only then is counted.
+TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) {
+    BreakableTierTable tiers;
+    BreakableTier second;
+    second.xpMultiplier = 1.5;
+    second.hpMultiplier = 1.3;
+    second.sceneExtension = "_t2";
+    tiers.insert_or_assign("0", second);
+    record_.gleamore_tier = 1;
+    record_.gleamore_rentals = 2;
+    CampSession session(record_);
+    EXPECT_EQ(session.set_up_tier(tiers), 1);
+    EXPECT_EQ(session.gleamore, "Gleamore_t2");
+    EXPECT_EQ(session.explosion_string, "gleamoreExplosion_t2");
+    EXPECT_DOUBLE_EQ(session.tier_hp_multiplier, 1.3);
+    EXPECT_DOUBLE_EQ(session.treasure_odds, session.chest_odds(treasure_rules::tier_offset(1)));
+    session.set_pirate_luck(true);
+    EXPECT_DOUBLE_EQ(session.treasure_odds,
+                     session.chest_odds(treasure_rules::tier_offset(1)) + session.pup_pirate_luck);
+
+    session.chest_spawn = true;
+    EXPECT_EQ(session.count_rental(), CampSession::Rental::NotRented) << "a chest is no rental";
+    session.chest_spawn = false;
+    EXPECT_EQ(session.count_rental(), CampSession::Rental::Counted);
+    EXPECT_EQ(record_.gleamore_rentals, 1);
+    EXPECT_EQ(session.count_rental(), CampSession::Rental::LastUsed);
+    EXPECT_EQ(session.set_up_tier(tiers, true), 0);
+    EXPECT_EQ(session.gleamore, "Gleamore_t1");
+    EXPECT_DOUBLE_EQ(session.tier_exp_multiplier, 1.0);
+    EXPECT_EQ(record_.gleamore_tier, 0);
+    EXPECT_EQ(session.count_rental(), CampSession::Rental::NotRented);
+
+    record_.gleamore_tier = 1;
+    record_.gleamore_rentals = 30;
+    session.rental_bought();
+    session.store_rentals();
+    EXPECT_EQ(record_.gleamore_rentals, 30) << "the waiting rental keeps its count in the record";
+    EXPECT_EQ(session.set_up_tier(tiers), 1);
+    EXPECT_FALSE(session.rental_waiting());
+    EXPECT_EQ(session.active_rental_qty, 30);
 }
 
 }  // namespace

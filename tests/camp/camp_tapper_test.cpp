@@ -44,7 +44,7 @@ class CampTapperTest : public CampFixture {
         int breaks = 0;
         ConnectionId id = tapper_->bar_filled.connect([&breaks] { ++breaks; });
         while (breaks == 0) {
-            tapper_->treasure_odds = -1.0;
+            tapper_->session().treasure_odds = -1.0;
             tapper_->tap();
         }
         tapper_->bar_filled.disconnect(id);
@@ -163,7 +163,7 @@ TEST_F(CampTapperTest, LastRentalReturnsTheTierToZero) {
     EXPECT_TRUE(tapper_->qty_label()->is_visible());
     EXPECT_EQ(tapper_->qty_label()->text(), "1x");
     tap_times(52);  // 52 x 5 = 260 >= 257
-    EXPECT_EQ(tapper_->active_rental_qty, 0);
+    EXPECT_EQ(tapper_->session().active_rental_qty, 0);
     EXPECT_EQ(root_->player_data.gleamore_rentals, 0);
     EXPECT_EQ(root_->player_data.gleamore_tier, 0);
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
@@ -183,7 +183,7 @@ TEST_F(CampTapperTest, TheLastRentedRockPaysAtItsTier) {
         break_once();
         paid.push_back(tapper_->session().experienceToAdd);
         ASSERT_EQ(root_->player_data.gleamore_tier, 0);
-        if (tapper_->chest_spawn) {
+        if (tapper_->session().chest_spawn) {
             break_once();
         }
     }
@@ -201,7 +201,7 @@ TEST_F(CampTapperTest, ATierWithNoRentalsLeftIsNoRental) {
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
     EXPECT_EQ(tapper_->session().taps_until_reward, 198);
-    EXPECT_DOUBLE_EQ(tapper_->tier_exp_multiplier, 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().tier_exp_multiplier, 1.0);
     EXPECT_EQ(root_->player_data.gleamore_tier, 0);
 }
 
@@ -241,7 +241,7 @@ TEST_F(CampTapperTest, AHugeSavedToolLevelWorksAsTheHighestLevel) {
         r.sword_level = 1'000'000'000'000;
     });
     EXPECT_EQ(tapper_->session().taps_until_reward, 189);
-    EXPECT_EQ(tapper_->active_tool_level, 10);
+    EXPECT_EQ(tapper_->session().active_tool_level, 10);
     TapBreakable* rock = tapper_->tapper_target;
     tap_times(3);
     int sparks = 0;
@@ -311,7 +311,7 @@ TEST_F(CampTapperTest, LeavingStoresTheRentalsAndSaves) {
     });
     tapper_->session().CRITICAL_CHANCE = 1.0;
     tap_times(78);  // tier 2 holds 198 x 1.95 = 386 hit points: 78 x 5 = 390
-    EXPECT_EQ(tapper_->active_rental_qty, 4);
+    EXPECT_EQ(tapper_->session().active_rental_qty, 4);
     camp_->queue_free();
     h_.step();
     PlayerData saved = read_record(main_file());

@@ -29,7 +29,7 @@ class TreasureChestTest : public CampFixture {
         int before = breaks_;
         while (breaks_ == before) {
             if (chest) {
-                tapper_->treasure_odds = 1.0;
+                tapper_->session().treasure_odds = 1.0;
             }
             tapper_->tap();
         }
@@ -53,7 +53,7 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     break_once(true);
     TreasureChest* box = live_chest();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(tapper_->chest_spawn);
+    EXPECT_TRUE(tapper_->session().chest_spawn);
     EXPECT_EQ(tapper_->chest, box);
     EXPECT_DOUBLE_EQ(box->max_hp(), 396.0);
     EXPECT_EQ(tapper_->session().taps_until_reward, 396);
@@ -71,7 +71,7 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     tapper_->_on_toggle_exp_button_pressed();
     h_.step();
     EXPECT_EQ(live_chest(), nullptr);
-    EXPECT_FALSE(tapper_->chest_spawn);
+    EXPECT_FALSE(tapper_->session().chest_spawn);
     EXPECT_DOUBLE_EQ(root_->player_data.gold, paid);
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, paid);
     EXPECT_EQ(root_->player_data.total_dummies_destroyed, 0);
@@ -83,16 +83,16 @@ TEST_F(TreasureChestTest, RentedTierChestHasTheTiersHitPointsAndUsesNoRental) {
         r.gleamore_rentals = 2;
     });
     break_once(true);
-    EXPECT_EQ(tapper_->active_rental_qty, 1);
+    EXPECT_EQ(tapper_->session().active_rental_qty, 1);
     ASSERT_NE(live_chest(), nullptr);
     EXPECT_DOUBLE_EQ(live_chest()->max_hp(), 514.0);  // 257 x 2
     EXPECT_EQ(tapper_->session().taps_until_reward, 396);
     double before = root_->player_data.gold;
-    tapper_->treasure_odds = -1.0;
+    tapper_->session().treasure_odds = -1.0;
     break_once();
     h_.step();
-    EXPECT_FALSE(tapper_->chest_spawn);
-    EXPECT_EQ(tapper_->active_rental_qty, 1);
+    EXPECT_FALSE(tapper_->session().chest_spawn);
+    EXPECT_EQ(tapper_->session().active_rental_qty, 1);
     EXPECT_EQ(root_->player_data.gleamore_rentals, 1);
     EXPECT_EQ(root_->player_data.total_dummies_destroyed, 1);
     EXPECT_EQ(tapper_->session().taps_until_reward, 257);
@@ -112,10 +112,10 @@ TEST_F(TreasureChestTest, ExperienceChestPaysExperienceAndSaysXp) {
     tapper_->_on_toggle_exp_button_pressed();
     h_.step();
     break_once(true);
-    ASSERT_TRUE(tapper_->chest_spawn);
+    ASSERT_TRUE(tapper_->session().chest_spawn);
     double before = root_->player_data.experience;
     toasts().clear();
-    tapper_->treasure_odds = -1.0;
+    tapper_->session().treasure_odds = -1.0;
     break_once();
     ASSERT_FALSE(toasts().empty());
     const std::string gained = toasts().front().name;
@@ -163,7 +163,7 @@ TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
     start([](PlayerData& r) { r.luck = 30; });
     tapper_->session().pup_odds = tap_rules::power_up_odds(30);
     EXPECT_NEAR(tapper_->session().pup_odds, 0.06, 1e-12);
-    EXPECT_NEAR(tapper_->treasure_odds, 0.035, 1e-12);
+    EXPECT_NEAR(tapper_->session().treasure_odds, 0.035, 1e-12);
     // Every tap breaks a rock; a chest takes a few dozen.
     tapper_->session().tap_multiplier = 60.0;
     tapper_->setUpRewardNumber();
@@ -171,9 +171,9 @@ TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
     int chests = 0;
     std::set<std::string> power_ups;  // each has a name of its own
     while (breaks_ < kBreaks) {
-        bool had_chest = tapper_->chest_spawn;
+        bool had_chest = tapper_->session().chest_spawn;
         tapper_->tap();
-        chests += !had_chest && tapper_->chest_spawn ? 1 : 0;
+        chests += !had_chest && tapper_->session().chest_spawn ? 1 : 0;
         h_.step();
         for (Node* c : tapper_->children()) {
             if (dynamic_cast<PowerUpContainer*>(c)) {

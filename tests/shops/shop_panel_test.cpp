@@ -123,7 +123,7 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
         r.total_gold = 190.0;
     });
     tapper_->session().pup_odds = -1.0;
-    tapper_->treasure_odds = -1.0;
+    tapper_->session().treasure_odds = -1.0;
     while (root_->player_data.gold < 200.0) {
         tapper_->tap();
     }
@@ -137,7 +137,7 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
     EXPECT_DOUBLE_EQ(root_->player_data.total_gold, earned);
     EXPECT_NE(tapper_->wallet->MidLabel->text(), shown_before) << "the wallet shows the spending";
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, left);
-    tapper_->treasure_odds = -1.0;
+    tapper_->session().treasure_odds = -1.0;
     while (root_->player_data.gold == left) {
         tapper_->tap();
     }
