@@ -7,7 +7,8 @@
 
 namespace gleam {
 
-CampSession::CampSession(PlayerData& record) : record_(record) {
+CampSession::CampSession(PlayerData& record, const BreakableTierTable& tiers)
+    : record_(record), tiers_(tiers) {
     take_attributes();
     pup_odds = tap_rules::power_up_odds(player_luck);
 }
@@ -57,6 +58,51 @@ CampSession::Tap CampSession::tap(Random& random) {
     return t;
 }
 
+double CampSession::break_target(Random& random, BreakView& view) {
+    // The payout belongs to the target that broke, even when its break ends the rental.
+    const double broken_tier_payout = tier_exp_multiplier;
+    if (random.randf() <= pup_odds) {
+        view.power_up_caught();
+    }
+    start_next_target();
+    view.target_broke();
+    // The target of a rental still waiting was not rented, so it uses up nothing.
+    const bool new_rental = rental_waiting_;
+    if (!new_rental) {
+        const Rental counted = count_rental();
+        if (counted != Rental::NotRented) {
+            view.rental_counted();
+        }
+        if (counted == Rental::LastUsed) {
+            view.tier_shown(set_up_tier(true));
+        }
+    }
+    if (chest_spawn) {
+        view.chest_opened();
+        chest_spawn = false;
+        view.tier_shown(set_up_tier());
+    }
+    if (random.randf() <= treasure_odds) {
+        const double mod = 2.0 * tap_multiplier;
+        view.chest_appeared(mod);
+        set_reward_threshold(mod, true, tier_hp_multiplier);
+        view.reward_threshold_shown();
+        chest_spawn = true;
+    }
+    // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
+    const double paid = pay_break(random, broken_tier_payout);
+    view.paid();
+    if (new_rental) {
+        view.tier_shown(set_up_tier());
+    }
+    if (!chest_spawn) {
+        view.next_target();
+        set_reward_threshold(1.0, false, tier_hp_multiplier);
+        view.reward_threshold_shown();
+    }
+    return paid;
+}
+
 double CampSession::pay_break(Random& random, double tier_payout) {
     double u = static_cast<double>(random.randi_range(120, 200)) / 100.0;
     experienceToAdd = tap_rules::break_payout(u, reward_multiplier, combo_.bonus(), tier_payout);
@@ -79,14 +125,14 @@ void CampSession::pay(double amount) {
     (gold_ ? record_.total_gold : record_.total_experience) += amount;
 }
 
-int64_t CampSession::set_up_tier(const BreakableTierTable& tiers, bool reset) {
+int64_t CampSession::set_up_tier(bool reset) {
     rental_waiting_ = false;
     active_rental_qty = gold_ ? record_.gleamore_rentals : record_.dummy_rentals;
     int64_t& tier_field = gold_ ? record_.gleamore_tier : record_.dummy_tier;
     int64_t t = tier_field;
-    auto row = tiers.find(std::to_string(t - 1));
+    auto row = tiers_.find(std::to_string(t - 1));
     // A tier with no rentals left is no rental: it would give permanent stronger targets.
-    if (t <= 0 || reset || active_rental_qty <= 0 || row == tiers.end()) {
+    if (t <= 0 || reset || active_rental_qty <= 0 || row == tiers_.end()) {
         (gold_ ? gleamore : dummy) = gold_ ? "Gleamore_t1" : "Dummy_t1";
         explosion_string = gold_ ? "gleamoreExplosion_t1" : "DummyExplosion_t1";
         tier_exp_multiplier = 1.0;
@@ -102,6 +148,7 @@ int64_t CampSession::set_up_tier(const BreakableTierTable& tiers, bool reset) {
     }
     tier_treasure_odds_ = chest_odds(treasure_rules::tier_offset(t));
     set_pirate_luck(pirate_luck_on_);
+    set_reward_threshold(1.0, false, tier_hp_multiplier);
     return t;
 }
 

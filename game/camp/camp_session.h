@@ -20,7 +20,7 @@ struct PlayerData;
 // only balance. The attributes are the ones the player had when the Camp opened.
 class CampSession {
   public:
-    explicit CampSession(PlayerData& record);
+    CampSession(PlayerData& record, const BreakableTierTable& tiers);
     // Copies the attributes from the record, as they stand now.
     void take_attributes();
 
@@ -42,6 +42,27 @@ class CampSession {
     // One tap: counts it, draws whether it is critical, and fills the combo.
     Tap tap(Random& random);
     void start_next_target() { reward_count = 0.0; }
+    enum class Rental { NotRented, Counted, LastUsed };
+    // What a break shows, in the order it happens.
+    class BreakView {
+      public:
+        virtual ~BreakView() = default;
+        virtual void power_up_caught() = 0;
+        virtual void target_broke() = 0;
+        virtual void rental_counted() = 0;
+        // A chest broke: it pays its reward and loot.
+        virtual void chest_opened() = 0;
+        // The tier now in play, after its setup.
+        virtual void tier_shown(int64_t tier) = 0;
+        // A chest of `mod` times the current hit points takes the next target's place.
+        virtual void chest_appeared(double mod) = 0;
+        virtual void reward_threshold_shown() = 0;
+        virtual void paid() = 0;
+        virtual void next_target() = 0;
+    };
+    // The current target broke: power-up, rental, chest reward, chest chance and payout, drawn in
+    // that order. Returns the payout, already in the record.
+    double break_target(Random& random, BreakView& view);
     // A break's payout, drawn and paid into the record; `tier_payout` is the broken target's.
     double pay_break(Random& random, double tier_payout);
     // One frame of the auto-tapper: its payout when one fell due, paid into the record.
@@ -50,8 +71,8 @@ class CampSession {
     void pay(double amount);
     // The tier of the mode's next targets: the rented one while rentals are left, else the first
     // (whose number, 0, goes into the record). Returns the tier now in play.
-    int64_t set_up_tier(const BreakableTierTable& tiers, bool reset = false);
-    enum class Rental { NotRented, Counted, LastUsed };
+    // The next target's hit points follow the tier.
+    int64_t set_up_tier(bool reset = false);
     // A broken rented target (not a chest) uses one rental up, in the record too.
     Rental count_rental();
     // A tier of this mode was rented and saved; the tier setup takes it up at the next target.
@@ -109,6 +130,7 @@ class CampSession {
 
   private:
     PlayerData& record_;
+    const BreakableTierTable& tiers_;
     bool gold_ = true;
     double tier_treasure_odds_ = 0.01;
     bool pirate_luck_on_ = false;

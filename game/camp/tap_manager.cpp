@@ -69,7 +69,7 @@ void TapManager::_enter_tree() {
 
 void TapManager::_ready() {
     world().random().randomize(world().now());
-    session_.emplace(record());
+    session_.emplace(record(), utils_of(*this).breakable_upgrade_data);
     combo_bar()->set_range(0.0, static_cast<double>(progressBarLimit));
     set_combo_value(0.0);
     master->toggle_cave_and_camp_bg(true);
@@ -121,21 +121,29 @@ void TapManager::set_player_data_variables() {
 
 void TapManager::setUpRewardNumber(double mod, bool cancel) {
     session_->set_reward_threshold(mod, cancel, session_->tier_hp_multiplier);
-    reward_bar_->set_range(0.0, static_cast<double>(session_->taps_until_reward));
-    reward_bar_->set_value(static_cast<double>(session_->taps_until_reward));
+    show_reward_threshold();
+}
+
+void TapManager::show_reward_threshold() {
+    const auto hp = static_cast<double>(session_->taps_until_reward);
+    reward_bar_->set_range(0.0, hp);
+    reward_bar_->set_value(hp);
 }
 
 void TapManager::setupTierForBreakable(bool reset) {
-    const int64_t t = session_->set_up_tier(utils_of(*this).breakable_upgrade_data, reset);
-    if (t == 0) {
+    show_tier(session_->set_up_tier(reset));
+}
+
+void TapManager::show_tier(int64_t tier) {
+    if (tier == 0) {
         qty_label_->hide();
     } else {
         qty_label_->show();
         qty_label_->set_text(std::to_string(session_->active_rental_qty) + "x");
     }
     reward_icon_->set_texture(world().image((gold_mode() ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") +
-                                            std::to_string(t + 1)));
-    setUpRewardNumber();
+                                            std::to_string(tier + 1)));
+    show_reward_threshold();
 }
 
 void TapManager::spawn_target(const std::string& scene, bool ore) {
@@ -189,54 +197,36 @@ void TapManager::tap() {
     combo_view_.show_value(combo().value());
 }
 
-void TapManager::break_target() {
-    // The payout belongs to the target that broke, even when its break ends the rental.
-    const double broken_tier_payout = session_->tier_exp_multiplier;
-    if (world().random().randf() <= session_->pup_odds) {
-        spawn_power_up();
+// The Camp's screen shows each step of a break as the session takes it.
+class TapManager::BreakShown : public CampSession::BreakView {
+  public:
+    explicit BreakShown(TapManager& tapper) : t_(tapper) {}
+    void power_up_caught() override { t_.spawn_power_up(); }
+    void target_broke() override { t_.bar_filled.emit(); }
+    void rental_counted() override {
+        t_.qty_label_->set_text(std::to_string(t_.session_->active_rental_qty) + "x");
     }
-    session_->start_next_target();
-    bar_filled.emit();
-    // The target of a rental still waiting was not rented, so it uses up nothing.
-    const bool new_rental = session_->rental_waiting();
-    if (!new_rental) {
-        count_rental();
-    }
-    if (session_->chest_spawn) {
-        treasure_reward();
-        setupTierForBreakable();
-    }
-    if (world().random().randf() <= session_->treasure_odds) {
-        spawn_treasure_chest(2.0 * session_->tap_multiplier);
-        setUpRewardNumber(2.0 * session_->tap_multiplier, true);
-        session_->chest_spawn = true;
-    }
-    // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
-    const double paid = session_->pay_break(world().random(), broken_tier_payout);
-    show_payout();
-    if (new_rental) {
-        setupTierForBreakable();
-    }
-    if (!session_->chest_spawn) {
-        if (gold_mode()) {
-            spawn_gleamore();
+    void chest_opened() override { t_.treasure_reward(); }
+    void tier_shown(int64_t tier) override { t_.show_tier(tier); }
+    void chest_appeared(double mod) override { t_.spawn_treasure_chest(mod); }
+    void reward_threshold_shown() override { t_.show_reward_threshold(); }
+    void paid() override { t_.show_payout(); }
+    void next_target() override {
+        if (t_.gold_mode()) {
+            t_.spawn_gleamore();
         } else {
-            spawn_dummy();
+            t_.spawn_dummy();
         }
-        setUpRewardNumber();
     }
-    show_pop_up(real_to_display_text(paid), 0.2 + 0.005 * paid, paid, true);
-}
 
-void TapManager::count_rental() {
-    const CampSession::Rental counted = session_->count_rental();
-    if (counted == CampSession::Rental::NotRented) {
-        return;
-    }
-    qty_label_->set_text(std::to_string(session_->active_rental_qty) + "x");
-    if (counted == CampSession::Rental::LastUsed) {
-        setupTierForBreakable(true);
-    }
+  private:
+    TapManager& t_;
+};
+
+void TapManager::break_target() {
+    BreakShown shown(*this);
+    const double paid = session_->break_target(world().random(), shown);
+    show_pop_up(real_to_display_text(paid), 0.2 + 0.005 * paid, paid, true);
 }
 
 // A new player's first hundred gold buy the first upgrade: the Shop button says where.

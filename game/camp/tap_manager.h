@@ -125,6 +125,7 @@ class TapManager : public TappingScene {
     void _unhandled_input(const InputEvent& event) override;
 
   private:
+    class BreakShown;
     PopUpStack pop_ups_;
     bool gold_mode() const;
     PlayerData& record() const;
@@ -139,12 +140,13 @@ class TapManager : public TappingScene {
     void break_target();
     // The wallet shows the mode's balance after a payout.
     void show_payout();
+    void show_reward_threshold();
+    void show_tier(int64_t tier);
     void switch_currency(bool to_gold);
     void show_pop_up(const std::string& text, double size, double amount, bool customize);
     void refresh_auto_caption();
     void highlight_mode();
     WalletPanel* live_wallet() const;
-    void count_rental();
     void apply_power_up(const std::string& type);
     void free_chest();
     bool storage_open() const;

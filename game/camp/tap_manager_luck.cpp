@@ -158,7 +158,6 @@ void TapManager::treasure_reward() {
         box->set_loot(std::move(pictures));
     }
     chest = nullptr;
-    session_->chest_spawn = false;
 }
 
 }  // namespace gleam

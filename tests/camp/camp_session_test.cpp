@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/random.h"
 #include "game/camp/treasure_rules.h"
 #include "game/data/player_data.h"
@@ -22,11 +25,12 @@ class CampSessionTest : public ::testing::Test {
         record_.luck = 7;
     }
     PlayerData record_;
+    BreakableTierTable tiers_;
     Random random_{42};
 };
 
 TEST_F(CampSessionTest, TapsDealTheToolsDamageDoubleWhenCriticalAndBreakAtTheHitPoints) {
-    CampSession session(record_);
+    CampSession session(record_, tiers_);
     session.take_tool();
     session.set_reward_threshold();
     ASSERT_EQ(session.taps_until_reward, 189);
@@ -52,7 +56,7 @@ TEST_F(CampSessionTest, TapsDealTheToolsDamageDoubleWhenCriticalAndBreakAtTheHit
 }
 
 TEST_F(CampSessionTest, PayoutsGoIntoTheRecordOfTheModeInHand) {
-    CampSession session(record_);
+    CampSession session(record_, tiers_);
     session.take_tool();
     const double paid = session.pay_break(random_, 1.0);
     EXPECT_GE(paid, tap_rules::break_payout(1.2, session.reward_multiplier, 1.0, 1.0));
@@ -71,7 +75,7 @@ TEST_F(CampSessionTest, PayoutsGoIntoTheRecordOfTheModeInHand) {
 }
 
 TEST_F(CampSessionTest, TheAutoTapperPaysOnceASecondOnlyWhileOn) {
-    CampSession session(record_);
+    CampSession session(record_, tiers_);
     session.take_tool();
     session.autoToggled = false;
     EXPECT_FALSE(session.auto_tick(1.5, random_));
@@ -88,7 +92,7 @@ TEST_F(CampSessionTest, TheAutoTapperPaysOnceASecondOnlyWhileOn) {
 }
 
 TEST_F(CampSessionTest, TheAttributesAreTheOnesTheVisitStartedWith) {
-    CampSession session(record_);
+    CampSession session(record_, tiers_);
     record_.luck = 50;
     EXPECT_EQ(session.player_luck, 7);
     EXPECT_DOUBLE_EQ(session.pup_odds, tap_rules::power_up_odds(7));
@@ -99,16 +103,15 @@ TEST_F(CampSessionTest, TheAttributesAreTheOnesTheVisitStartedWith) {
 // A rented tier brings its targets until its last rental breaks; a rental bought while one plays
 // waits for the next target, and only then is counted.
 TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) {
-    BreakableTierTable tiers;
     BreakableTier second;
     second.xpMultiplier = 1.5;
     second.hpMultiplier = 1.3;
     second.sceneExtension = "_t2";
-    tiers.insert_or_assign("0", second);
+    tiers_.insert_or_assign("0", second);
     record_.gleamore_tier = 1;
     record_.gleamore_rentals = 2;
-    CampSession session(record_);
-    EXPECT_EQ(session.set_up_tier(tiers), 1);
+    CampSession session(record_, tiers_);
+    EXPECT_EQ(session.set_up_tier(), 1);
     EXPECT_EQ(session.gleamore, "Gleamore_t2");
     EXPECT_EQ(session.explosion_string, "gleamoreExplosion_t2");
     EXPECT_DOUBLE_EQ(session.tier_hp_multiplier, 1.3);
@@ -123,7 +126,7 @@ TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) 
     EXPECT_EQ(session.count_rental(), CampSession::Rental::Counted);
     EXPECT_EQ(record_.gleamore_rentals, 1);
     EXPECT_EQ(session.count_rental(), CampSession::Rental::LastUsed);
-    EXPECT_EQ(session.set_up_tier(tiers, true), 0);
+    EXPECT_EQ(session.set_up_tier(true), 0);
     EXPECT_EQ(session.gleamore, "Gleamore_t1");
     EXPECT_DOUBLE_EQ(session.tier_exp_multiplier, 1.0);
     EXPECT_EQ(record_.gleamore_tier, 0);
@@ -134,9 +137,55 @@ TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) 
     session.rental_bought();
     session.store_rentals();
     EXPECT_EQ(record_.gleamore_rentals, 30) << "the waiting rental keeps its count in the record";
-    EXPECT_EQ(session.set_up_tier(tiers), 1);
+    EXPECT_EQ(session.set_up_tier(), 1);
     EXPECT_FALSE(session.rental_waiting());
     EXPECT_EQ(session.active_rental_qty, 30);
+}
+
+// Writes down what a break shows, in order.
+struct BreakLog : CampSession::BreakView {
+    std::vector<std::string> steps;
+    void power_up_caught() override { steps.emplace_back("power-up"); }
+    void target_broke() override { steps.emplace_back("broke"); }
+    void rental_counted() override { steps.emplace_back("rental"); }
+    void chest_opened() override { steps.emplace_back("chest opened"); }
+    void tier_shown(int64_t tier) override { steps.push_back("tier " + std::to_string(tier)); }
+    void chest_appeared(double) override { steps.emplace_back("chest"); }
+    void reward_threshold_shown() override { steps.emplace_back("threshold"); }
+    void paid() override { steps.emplace_back("paid"); }
+    void next_target() override { steps.emplace_back("next"); }
+};
+
+// Seeded saves replay only while a break draws in this order: power-up, chest chance, payout.
+TEST_F(CampSessionTest, ABreakDrawsAndShowsItsStepsInOrder) {
+    CampSession session(record_, tiers_);
+    session.take_tool();
+    session.set_up_tier();
+    session.pup_odds = 2.0;
+    session.treasure_odds = 2.0;
+    Random twin{42};
+    twin.randf();
+    twin.randf();
+    const double u = static_cast<double>(twin.randi_range(120, 200)) / 100.0;
+    const double expected = tap_rules::break_payout(u, session.reward_multiplier, 1.0, 1.0);
+
+    BreakLog log;
+    EXPECT_DOUBLE_EQ(session.break_target(random_, log), expected);
+    EXPECT_EQ(log.steps,
+              (std::vector<std::string>{"power-up", "broke", "chest", "threshold", "paid"}));
+    EXPECT_TRUE(session.chest_spawn);
+    EXPECT_EQ(session.taps_until_reward, 189 * 11)
+        << "the tool's 189 times 2 x 5.5, no tier factor";
+    EXPECT_DOUBLE_EQ(record_.gold, 10.0 + expected);
+
+    session.pup_odds = -1.0;
+    session.treasure_odds = -1.0;
+    log.steps.clear();
+    session.break_target(random_, log);
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"broke", "chest opened", "tier 0", "paid",
+                                                   "next", "threshold"}));
+    EXPECT_FALSE(session.chest_spawn);
+    EXPECT_EQ(session.taps_until_reward, 189);
 }
 
 }  // namespace
