@@ -176,4 +176,24 @@ void CampSession::set_pirate_luck(bool on) {
     treasure_odds = tier_treasure_odds_ + (on ? pup_pirate_luck : 0.0);
 }
 
+void CampSession::start_power_up(std::string_view type) {
+    if (type == power_up_rules::POWER_UP) {
+        pup_tap_power = power_up_rules::tap_power(record_.power);
+    } else if (type == power_up_rules::TIME_IS_MONEY) {
+        pup_time_is_money = power_up_rules::time_is_money(record_.avarice);
+    } else {
+        set_pirate_luck(true);
+    }
+}
+
+void CampSession::end_power_up(std::string_view type) {
+    if (type == power_up_rules::POWER_UP) {
+        pup_tap_power = 1.0;
+    } else if (type == power_up_rules::TIME_IS_MONEY) {
+        pup_time_is_money = 1.0;
+    } else {
+        set_pirate_luck(false);
+    }
+}
+
 }  // namespace gleam

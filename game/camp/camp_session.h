@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/camp/combo.h"
 #include "game/camp/power_up_rules.h"
@@ -83,6 +84,10 @@ class CampSession {
     // The chance of a chest at a tier's offset, by the luck the visit started with.
     double chest_odds(double offset = 0.0) const;
     void set_pirate_luck(bool on);
+    // A caught bonus starts, or one runs out. Its strength comes from the record's attributes as
+    // they stand when it is caught.
+    void start_power_up(std::string_view type);
+    void end_power_up(std::string_view type);
 
     // One frame of the combo's drain.
     Combo::Change drain_combo(double seconds) { return combo_.drain(seconds); }

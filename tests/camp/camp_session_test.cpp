@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "game/camp/power_up_rules.h"
 #include "game/camp/treasure_rules.h"
 #include "game/data/player_data.h"
 
@@ -140,6 +141,34 @@ TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) 
     EXPECT_EQ(session.set_up_tier(), 1);
     EXPECT_FALSE(session.rental_waiting());
     EXPECT_EQ(session.active_rental_qty, 30);
+}
+
+TEST_F(CampSessionTest, EachPowerUpRaisesItsOwnFactorUntilItRunsOut) {
+    record_.power = 12;
+    record_.avarice = 9;
+    CampSession session(record_, tiers_);
+    session.set_up_tier();
+    const double odds = session.treasure_odds;
+    struct Case {
+        std::string_view type;
+        double (*factor)(const CampSession&);
+        double on;
+        double off;
+    };
+    const Case cases[] = {
+        {power_up_rules::POWER_UP, [](const CampSession& s) { return s.pup_tap_power; }, 1.4, 1.0},
+        {power_up_rules::TIME_IS_MONEY, [](const CampSession& s) { return s.pup_time_is_money; },
+         18.0, 1.0},
+        {power_up_rules::PIRATE_LUCK, [](const CampSession& s) { return s.treasure_odds; },
+         odds + power_up_rules::kPirateLuck, odds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        session.start_power_up(c.type);
+        EXPECT_DOUBLE_EQ(c.factor(session), c.on);
+        session.end_power_up(c.type);
+        EXPECT_DOUBLE_EQ(c.factor(session), c.off);
+    }
 }
 
 // Writes down what a break shows, in order.
