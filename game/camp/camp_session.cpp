@@ -21,9 +21,15 @@ void CampSession::take_attributes() {
     player_collector = record_.collector;
 }
 
-void CampSession::switch_mode(bool to_gold) {
+int64_t CampSession::switch_mode(bool to_gold) {
     gold_ = to_gold;
+    chest_spawn = false;
+    active_tool_level =
+        tap_rules::camp_tool_level(to_gold ? record_.pickaxe_level : record_.sword_level);
     take_tool();
+    const int64_t tier = set_up_tier();
+    start_next_target();
+    return tier;
 }
 
 void CampSession::take_tool() {

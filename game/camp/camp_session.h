@@ -33,8 +33,9 @@ class CampSession {
     };
 
     bool gold() const { return gold_; }
-    // Takes up the other mode's tool and balance; the combo carries over.
-    void switch_mode(bool to_gold);
+    // Takes up the other mode: its tool, its tier and a fresh target; a chest that was up is lost
+    // and the combo carries over. Returns the tier now in play.
+    int64_t switch_mode(bool to_gold);
     // The factors of the mode's tool, and the next target's hit points for them.
     void take_tool();
     // The next target's hit points: the tool's, times `mod`, times the tier's unless `cancel`.

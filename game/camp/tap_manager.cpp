@@ -325,15 +325,12 @@ void TapManager::switch_currency(bool to_gold) {
     }
     tapper_target = nullptr;
     free_chest();
-    session_->chest_spawn = false;
-    PlayerData& data = record();
-    session_->active_tool_level =
-        tap_rules::camp_tool_level(to_gold ? data.pickaxe_level : data.sword_level);
     parent_host->currency_type =
         to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
-    session_->switch_mode(to_gold);
-    set_player_data_variables();
-    setupTierForBreakable();
+    const int64_t tier = session_->switch_mode(to_gold);
+    // A lit combo pays with the boost of the tool in hand.
+    combo_view_.show_boost(combo());
+    show_tier(tier);
     if (to_gold) {
         spawn_gleamore();
     } else {

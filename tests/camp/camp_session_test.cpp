@@ -66,8 +66,14 @@ TEST_F(CampSessionTest, PayoutsGoIntoTheRecordOfTheModeInHand) {
     EXPECT_DOUBLE_EQ(record_.total_gold, 30.0 + paid);
 
     const double pickaxe_taps = session.tap_multiplier;
-    session.switch_mode(false);
+    session.reward_count = 50.0;
+    session.chest_spawn = true;
+    EXPECT_EQ(session.switch_mode(false), 0);
     EXPECT_FALSE(session.gold());
+    EXPECT_FALSE(session.chest_spawn) << "a chest that was up is lost";
+    EXPECT_DOUBLE_EQ(session.reward_count, 0.0);
+    EXPECT_EQ(session.active_tool_level, 1);
+    EXPECT_EQ(session.taps_until_reward, 198);
     EXPECT_LT(session.tap_multiplier, pickaxe_taps) << "the sword of level 1 is in hand";
     session.pay(3.0);
     EXPECT_DOUBLE_EQ(record_.experience, 7.0);
