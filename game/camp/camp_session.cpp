@@ -1,8 +1,8 @@
 #include "game/camp/camp_session.h"
 
 #include "engine/random.h"
-#include "game/camp/treasure_rules.h"
 #include "game/core/formulas.h"
+#include "game/data/item_records.h"
 #include "game/data/player_data.h"
 
 namespace gleam {
@@ -107,6 +107,36 @@ double CampSession::break_target(Random& random, BreakView& view) {
         view.reward_threshold_shown();
     }
     return paid;
+}
+
+CampSession::ChestReward CampSession::open_chest(Random& random) {
+    ChestReward reward;
+    const treasure_rules::CurrencyRange range =
+        treasure_rules::currency_range(player_avarice, record_.latest_gate_opened);
+    reward.currency = random.randi_range(range.low, range.high);
+    pay(static_cast<double>(reward.currency));
+    const double secret_draw = random.randf_range(1.0, 51.0);
+    if (treasure_rules::secret_found(secret_draw) && !record_.secret_fuzzlet) {
+        record_.add_key_item_to_inventory(std::string(treasure_rules::kSecretItem), 1,
+                                          std::string(kKeyItemKind));
+        record_.secret_fuzzlet = true;
+        reward.secret = true;
+    }
+    reward.loot_draw = random.randf();
+    reward.loot =
+        treasure_rules::roll_loot(reward.loot_draw, player_luck, player_collector, random);
+    return reward;
+}
+
+void CampSession::store_loot(const ChestReward& reward) {
+    for (const treasure_rules::LootRow& row : reward.loot.ingredients) {
+        record_.add_ingredient_to_inventory(std::string(row.name), row.quantity,
+                                            std::string(kIngredientKind), true);
+    }
+    for (const treasure_rules::LootRow& row : reward.loot.potions) {
+        record_.add_potion_to_inventory(std::string(row.name), 1, row.quantity,
+                                        std::string(kPotionKind), true);
+    }
 }
 
 double CampSession::pay_break(Random& random, double tier_payout) {

@@ -8,6 +8,7 @@
 #include "game/camp/combo.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
+#include "game/camp/treasure_rules.h"
 #include "game/core/utils_tables.h"
 
 namespace gleam {
@@ -65,6 +66,20 @@ class CampSession {
     // The current target broke: power-up, rental, chest reward, chest chance and payout, drawn in
     // that order. Returns the payout, already in the record.
     double break_target(Random& random, BreakView& view);
+    // What a broken chest gave.
+    struct ChestReward {
+        int64_t currency = 0;
+        // The secret companion joined.
+        bool secret = false;
+        // The loot draw, which also sizes the confetti.
+        double loot_draw = 0.0;
+        treasure_rules::ChestLoot loot;
+    };
+    // Draws a chest's currency, the secret companion and the loot, in that order, and puts the
+    // currency and the companion into the record.
+    ChestReward open_chest(Random& random);
+    // The loot goes in after the chest's own toast, since each row added announces itself.
+    void store_loot(const ChestReward& reward);
     // A break's payout, drawn and paid into the record; `tier_payout` is the broken target's.
     double pay_break(Random& random, double tier_payout);
     // One frame of the auto-tapper: its payout when one fell due, paid into the record.

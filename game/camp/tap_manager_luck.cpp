@@ -105,44 +105,28 @@ void TapManager::free_chest() {
 }
 
 void TapManager::treasure_reward() {
-    PlayerData& data = record();
-    Random& random = world().random();
     Utils& utils = utils_of(*this);
     bool gold = gold_mode();
-
-    treasure_rules::CurrencyRange range =
-        treasure_rules::currency_range(session_->player_avarice, data.latest_gate_opened);
-    int64_t reward = random.randi_range(range.low, range.high);
-    std::string message = "Gained " + std::to_string(reward);
-    session_->pay(static_cast<double>(reward));
+    const CampSession::ChestReward reward = session_->open_chest(world().random());
     show_payout();
-    double secret_draw = random.randf_range(1.0, 51.0);
-    message += gold ? " gold!" : " XP!";
     std::vector<std::string> pictures{gold ? "CURRENCY_GOLD_ICON" : "CURRENCY_XP_ICON"};
-    if (treasure_rules::secret_found(secret_draw) && !data.secret_fuzzlet) {
+    if (reward.secret) {
         const std::string secret(treasure_rules::kSecretItem);
-        data.add_key_item_to_inventory(secret, 1, std::string(kKeyItemKind));
         utils.spawn_notification(secret, 0);
-        data.secret_fuzzlet = true;
         pictures.emplace_back(item_icon_picture(kKeyItemKind, secret));
     }
-    utils.spawn_notification(message, 0);
-
-    double r = random.randf();
-    treasure_rules::ChestLoot loot =
-        treasure_rules::roll_loot(r, session_->player_luck, session_->player_collector, random);
-    for (const treasure_rules::LootRow& row : loot.ingredients) {
-        data.add_ingredient_to_inventory(std::string(row.name), row.quantity,
-                                         std::string(kIngredientKind), true);
+    utils.spawn_notification(
+        "Gained " + std::to_string(reward.currency) + (gold ? " gold!" : " XP!"), 0);
+    session_->store_loot(reward);
+    for (const treasure_rules::LootRow& row : reward.loot.ingredients) {
         pictures.emplace_back(item_icon_picture(kIngredientKind, row.name));
     }
-    for (const treasure_rules::LootRow& row : loot.potions) {
-        data.add_potion_to_inventory(std::string(row.name), 1, row.quantity,
-                                     std::string(kPotionKind), true);
+    for (const treasure_rules::LootRow& row : reward.loot.potions) {
         pictures.emplace_back(potion_icon_picture(row.name));
     }
     if (auto burst = treasure_rules::confetti_for(
-            r, treasure_rules::loot_shift(session_->player_luck, session_->player_collector))) {
+            reward.loot_draw,
+            treasure_rules::loot_shift(session_->player_luck, session_->player_collector))) {
         auto confetti = std::make_unique<Confetti>();
         confetti->setup(burst->largest_scale, burst->amount);
         confetti->set_position(kTargetSpawn + Vec2{0.0, TapBreakable::kRestingY});

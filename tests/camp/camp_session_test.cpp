@@ -177,6 +177,29 @@ TEST_F(CampSessionTest, EachPowerUpRaisesItsOwnFactorUntilItRunsOut) {
     }
 }
 
+TEST_F(CampSessionTest, AChestPaysItsCurrencyAtOnceAndItsLootWhenStored) {
+    record_.luck = 30;
+    record_.collector = 15;
+    CampSession session(record_, tiers_);
+    int secrets = 0;
+    for (int i = 0; i < 300; ++i) {
+        const double gold = record_.gold;
+        const size_t items = record_.inventory.size();
+        const CampSession::ChestReward reward = session.open_chest(random_);
+        const treasure_rules::CurrencyRange range =
+            treasure_rules::currency_range(session.player_avarice, record_.latest_gate_opened);
+        ASSERT_GE(reward.currency, range.low);
+        ASSERT_LE(reward.currency, range.high);
+        ASSERT_DOUBLE_EQ(record_.gold, gold + static_cast<double>(reward.currency));
+        secrets += reward.secret ? 1 : 0;
+        ASSERT_EQ(record_.inventory.size(), items + (reward.secret ? 1u : 0u));
+        session.store_loot(reward);
+    }
+    EXPECT_EQ(secrets, 1) << "the companion comes once";
+    EXPECT_TRUE(record_.secret_fuzzlet);
+    EXPECT_GT(record_.inventory.size(), 1u) << "loot arrived";
+}
+
 // Writes down what a break shows, in order.
 struct BreakLog : CampSession::BreakView {
     std::vector<std::string> steps;
