@@ -17,7 +17,6 @@
 #include "game/camp/grind_screen.h"
 #include "game/camp/tap_breakable.h"
 #include "game/camp/tapper_menu.h"
-#include "game/camp/treasure_rules.h"
 #include "game/camp/tween_label.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"

@@ -7,10 +7,8 @@
 
 #include "engine/math.h"
 #include "game/camp/camp_session.h"
-#include "game/camp/combo.h"
 #include "game/camp/combo_bar.h"
 #include "game/camp/pop_up_stack.h"
-#include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/tapping_scene.h"
 
@@ -33,7 +31,8 @@ class WalletPanel;
 struct PlayerData;
 
 // The camp's clicker: taps that no control takes break ore rocks for gold (pickaxe) or training
-// dummies for experience (sword). Every payout goes straight into the record, the only balance.
+// dummies for experience (sword). Its rules and state are the CampSession's; the tapper shows
+// them, forwards taps and frames to it, and builds the targets, chests and power-ups it asks for.
 class TapManager : public TappingScene {
   public:
     enum class NPCS { BLACKSMITH, WIZARD, MERCHANT, ALCHEMIST, ARCHITECT };
