@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_service.h"
-#include "platform/sdl/audio_mixer.h"
+#include "engine/audio/audio_mixer.h"
 
 namespace gleam {
 
