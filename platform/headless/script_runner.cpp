@@ -4,11 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/ui/control.h"
 #include "engine/world.h"
+#include "platform/headless/data_folder_file.h"
 #include "platform/headless/tree_dump.h"
 
 namespace gleam {
@@ -145,6 +147,7 @@ class Runner {
             if (rest.empty() || !host_.screenshot(rest, error)) {
                 throw LineError("screenshot failed: " + (rest.empty() ? "no file given" : error));
             }
+            host_.wrote_file(command, rest);
         } else if (command == "dump") {
             std::ofstream out(rest);
             if (rest.empty() || !out) {
@@ -152,6 +155,20 @@ class Runner {
             }
             host_.lay_out();
             out << dump_tree(host_.tree().root()).dump(2) << "\n";
+            out.close();
+            host_.wrote_file(command, rest);
+        } else if (command == "cat") {
+            std::string reason;
+            const auto contents =
+                read_data_folder_file(host_.tree().world().data_dir(), rest, reason);
+            if (!contents) {
+                throw LineError("cat: " + reason);
+            }
+            std::cout << *contents;
+            if (!contents->empty() && contents->back() != '\n') {
+                std::cout << '\n';
+            }
+            std::cout << std::flush;
         } else if (command == "expect-text") {
             std::string path = word(args, "a path");
             std::string expected;

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "engine/world.h"
+#include "platform/common/openable_url.h"
 
 namespace gleam {
-
-// Only web addresses of the form https://… may leave the game; anything that could name a file,
-// run script or smuggle a second argument is refused.
-bool is_openable_url(const std::string& url);
 
 class SdlOs final : public OsServices {
   public:
