@@ -13,7 +13,7 @@ void Random::randomize(double unix_time) {
 }
 
 double Random::randf() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    return unit_from_bits(engine_());
 }
 
 double Random::randf_range(double from, double to) {
@@ -24,7 +24,7 @@ int64_t Random::randi_range(int64_t from, int64_t to) {
     if (from > to) {
         std::swap(from, to);
     }
-    return std::uniform_int_distribution<int64_t>(from, to)(engine_);
+    return uniform_whole(from, to, engine_);
 }
 
 }  // namespace gleam

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/world.h"
+#include "engine/random.h"
 
 namespace gleam {
 
 // The random source of the expedition simulator: 64 fair bits at a time. Every draw of an
-// expedition is built from these by the game's own arithmetic rather than by the standard
-// library's distributions, whose output differs from one library to the next, so a seed gives
-// the same expedition whichever library the game was built with.
+// expedition is built from these by the game's own arithmetic (as `Random`'s are), so a seed
+// gives the same expedition whichever library the game was built with.
 class ExpeditionRandom {
   public:
     virtual ~ExpeditionRandom() = default;
