@@ -11,6 +11,7 @@ declare -A allowed=(
     [platform/files]=""
     [platform/sdl]="platform/common engine"
     [platform/headless]="engine"
+    [platform/web]="platform/gl platform/files platform/common engine"
     [game/data]="platform/files"
     [game/art]="engine"
     [game/audio]="engine"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,11 +33,19 @@ constexpr long kMaxFrames = 86'400L * 60;
 constexpr long kMaxWheelSteps = 1000;
 
 // The whole word must be a finite decimal number; "1e300" parses, but callers bound it.
+// Read by the C library (not every standard library reads reals with from_chars), after checking
+// that the word is plain decimal: no sign but '-', no spaces, no hexadecimal, no "inf".
 double parse_number(const std::string& s, const char* what) {
-    double v = 0.0;
-    const char* end = s.data() + s.size();
-    const auto [ptr, error] = std::from_chars(s.data(), end, v);
-    if (s.empty() || error != std::errc{} || ptr != end || !std::isfinite(v)) {
+    const bool plain = !s.empty() &&
+                       std::all_of(s.begin(), s.end(),
+                                   [](char c) {
+                                       return (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+                                              c == '+' || c == 'e' || c == 'E';
+                                   }) &&
+                       s.front() != '+' && s.find_first_of("0123456789") != std::string::npos;
+    char* end = nullptr;
+    const double v = plain ? std::strtod(s.c_str(), &end) : 0.0;
+    if (!plain || end != s.c_str() + s.size() || !std::isfinite(v)) {
         throw LineError(std::string("expected ") + what + ", got '" + s + "'");
     }
     return v;
