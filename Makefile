@@ -3,6 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build/release
 SAN_BUILD ?= build/sanitize
 FUZZ_BUILD ?= build/fuzz
+# The Windows build: cross-compiled into WIN_BUILD, the program and its zip put in WIN_OUT.
+WIN_BUILD ?= build/windows-build
+WIN_OUT ?= build/windows
 ARGS ?=
 # ON compiles each folder a batch of files at a time: a clean build in a quarter of the CPU time,
 # which CI uses; incremental builds while working are quicker without it.
@@ -26,7 +29,7 @@ WEB_PORT ?= 8080
 export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 .PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
-	web serve-web test-web
+	web serve-web test-web windows test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -89,6 +92,19 @@ test-web: web
 	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 	node tests/web/run.js --site $(WEB_SITE) --native $(BUILD)/app/gleamore
+windows: setup
+	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
+		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null
+	@cmake --build $(WIN_BUILD) -j $(JOBS) --target gleamore
+	@./scripts/package_windows.sh $(WIN_BUILD)/app/Gleamore.exe $(WIN_OUT)
+
+# Plays the Windows build under Wine and compares its saves with the Linux build's.
+test-windows: windows build
+	./tests/windows/run.sh $(WIN_OUT)/Gleamore.exe ./$(BUILD)/app/gleamore $(WIN_BUILD)/wine-tests
+
+# Every source of the game's portable layers compiled alone by em++ and MinGW-w64.
+check-portable: setup
+	./scripts/check_portable.sh . $(JOBS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

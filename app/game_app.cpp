@@ -1,13 +1,12 @@
 #include "app/game_app.h"
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "app/frame_report.h"
 #include "app/scene_factory.h"
@@ -15,6 +14,7 @@
 #include "engine/time/system_clock.h"
 #include "engine/ui/layout.h"
 #include "game/data/save_export.h"
+#include "platform/files/path_text.h"
 
 namespace gleam {
 
@@ -35,20 +35,29 @@ GameApp::~GameApp() {
 }
 
 // A headless run is a test or a tool: without a folder of its own it must never read or write
-// the player's real save, so it gets a fresh one that goes away with it.
+// the player's real save, so it gets a fresh one that goes away with it. Made by
+// create_directory, which fails on a name that exists, so no other run's folder is ever taken.
 bool GameApp::make_scratch_data_dir(std::string& error) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "gleamore-headless-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        error = "could not create a temporary data folder in " +
-                std::filesystem::temp_directory_path().string();
-        return false;
+    std::error_code ignored;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ignored);
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "gleamore-headless-%08x", unsigned(entropy()));
+        std::error_code failed;
+        if (std::filesystem::create_directory(temp / name, failed)) {
+            scratch_data_dir_ = temp / name;
+            std::printf("Headless run without --data-dir: saves go to %s, removed at exit\n",
+                        utf8_text(scratch_data_dir_).c_str());
+            std::fflush(stdout);
+            return true;
+        }
+        if (failed) {
+            break;
+        }
     }
-    scratch_data_dir_ = pattern;
-    std::printf("Headless run without --data-dir: saves go to %s, removed at exit\n",
-                pattern.c_str());
-    std::fflush(stdout);
-    return true;
+    error = "could not create a temporary data folder in " + utf8_text(temp);
+    return false;
 }
 
 bool GameApp::start(std::string& error) {
@@ -56,11 +65,10 @@ bool GameApp::start(std::string& error) {
     platform_options.headless = options_.headless;
     if (!options_.headless) {
         // Beside the save folder, not in the record: it belongs to this computer, not the player.
-        std::filesystem::path data = options_.data_dir
-                                         ? std::filesystem::path(*options_.data_dir) / ""
-                                         : std::filesystem::path(user_data_folder());
+        std::filesystem::path data =
+            options_.data_dir ? utf8_path(*options_.data_dir) / "" : utf8_path(user_data_folder());
         if (!data.empty()) {
-            platform_options.window_settings_file = (data / "window.ini").string();
+            platform_options.window_settings_file = utf8_text(data / "window.ini");
         }
     }
     platform_ = create_platform(platform_options, error);
@@ -83,7 +91,7 @@ bool GameApp::start(std::string& error) {
         if (!make_scratch_data_dir(error)) {
             return false;
         }
-        world_.set_data_dir(scratch_data_dir_.string());
+        world_.set_data_dir(utf8_text(scratch_data_dir_));
     } else {
         world_.set_data_dir(user_data_folder());
     }

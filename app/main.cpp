@@ -6,11 +6,19 @@
 #include "app/expedition_report.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#ifdef _WIN32
+#include "platform/win32/win32_console.h"
+#endif
 
 int main(int argc, char** argv) {
     gleam::process_start();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = gleam::parse_options(args);
+#ifdef _WIN32
+    const auto* options = std::get_if<gleam::Options>(&parsed);
+    gleam::route_console(options && !options->headless && !options->simulate_expeditions &&
+                         !options->help);
+#endif
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "gleamore: %s\n%s", error->c_str(), gleam::usage_text());
         return 2;

@@ -9,30 +9,23 @@ endif()
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Header-only libraries of the build machine reach the compiler through a folder of their own:
-# adding /usr/include itself would put the host's C library before emscripten's.
-set(GLEAMORE_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
-file(MAKE_DIRECTORY ${GLEAMORE_HOST_HEADERS})
-foreach(folder nlohmann stb)
-  if(NOT EXISTS /usr/include/${folder})
-    message(FATAL_ERROR "/usr/include/${folder} is missing: run scripts/setup.sh")
-  endif()
-  file(CREATE_LINK /usr/include/${folder} ${GLEAMORE_HOST_HEADERS}/${folder} SYMBOLIC)
-endforeach()
+# The JSON library is header-only, and Debian keeps it among the Linux headers: only its own
+# folder is shown to emscripten, through a link in the build (adding /usr/include itself would put
+# the host's C library before emscripten's).
+set(json_include ${CMAKE_BINARY_DIR}/json-include)
+if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+  message(FATAL_ERROR "nlohmann/json.hpp is missing: run scripts/setup.sh")
+endif()
+file(MAKE_DIRECTORY ${json_include})
+file(CREATE_LINK /usr/include/nlohmann ${json_include}/nlohmann SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
-  INTERFACE_INCLUDE_DIRECTORIES ${GLEAMORE_HOST_HEADERS}
-  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${GLEAMORE_HOST_HEADERS})
-add_library(gleamore_host_stb INTERFACE)
-target_include_directories(gleamore_host_stb SYSTEM INTERFACE ${GLEAMORE_HOST_HEADERS})
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_include})
 
-# The GL ES 2 renderer and the font rasteriser (shared with other non-SDL builds), then the
-# browser's own window, sound, files and OS services.
+# The browser's window, sound, files and OS services, on the shared GL renderer and fonts.
 function(gleamore_web_platform)
-  gleamore_library(gleamore_gl platform/gl)
-  gleamore_link(gleamore_gl gleamore_platform gleamore_engine gleamore_host_stb)
   gleamore_library(gleamore_web platform/web)
-  gleamore_link(gleamore_web gleamore_gl gleamore_platform gleamore_files gleamore_engine)
+  gleamore_link(gleamore_web gleamore_platform gleamore_gl gleamore_fonts gleamore_files
+                gleamore_engine)
   target_link_options(gleamore_web INTERFACE
     --js-library ${PROJECT_SOURCE_DIR}/platform/web/web_platform.js -lidbfs.js)
   set_property(TARGET gleamore_web APPEND PROPERTY INTERFACE_LINK_DEPENDS

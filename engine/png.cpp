@@ -1,12 +1,13 @@
 #include "engine/png.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
 #include <string_view>
+
+#include "base/crc32.h"
+#include "engine/zlib_stream.h"
 
 namespace gleam {
 namespace {
@@ -24,9 +25,7 @@ void put_chunk(std::vector<uint8_t>& out, std::string_view type, const std::vect
     size_t crc_start = out.size();
     out.insert(out.end(), type.begin(), type.end());
     out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, out.data() + crc_start, static_cast<uInt>(out.size() - crc_start));
-    put_u32(out, static_cast<uint32_t>(crc));
+    put_u32(out, crc32_update(0, out.data() + crc_start, out.size() - crc_start));
 }
 
 std::vector<uint8_t> filtered_rows(const Image& image) {
@@ -39,16 +38,6 @@ std::vector<uint8_t> filtered_rows(const Image& image) {
         rows.insert(rows.end(), row, row + stride);
     }
     return rows;
-}
-
-std::vector<uint8_t> deflate_bytes(const std::vector<uint8_t>& raw) {
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(size);
-    if (compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK) {
-        throw std::runtime_error("zlib could not compress the image rows");
-    }
-    packed.resize(size);
-    return packed;
 }
 
 }  // namespace
@@ -68,7 +57,7 @@ std::vector<uint8_t> encode_png(const Image& image) {
     header.insert(header.end(),
                   {8, 6, 0, 0, 0});  // depth 8, RGBA, deflate, filter set 0, no interlace
     put_chunk(out, "IHDR", header);
-    put_chunk(out, "IDAT", deflate_bytes(filtered_rows(image)));
+    put_chunk(out, "IDAT", zlib_compress(filtered_rows(image)));
     put_chunk(out, "IEND", {});
     return out;
 }

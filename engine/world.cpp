@@ -26,4 +26,8 @@ void World::set_data_dir(std::string dir) {
     data_dir_ = std::move(dir);
 }
 
+std::filesystem::path World::data_path() const {
+    return std::filesystem::path(std::u8string(data_dir_.begin(), data_dir_.end()));
+}
+
 }  // namespace gleam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ class World {
 
     // The per-user folder the game keeps its files in, with a trailing slash.
     const std::string& data_dir() const { return data_dir_; }
+    // The same folder as a path; the text is UTF-8 on every system.
+    std::filesystem::path data_path() const;
     void set_data_dir(std::string dir);
 
     // Focus, pause, resume and close, as the platform reports them.

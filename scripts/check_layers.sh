@@ -1,38 +1,48 @@
 #!/usr/bin/env bash
-# Refuses includes that break the layers: SDL outside platform/sdl and app, and any include of a
+# Refuses includes that break the layers: SDL outside platform/sdl and app, the Windows API
+# outside platform/win32, platform/files, platform/gl and app, and any include of a
 # layer that the including folder may not depend on. Usage: check_layers.sh [SOURCE_ROOT]
 set -uo pipefail
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# What each layer may include besides itself. The CMake libraries link the same graph.
+# What each layer may include besides itself. The CMake libraries link the same graph. base/
+# holds helpers of the standard library alone that every layer may use.
 declare -A allowed=(
-    [engine]=""
-    [platform/common]="engine"
-    [platform/files]=""
-    [platform/sdl]="platform/common engine"
-    [platform/headless]="engine"
-    [platform/web]="platform/gl platform/files platform/common engine"
-    [game/data]="platform/files"
-    [game/art]="engine"
-    [game/audio]="engine"
-    [game/core]="game/data game/art game/audio engine"
-    [game/camp]="game/core game/data game/art game/audio engine"
-    [game/menu]="game/core game/data game/art game/audio engine"
-    [game/expedition]="game/core game/data game/art game/audio engine"
-    [game/shops]="game/camp game/core game/data game/art game/audio engine"
-    [game/challenge]="game/camp game/core game/data game/art game/audio engine"
+    [base]=""
+    [engine]="base"
+    [platform/common]="engine base"
+    [platform/files]="base"
+    [platform/sdl]="platform/common engine base"
+    [platform/win32]="platform/common platform/files platform/gl platform/fonts engine base"
+    [platform/headless]="engine base"
+    [platform/gl]="engine base"
+    [platform/fonts]="engine base"
+    [platform/web]="platform/common platform/files platform/gl platform/fonts engine base"
+    [game/data]="platform/files base"
+    [game/art]="engine base"
+    [game/audio]="engine base"
+    [game/core]="game/data game/art game/audio engine base"
+    [game/camp]="game/core game/data game/art game/audio engine base"
+    [game/menu]="game/core game/data game/art game/audio engine base"
+    [game/expedition]="game/core game/data game/art game/audio engine base"
+    [game/shops]="game/camp game/core game/data game/art game/audio engine base"
+    [game/challenge]="game/camp game/core game/data game/art game/audio engine base"
     [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
-                    game/data game/art game/audio engine"
+                    game/data game/art game/audio engine base"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
-           game/data game/art game/audio engine platform/common platform/sdl platform/headless"
+           game/data game/art game/audio engine platform/common platform/files platform/sdl
+           platform/win32 platform/web platform/headless base"
 )
-# Only these layers may see SDL.
+# Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "
+windows_layers=" platform/win32 platform/files platform/gl app "
+windows_header_re='^(windows|win[a-z0-9]*|shellapi|shlobj|shellscalingapi|mmsystem|mmreg|dwmapi)\.h$'
 
 # Sets `layer` to the layer a project path belongs to, or empty.
 layer_of() {
     local rest
     case "$1" in
+        base/*) layer=base ;;
         engine/*) layer=engine ;;
         platform/*/*) rest=${1#platform/}; layer="platform/${rest%%/*}" ;;
         game/*/*) rest=${1#game/}; layer="game/${rest%%/*}" ;;
@@ -66,6 +76,11 @@ while IFS= read -r file; do
             [[ $sdl_layers == *" $from "* ]] || fail "$where" "$from must not include SDL ($target)"
             continue
         fi
+        if [[ $kind == "<" && ${target,,} =~ $windows_header_re ]]; then
+            [[ $windows_layers == *" $from "* ]] ||
+                fail "$where" "$from must not include the Windows API ($target)"
+            continue
+        fi
         if [[ $kind == "<" ]]; then
             if [[ $from == game/data && $target == */* && $target != nlohmann/* &&
                   $target != sys/* ]]; then
@@ -81,7 +96,7 @@ while IFS= read -r file; do
             fail "$where" "$from must not include $to ($target)"
         fi
     done <"$file"
-done < <(find engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+done < <(find base engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
 
 if ((failures > 0)); then
     echo "$failures include(s) break the layers" >&2

@@ -247,9 +247,9 @@ void add_shopkeeper_art(ArtRegistry& art) {
         {"ALCHEMIST", alchemist},
         {"ARCHITECT", architect},
     }};
-    for (auto [name, paint] : shopkeepers) {
+    for (const auto& [name, paint] : shopkeepers) {
         art.add(std::string("CHARACTER_") + name + "_SPRITE_32x32", 1,
-                [paint] { return sheet(paint); });
+                [paint = paint] { return sheet(paint); });
     }
 }
 

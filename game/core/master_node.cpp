@@ -98,7 +98,7 @@ void MasterNode::_unhandled_input(const InputEvent& event) {
 
 void MasterNode::_enter_tree() {
     latest_timestamp_player_focused_in = world().now();
-    std::filesystem::path data_dir = world().data_dir();
+    std::filesystem::path data_dir = world().data_path();
     save_data_path = data_dir / "save";
     backup_data_path = data_dir / "save" / "backup";
     history_data_path = history_folder(data_dir);

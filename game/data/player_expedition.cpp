@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

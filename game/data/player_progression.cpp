@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

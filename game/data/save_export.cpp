@@ -16,18 +16,6 @@ constexpr std::size_t kChecksumDigits = 8;
 // The base64 of the largest save the loader accepts, with room for the prefix and checksum.
 constexpr std::size_t kMaxExportTextBytes = (kMaxSaveTextBytes / 3 + 1) * 4 + 64;
 
-std::array<uint32_t, 256> crc_table() {
-    std::array<uint32_t, 256> table{};
-    for (uint32_t n = 0; n < 256; ++n) {
-        uint32_t c = n;
-        for (int k = 0; k < 8; ++k) {
-            c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        }
-        table[n] = c;
-    }
-    return table;
-}
-
 int base64_value(char c) {
     if (c >= 'A' && c <= 'Z') {
         return c - 'A';
@@ -132,15 +120,6 @@ ImportResult decode(std::string_view text) {
 }
 
 }  // namespace
-
-uint32_t crc32_of(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = crc_table();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc = table[(crc ^ static_cast<unsigned char>(c)) & 0xFFu] ^ (crc >> 8);
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
 
 std::string base64_encode(std::string_view bytes) {
     std::string out;

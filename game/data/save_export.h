@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/crc32.h"
 #include "game/data/player_data.h"
 #include "game/data/save_history.h"
 
@@ -42,8 +43,6 @@ struct ImportResult {
 // loader would refuse or repair, is refused with a message that says why.
 ImportResult decode_export_text(std::string_view text);
 
-// The CRC-32 (IEEE, as zip and PNG use it).
-uint32_t crc32_of(std::string_view bytes);
 std::string base64_encode(std::string_view bytes);
 // Strict: the standard alphabet, padded to a multiple of four, nothing else.
 std::optional<std::string> base64_decode(std::string_view text);

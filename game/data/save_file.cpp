@@ -5,6 +5,7 @@
 
 #include "game/data/save_codec.h"
 #include "platform/files/durable_file.h"
+#include "platform/files/path_text.h"
 
 namespace gleam {
 
@@ -71,11 +72,11 @@ LoadResult load_player_data_file(const fs::path& file) {
     }
     result.status = LoadStatus::Unusable;
     if (error) {
-        result.reason = "could not inspect " + file.string() + ": " + error.message();
+        result.reason = "could not inspect " + utf8_text(file) + ": " + error.message();
         return result;
     }
     if (status.type() == fs::file_type::directory) {
-        result.reason = file.string() + " is a directory";
+        result.reason = utf8_text(file) + " is a directory";
         return result;
     }
     const std::optional<std::string> text =
@@ -85,7 +86,7 @@ LoadResult load_player_data_file(const fs::path& file) {
     }
     DecodeResult decoded = decode_player_data(*text);
     if (!decoded.ok()) {
-        result.reason = file.string() + ": " + decoded.error;
+        result.reason = utf8_text(file) + ": " + decoded.error;
         return result;
     }
     result.status = LoadStatus::Loaded;

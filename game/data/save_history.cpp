@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/data/save_file.h"
+#include "platform/files/path_text.h"
 
 namespace gleam {
 
@@ -158,7 +159,7 @@ void SaveHistory::prune(CalendarDay today) {
         std::error_code error;
         fs::remove(entry.file, error);
         if (error) {
-            console_ << "Could not remove the old history file " << entry.file.string() << ": "
+            console_ << "Could not remove the old history file " << utf8_text(entry.file) << ": "
                      << error.message() << std::endl;
         }
     }

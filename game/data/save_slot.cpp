@@ -4,6 +4,7 @@
 
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "platform/files/path_text.h"
 
 namespace gleam {
 
@@ -31,11 +32,11 @@ SaveSlot::Read SaveSlot::read(const fs::path& file, PlayerData& record, std::str
 void SaveSlot::keep_aside(const fs::path& file, const std::string& reason, int64_t unix_time) {
     const fs::path kept = keep_corrupt_file(file, unix_time);
     if (kept.empty()) {
-        console_ << "Could not keep the unreadable save " << file.string() << " (" << reason << ")"
-                 << std::endl;
+        console_ << "Could not keep the unreadable save " << utf8_text(file) << " (" << reason
+                 << ")" << std::endl;
         return;
     }
-    console_ << "Kept the unreadable save as " << kept.string() << " (" << reason << ")"
+    console_ << "Kept the unreadable save as " << utf8_text(kept) << " (" << reason << ")"
              << std::endl;
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

@@ -157,7 +157,7 @@ void SaveTransferNode::open_history() {
                                                     : "cannot be read";
         Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kRowSize}, 30);
         row->set_disabled(loaded.status != LoadStatus::Loaded);
-        row->pressed.connect(this, [this, row, file = entry.file.string(), day] {
+        row->pressed.connect(this, [this, row, file = entry.file, day] {
             sfx_of(*this).play_button_pressed(row);
             choose_day(file, day);
         });
@@ -167,7 +167,7 @@ void SaveTransferNode::open_history() {
     show_only(history_panel_);
 }
 
-void SaveTransferNode::choose_day(const std::string& file, const std::string& day) {
+void SaveTransferNode::choose_day(const std::filesystem::path& file, const std::string& day) {
     // Read again: the file is what is offered, whatever was listed a moment ago.
     LoadResult loaded = load_player_data_file(file);
     if (loaded.status != LoadStatus::Loaded) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +49,7 @@ class SaveTransferNode : public Control {
     void build_message_panel();
     void show_only(Panel* panel);
     void close();
-    void choose_day(const std::string& file, const std::string& day);
+    void choose_day(const std::filesystem::path& file, const std::string& day);
     void offer(PlayerData record, const std::string& question);
     void tell(const std::string& message);
     void on_yes_down();

@@ -40,9 +40,10 @@ bool has_recipe_ore(const PlayerData& record, const ToolRecipe* recipe) {
     if (!recipe) {
         return true;
     }
-    return std::ranges::all_of(recipe->ingredients, [&record](const FormulaIngredient& ore) {
-        return record.check_item_quantity(ore.name) >= ore.quantity;
-    });
+    return std::all_of(recipe->ingredients.begin(), recipe->ingredients.end(),
+                       [&record](const FormulaIngredient& ore) {
+                           return record.check_item_quantity(ore.name) >= ore.quantity;
+                       });
 }
 
 }  // namespace

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 
+#include "base/decimal_text.h"
 #include "engine/ui/control.h"
 #include "engine/world.h"
 #include "platform/headless/data_folder_file.h"
@@ -33,22 +33,12 @@ constexpr long kMaxFrames = 86'400L * 60;
 constexpr long kMaxWheelSteps = 1000;
 
 // The whole word must be a finite decimal number; "1e300" parses, but callers bound it.
-// Read by the C library (not every standard library reads reals with from_chars), after checking
-// that the word is plain decimal: no sign but '-', no spaces, no hexadecimal, no "inf".
 double parse_number(const std::string& s, const char* what) {
-    const bool plain = !s.empty() &&
-                       std::all_of(s.begin(), s.end(),
-                                   [](char c) {
-                                       return (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-                                              c == '+' || c == 'e' || c == 'E';
-                                   }) &&
-                       s.front() != '+' && s.find_first_of("0123456789") != std::string::npos;
-    char* end = nullptr;
-    const double v = plain ? std::strtod(s.c_str(), &end) : 0.0;
-    if (!plain || end != s.c_str() + s.size() || !std::isfinite(v)) {
+    const DecimalRead read = read_decimal(s);
+    if (s.empty() || read.length != s.size() || !read.in_range || !std::isfinite(read.value)) {
         throw LineError(std::string("expected ") + what + ", got '" + s + "'");
     }
-    return v;
+    return read.value;
 }
 
 long parse_whole(const std::string& s, const char* what, long low, long high) {

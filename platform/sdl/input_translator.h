@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 #include "platform/common/platform_event.h"
 
 union SDL_Event;

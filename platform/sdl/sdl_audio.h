@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_service.h"
-#include "engine/audio/audio_mixer.h"
+#include "platform/common/audio_mixer.h"
 
 namespace gleam {
 

@@ -10,8 +10,8 @@
 #include "engine/world.h"
 #include "platform/common/platform.h"
 #include "platform/common/platform_event.h"
+#include "platform/common/window_placement.h"
 #include "platform/sdl/input_translator.h"
-#include "platform/sdl/window_placement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/renderer.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 #include "platform/sdl/texture_cache.h"
 
 struct SDL_Color;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/audio_mixer.h"
+#include "platform/common/audio_mixer.h"
 #include "engine/audio/audio_service.h"
 
 namespace gleam {

@@ -1,11 +1,15 @@
 #include "engine/png.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+
+#include "base/crc32.h"
+#include "engine/zlib_stream.h"
+#include "tests/art/inflate_for_tests.h"
 
 namespace gleam {
 namespace {
@@ -33,8 +37,7 @@ std::vector<Chunk> chunks_of(const std::vector<uint8_t>& png) {
         c.data.assign(png.begin() + static_cast<long>(at) + 8,
                       png.begin() + static_cast<long>(at + 8 + length));
         c.stored_crc = read_u32(png, at + 8 + length);
-        uLong crc = crc32(0L, Z_NULL, 0);
-        c.computed_crc = static_cast<uint32_t>(crc32(crc, png.data() + at + 4, 4 + length));
+        c.computed_crc = crc32_update(0, png.data() + at + 4, 4 + length);
         out.push_back(c);
         at += 12 + length;
     }
@@ -74,12 +77,8 @@ TEST(PngEncoder, IdatInflatesToFilterZeroRowsOfRawRgba) {
     Image img = two_by_two();
     std::vector<Chunk> chunks = chunks_of(encode_png(img));
     ASSERT_EQ(chunks.size(), 3u);
-    std::vector<uint8_t> rows(64);
-    uLongf size = rows.size();
-    ASSERT_EQ(uncompress(rows.data(), &size, chunks[1].data.data(),
-                         static_cast<uLong>(chunks[1].data.size())),
-              Z_OK);
-    rows.resize(size);
+    const std::optional<std::vector<uint8_t>> rows = inflate_for_tests(chunks[1].data);
+    ASSERT_TRUE(rows.has_value());
     std::vector<uint8_t> expected;
     for (size_t i = 0; i < img.rgba.size(); ++i) {
         if (i % 8 == 0) {
@@ -87,7 +86,58 @@ TEST(PngEncoder, IdatInflatesToFilterZeroRowsOfRawRgba) {
         }
         expected.push_back(img.rgba[i]);
     }
-    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(*rows, expected);
+}
+
+// Pictures of every kind: flat, striped, repeating tiles, a gradient and noise, at sizes that
+// reach past the 32 KiB window and the longest repeat.
+TEST(ZlibStream, EveryKindOfPictureUnpacksToItsBytesAndFlatOnesShrink) {
+    std::mt19937 noise(5);
+    const auto picture = [&](int kind, size_t size) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i) {
+            switch (kind) {
+                case 0:
+                    bytes[i] = 0x2A;
+                    break;
+                case 1:
+                    bytes[i] = static_cast<uint8_t>((i / 4) % 7 < 3 ? 200 : i % 4);
+                    break;
+                case 2:
+                    bytes[i] = static_cast<uint8_t>((i * 31) % 4099 % 251);
+                    break;
+                case 3:
+                    bytes[i] = static_cast<uint8_t>(i / 997);
+                    break;
+                default:
+                    bytes[i] = static_cast<uint8_t>(noise());
+                    break;
+            }
+        }
+        return bytes;
+    };
+    for (int kind = 0; kind < 5; ++kind) {
+        for (const size_t size : {size_t{0}, size_t{1}, size_t{5}, size_t{300}, size_t{200000}}) {
+            const std::vector<uint8_t> raw = picture(kind, size);
+            const std::vector<uint8_t> packed = zlib_compress(raw);
+            const std::optional<std::vector<uint8_t>> back = inflate_for_tests(packed);
+            ASSERT_TRUE(back.has_value()) << "kind " << kind << ", " << size << " bytes";
+            EXPECT_EQ(*back, raw) << "kind " << kind << ", " << size << " bytes";
+            // Nothing grows by more than the ninth bit of a rare byte and the stream's frame.
+            EXPECT_LE(packed.size(), size * 9 / 8 + 8) << "kind " << kind << ", " << size;
+            if (kind < 3 && size == 200000) {
+                EXPECT_LT(packed.size(), size / 50) << "kind " << kind;
+            }
+        }
+    }
+}
+
+TEST(ZlibStream, AdlerSumMatchesKnownValues) {
+    EXPECT_EQ(adler32_of({}), 1u);
+    const std::string wiki = "Wikipedia";
+    EXPECT_EQ(adler32_of(std::vector<uint8_t>(wiki.begin(), wiki.end())), 0x11E60398u);
+    // Long runs of 0xFF are where a sum taken modulo too late would overflow.
+    EXPECT_EQ(adler32_of(std::vector<uint8_t>(100000, 0xFF)), 0x149A302Cu);
 }
 
 TEST(PngEncoder, RejectsAnImageWithoutPixels) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data.h"
 #include "tests/data/recording_notifier.h"
 

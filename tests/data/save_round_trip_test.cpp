@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_record_fields.h"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 #include "game/data/player_data.h"
 #include "game/menu/debug_rules.h"
 #include "game/menu/help_pages.h"

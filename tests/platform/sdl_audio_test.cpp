@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/audio/audio_mixer.h"
+#include "platform/common/audio_mixer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "tests/engine/counting_source.h"
 #include "tests/platform/headless_sdl.h"

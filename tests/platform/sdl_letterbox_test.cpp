@@ -1,4 +1,4 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/common/letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/data/decimal_text_by_c_library.h"
+#include "base/decimal_text_by_c_library.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,6 @@ std::string library_text(double value) {
     return text;
 }
 
-double library_value(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : 0.0;
-}
-
 void expect_same_bits(double got, double expected, const std::string& text) {
     if (std::isnan(expected)) {
         EXPECT_TRUE(std::isnan(got)) << "'" << text << "'";
@@ -41,6 +35,25 @@ void expect_same_bits(double got, double expected, const std::string& text) {
         EXPECT_EQ(std::bit_cast<uint64_t>(got), std::bit_cast<uint64_t>(expected))
             << "'" << text << "' read as " << got << ", expected " << expected;
     }
+}
+
+DecimalRead library_read(const std::string& text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument) {
+        return {};
+    }
+    const auto length = static_cast<size_t>(end - text.data());
+    return error == std::errc{} ? DecimalRead{length, true, value}
+                                : DecimalRead{length, false, 0.0};
+}
+
+void expect_same_read(const std::string& text) {
+    const DecimalRead got = c_library_read_decimal(text);
+    const DecimalRead expected = library_read(text);
+    EXPECT_EQ(got.length, expected.length) << "'" << text << "'";
+    EXPECT_EQ(got.in_range, expected.in_range) << "'" << text << "'";
+    expect_same_bits(got.value, expected.value, text);
 }
 
 // Every kind of double the record may hold: every binary exponent with random mantissas,
@@ -91,9 +104,9 @@ TEST(DecimalTextByCLibrary, WritesEveryValueAsTheStandardLibraryDidAndReadsItBac
     for (const double value : sample_values()) {
         const std::string text = c_library_real_to_text(value);
         ASSERT_EQ(text, library_text(value)) << std::bit_cast<uint64_t>(value);
-        expect_same_bits(c_library_text_to_real(text), library_value(text), text);
+        expect_same_read(text);
         if (!std::isnan(value)) {
-            expect_same_bits(c_library_text_to_real(text), value, text);
+            expect_same_bits(c_library_read_decimal(text).value, value, text);
         }
     }
 }
@@ -143,7 +156,7 @@ TEST(DecimalTextByCLibrary, ReadsOnlyTheNumberAtTheStartAsTheStandardLibraryDid)
         "365510704342711559699508093042880177904174497792",
     };
     for (const std::string& text : texts) {
-        expect_same_bits(c_library_text_to_real(text), library_value(text), text);
+        expect_same_read(text);
     }
     std::mt19937_64 pick(11);
     const std::string alphabet = "0123456789.-+eEinfatyxINF() ";
@@ -152,7 +165,7 @@ TEST(DecimalTextByCLibrary, ReadsOnlyTheNumberAtTheStartAsTheStandardLibraryDid)
         for (size_t length = pick() % 12; length > 0; --length) {
             text += alphabet[pick() % alphabet.size()];
         }
-        expect_same_bits(c_library_text_to_real(text), library_value(text), text);
+        expect_same_read(text);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/window_placement.h"
+#include "platform/common/window_placement.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_mixer.h"
+#include "platform/common/audio_mixer.h"
 
 #include <algorithm>
 #include <cmath>

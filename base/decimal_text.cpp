@@ -1,9 +1,9 @@
-#include "game/data/decimal_text.h"
+#include "base/decimal_text.h"
 
 #include <array>
 #include <charconv>
 
-#include "game/data/decimal_text_by_c_library.h"
+#include "base/decimal_text_by_c_library.h"
 
 namespace gleam {
 
@@ -22,10 +22,18 @@ std::string real_to_text(double value) {
     return text;
 }
 
-double text_to_real(const std::string& text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} ? value : 0.0;
+DecimalRead read_decimal(std::string_view text) {
+    DecimalRead read;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read.value);
+    if (error == std::errc::invalid_argument) {
+        return {};
+    }
+    read.length = static_cast<std::size_t>(end - text.data());
+    if (error == std::errc::result_out_of_range) {
+        read.in_range = false;
+        read.value = 0.0;
+    }
+    return read;
 }
 
 #else
@@ -34,10 +42,15 @@ std::string real_to_text(double value) {
     return c_library_real_to_text(value);
 }
 
-double text_to_real(const std::string& text) {
-    return c_library_text_to_real(text);
+DecimalRead read_decimal(std::string_view text) {
+    return c_library_read_decimal(text);
 }
 
 #endif
+
+double text_to_real(const std::string& text) {
+    const DecimalRead read = read_decimal(text);
+    return read.in_range ? read.value : 0.0;
+}
 
 }  // namespace gleam

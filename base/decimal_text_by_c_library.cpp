@@ -1,4 +1,4 @@
-#include "game/data/decimal_text_by_c_library.h"
+#include "base/decimal_text_by_c_library.h"
 
 #include <cctype>
 #include <cinttypes>
@@ -67,7 +67,7 @@ std::string fixed_text(bool negative, Decimal d) {
     return text;
 }
 
-bool starts_with_word(const std::string& text, size_t at, const char* word) {
+bool starts_with_word(std::string_view text, size_t at, const char* word) {
     for (; *word != '\0'; ++word, ++at) {
         if (at >= text.size() || std::tolower(static_cast<unsigned char>(text[at])) != *word) {
             return false;
@@ -76,7 +76,7 @@ bool starts_with_word(const std::string& text, size_t at, const char* word) {
     return true;
 }
 
-size_t digits_from(const std::string& text, size_t at) {
+size_t digits_from(std::string_view text, size_t at) {
     while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
         ++at;
     }
@@ -92,7 +92,7 @@ struct NumberAtStart {
 // The number at the start of `text`: an optional '-', then "inf", "infinity", "nan" or
 // "nan(letters, digits or _)" in any case, or decimal digits with an optional point and an
 // optional exponent. No space, '+' or hexadecimal form is read.
-NumberAtStart number_at_start(const std::string& text) {
+NumberAtStart number_at_start(std::string_view text) {
     size_t at = text.starts_with('-') ? 1 : 0;
     if (starts_with_word(text, at, "inf")) {
         return {at + (starts_with_word(text, at, "infinity") ? 8 : 3), true, false};
@@ -156,20 +156,20 @@ std::string c_library_real_to_text(double value) {
     return fixed_text(value < 0, shortest_decimal(std::fabs(value)));
 }
 
-double c_library_text_to_real(const std::string& text) {
+DecimalRead c_library_read_decimal(std::string_view text) {
     const NumberAtStart number = number_at_start(text);
     if (number.length == 0) {
-        return 0.0;
+        return {};
     }
     // The sign is applied here: not every strtod gives "-nan" its sign.
     const bool negative = text.starts_with('-');
     const size_t start = negative ? 1 : 0;
-    const double size = std::strtod(text.substr(start, number.length - start).c_str(), nullptr);
-    // A number too large for a double, or too small to be anything but zero, reads as 0.
+    const double size =
+        std::strtod(std::string(text.substr(start, number.length - start)).c_str(), nullptr);
     if ((std::isinf(size) && !number.infinity) || (size == 0.0 && number.nonzero_digit)) {
-        return 0.0;
+        return {number.length, false, 0.0};
     }
-    return negative ? std::copysign(size, -1.0) : size;
+    return {number.length, true, negative ? std::copysign(size, -1.0) : size};
 }
 
 }  // namespace gleam

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/gl_batch.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture_cache.h"
+
+namespace gleam {
+
+// Draws with OpenGL ES 2.0 level calls only, so the same code serves WebGL, desktop GL and GL ES.
+// Every draw becomes tinted triangles in output pixels, gathered into batches that break only
+// where the texture, the blending or the clip changes. The Canvas target is a 1080 x 1920
+// framebuffer of its own, shown letterboxed in the window when the frame ends and readable
+// afterwards; the Window target draws into the default framebuffer, mapped through the
+// letterbox. Blending matches SDL's "blend" mode (straight alpha), so pictures look the same as
+// through SdlRenderer.
+//
+// The platform owns the context and swaps buffers; it tells the drawable's size in pixels.
+class GlRenderer final : public Renderer {
+  public:
+    // Needs the GL context current (and, on Windows, load_gl_functions done). Null with `error`
+    // when the shaders or the canvas framebuffer cannot be made.
+    static std::unique_ptr<GlRenderer> create(std::string& error,
+                                              size_t texture_bytes = GlTextureCache::kDefaultBytes);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // The default framebuffer's size in pixels; before it is told, the window shows nothing.
+    void set_drawable_size(int width, int height);
+
+    void begin_frame(RenderTarget target, Color clear) override;
+    void end_frame() override;
+    void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
+                    Color modulate, Filter filter) override;
+    void fill_rect(Rect2 rect, const Transform2D& xform, Color color) override;
+    void fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) override;
+    void draw_polyline(const std::vector<Vec2>& points, double width, Color color) override;
+    void push_clip(Rect2 canvas_rect) override;
+    void pop_clip() override;
+    double pixels_per_unit(RenderTarget target) const override;
+    Image read_canvas() override;
+    // What the default framebuffer holds now, at the drawable's size (tests and benchmarks).
+    Image read_window();
+    size_t draw_calls() const override { return draw_calls_; }
+
+    // GL draw calls issued since the frame began: what batching saved against draw_calls().
+    size_t gl_draws() const { return gl_draws_; }
+    size_t cached_textures() const { return textures_.size(); }
+    size_t texture_uploads() const { return textures_.uploads(); }
+    size_t texture_bytes() const { return textures_.bytes(); }
+    // begin_frame sweeps with the monotonic clock; tests call it with a time of their own.
+    void sweep_textures(double now_seconds) { textures_.begin_frame(now_seconds); }
+
+    // After the context was lost and a new one made current (a browser may take WebGL's away):
+    // every GL object is made anew and pictures are uploaded again as they are drawn.
+    bool restore_after_context_loss(std::string& error);
+
+  private:
+    enum class Blend { Normal, Add };
+    struct Mapping {
+        double scale = 1.0;  // output pixels per canvas unit
+        Vec2 offset;
+        Vec2 to_output(Vec2 p) const { return offset + p * scale; }
+    };
+    struct PixelRect {
+        GLint x = 0;
+        GLint y = 0;
+        GLsizei w = 0;
+        GLsizei h = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+
+    explicit GlRenderer(size_t texture_bytes);
+    bool make_gl_objects(std::string& error);
+    void delete_gl_objects();
+    // Program, buffers, attributes and blending as the renderer draws: set at every frame, since
+    // the platform may have used the context in between.
+    void bind_state(int output_width, int output_height);
+    void set_blend(Blend blend);
+    Mapping window_mapping() const;
+    // The output rectangle of the canvas rectangle `r`, rounded as SDL rounds its clips.
+    PixelRect output_pixels(Rect2 r) const;
+    void set_scissor(const PixelRect& rect);
+    void apply_clip();
+    bool clipped_away() const;
+
+    // Draws queued from now on use `texture` (0: whichever is bound, for untextured triangles)
+    // with `blend`; the batch so far is drawn first if either differs.
+    void use(GLuint texture, Blend blend);
+    // Room for `vertices` more in the batch, drawing it first when full.
+    void reserve(size_t vertices);
+    void flush();
+    void add_quad(const GlVertex v[4]);
+    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
+    // The finished canvas, letterboxed into the default framebuffer.
+    void show_canvas();
+
+    GlProgram program_;
+    GlBatch batch_;
+    GlTextureCache textures_;
+    GLuint white_texture_ = 0;
+    GLuint canvas_texture_ = 0;
+    GLuint canvas_framebuffer_ = 0;
+
+    int drawable_width_ = 0;
+    int drawable_height_ = 0;
+    int output_width_ = 0;
+    int output_height_ = 0;
+    RenderTarget target_ = RenderTarget::Canvas;
+    bool canvas_drawn_ = false;
+    Mapping mapping_;
+    Rect2 frame_clip_;
+    std::vector<Rect2> clips_;  // each already cut by the one below it
+    PixelRect scissor_;
+
+    GLuint batch_texture_ = 0;
+    Blend batch_blend_ = Blend::Normal;
+    size_t draw_calls_ = 0;
+    size_t gl_draws_ = 0;
+};
+
+}  // namespace gleam
