@@ -49,6 +49,30 @@ Rect2 intersect(Rect2 a, Rect2 b) {
     return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
 }
 
+// Neither turned nor mirrored.
+bool is_upright(const Transform2D& xf) {
+    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
+}
+
+bool takes_whole_texels(Rect2 src) {
+    auto whole = [](double v) { return v == std::floor(v); };
+    return whole(src.position.x) && whole(src.position.y) && whole(src.size.x) && whole(src.size.y);
+}
+
+// SDL's software renderer copies and fills upright rectangles on whole pixels, each figure of the
+// output rectangle cut to a whole number (a fill covering at least one pixel each way). Doing the
+// same keeps labels where SDL puts them, and a picture drawn at its own size crisp rather than
+// smeared across pixel boundaries by the linear filter.
+Rect2 whole_pixels(Vec2 a, Vec2 b, bool at_least_one) {
+    double w = std::trunc(b.x - a.x);
+    double h = std::trunc(b.y - a.y);
+    if (at_least_one) {
+        w = std::max(w, 1.0);
+        h = std::max(h, 1.0);
+    }
+    return {{std::trunc(a.x), std::trunc(a.y)}, {w, h}};
+}
+
 void corners_of(Rect2 r, Vec2 out[4]) {
     out[0] = r.position;
     out[1] = {r.end().x, r.position.y};
@@ -395,13 +419,22 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     if (!texture) {
         return;
     }
-    Vec2 local[4];
+    Vec2 out[4];
+    if (is_upright(xform) && !brightens(modulate) && takes_whole_texels(src)) {
+        corners_of(whole_pixels(mapping_.to_output(xform.apply(dst.position)),
+                                mapping_.to_output(xform.apply(dst.end())), false),
+                   out);
+    } else {
+        corners_of(dst, out);
+        for (Vec2& p : out) {
+            p = mapping_.to_output(xform.apply(p));
+        }
+    }
     Vec2 uv[4];
-    corners_of(dst, local);
     corners_of(src, uv);
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        const Vec2 p = out[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].u = static_cast<float>(uv[i].x / image->width);
@@ -420,15 +453,25 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     ++draw_calls_;
 }
 
-void GlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
+void GlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
+                           bool on_whole_pixels) {
     if (clipped_away()) {
         return;
     }
-    Vec2 local[4];
-    corners_of(rect, local);
+    Vec2 out[4];
+    if (on_whole_pixels) {
+        corners_of(whole_pixels(mapping_.to_output(xform.apply(rect.position)),
+                                mapping_.to_output(xform.apply(rect.end())), true),
+                   out);
+    } else {
+        corners_of(rect, out);
+        for (Vec2& p : out) {
+            p = mapping_.to_output(xform.apply(p));
+        }
+    }
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        const Vec2 p = out[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].solid = 255;
@@ -444,11 +487,11 @@ void GlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         return;
     }
     const Color corners[4] = {color, color, color, color};
-    draw_quad(rect, xform, corners);
+    draw_quad(rect, xform, corners, is_upright(xform));
 }
 
 void GlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
-    draw_quad(rect, xform, corners);
+    draw_quad(rect, xform, corners, false);
 }
 
 // One quad per segment and a small octagon on every inner point, as SdlRenderer draws them.

@@ -98,7 +98,9 @@ class GlRenderer final : public Renderer {
     void reserve(size_t vertices);
     void flush();
     void add_quad(const GlVertex v[4]);
-    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
+    // `on_whole_pixels`: an upright fill, placed as SDL places its rectangle fills.
+    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
+                   bool on_whole_pixels);
     // The finished canvas, letterboxed into the default framebuffer.
     void show_canvas();
 
