@@ -13,6 +13,8 @@
 #include "app/game_app.h"
 #include "app/options.h"
 
+extern "C" void gleam_web_report_script_exit(int code);
+
 namespace {
 
 std::unique_ptr<gleam::GameApp> app;
@@ -45,8 +47,8 @@ int main(int argc, char** argv) {
         gleam::GameApp scripted(options);
         scripted.print_written_files();
         const int code = scripted.run();
-        std::printf("script exit %d\n", code);
         std::fflush(stdout);
+        gleam_web_report_script_exit(code);
         return code;
     }
     app = std::make_unique<gleam::GameApp>(std::move(options));

@@ -14,6 +14,7 @@ mergeInto(LibraryManager.library, {
     clipboard: '',
     syncing: false,
     syncAgain: false,
+    flushed: [],
 
     push: function(kind, detail, x, y) {
       GleamWeb.events.push([kind, detail, x, y]);
@@ -66,8 +67,13 @@ mergeInto(LibraryManager.library, {
         if (GleamWeb.syncAgain) {
           GleamWeb.syncAgain = false;
           GleamWeb.flush();
+          return;
         }
+        GleamWeb.flushed.splice(0).forEach(function(done) { done(); });
       });
+    },
+    whenFlushed: function(done) {
+      if (GleamWeb.syncing) GleamWeb.flushed.push(done); else done();
     },
     // The box to paste an exported save into, or to copy one from, when the browser keeps the
     // clipboard to itself.
@@ -276,6 +282,13 @@ mergeInto(LibraryManager.library, {
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
+  },
+
+  // The scripted run's last line, once everything it saved is in IndexedDB: whoever reads the
+  // store after it finds the run's files there.
+  gleam_web_report_script_exit__deps: ['$GleamWeb'],
+  gleam_web_report_script_exit: function(code) {
+    GleamWeb.whenFlushed(function() { out('script exit ' + code); });
   },
 
   gleam_web_flush_data__deps: ['$GleamWeb'],

@@ -77,7 +77,8 @@
   }
 
   var run = scriptedRun();
-  var args = run && run.args ? run.args.slice() : [];
+  // The console says when the first frame was shown (tests and the start-up figure read it).
+  var args = run && run.args ? run.args.slice() : ['--report-startup'];
   var platform = params.get('platform');
   if (platform !== null) {
     if (kPlatforms.indexOf(platform) >= 0) {
