@@ -79,6 +79,8 @@
   var run = scriptedRun();
   // The console says when the first frame was shown (tests and the start-up figure read it).
   var args = run && run.args ? run.args.slice() : ['--report-startup'];
+  // What the window's frames cost, printed every ten seconds (for measuring).
+  if (!run && params.get('report') === 'frames') args.push('--report-frames');
   var platform = params.get('platform');
   if (platform !== null) {
     if (kPlatforms.indexOf(platform) >= 0) {
