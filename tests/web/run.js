@@ -178,6 +178,69 @@ test('hiding the page saves, and showing it two hours later pays the time away o
   await context.close();
 });
 
+test('the web build exports the text the Linux build exports, and imports one the Linux build exported', async (browser, port) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gleamore-web-test-'));
+  fs.mkdirSync(path.join(folder, 'save'));
+  fs.writeFileSync(path.join(folder, 'save', 'PlayerData.json'), fixture);
+  runNative(path.join(here, 'scripts', 'export.txt'), folder);
+  const exports = fs.readdirSync(path.join(folder, 'save')).filter((f) => /^export-.*\.txt$/.test(f));
+  assert.strictEqual(exports.length, 1, 'the Linux build wrote one export file');
+  const linuxText = fs.readFileSync(path.join(folder, 'save', exports[0]), 'utf8');
+  fs.rmSync(folder, {recursive: true, force: true});
+  assert.match(linuxText, /^GLEAMORE-SAVE-v1:/);
+
+  // The same record exported in the browser gives the same text, so either imports in the other.
+  const context = await browser.createBrowserContext();
+  const page = await h.open(context, h.kPhone);
+  assert.strictEqual((await script(page, port, 'nothing.txt')).exit, 0);
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    FS.mkdirTree('/data/save');
+    FS.writeFile('/data/save/PlayerData.json', text);
+    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+  }), fixture);
+  assert.strictEqual((await script(page, port, 'export.txt', `&clock=${kClock}&seed=${kSeed}&platform=Android`)).exit, 0);
+  assert.strictEqual(await savedInIndexedDb(page, '/data/save/' + exports[0]), linuxText);
+  await context.close();
+
+  // A new player's game in the browser takes the Linux text, pasted, as a player does it.
+  const fresh = await browser.createBrowserContext();
+  const player = await h.open(fresh, h.kPhone);
+  await player.goto(`http://127.0.0.1:${port}/index.html`);
+  await waitForFirstFrame(player);
+  await new Promise((r) => setTimeout(r, 3000));
+  const box = await player.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {x: r.left, y: r.top, w: r.width, h: r.height};
+  });
+  const at = (x, y) => [box.x + (x * box.w) / 1080, box.y + (y * box.h) / 1920];
+  const tap = async (x, y) => {
+    await player.touchscreen.tap(...at(x, y));
+    await new Promise((r) => setTimeout(r, 700));
+  };
+  await tap(96, 240);  // the help closed
+  await tap(244, 240);  // Settings
+  await player.evaluate((text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    window.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+  }, linuxText);
+  await tap(870, 1650);  // Import Save
+  await shot(player, 'phone_import_offer');
+  await player.touchscreen.touchStart(...at(310, 1616));  // Yes, held
+  for (let i = 0; i < 36; ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    if (i === 18) await shot(player, 'phone_import_held');
+  }
+  await player.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 1000));
+  await setHidden(player, true);
+  await new Promise((r) => setTimeout(r, 500));
+  const imported = JSON.parse(await savedInIndexedDb(player));
+  assert.strictEqual(imported.gold, JSON.parse(fixture).gold, 'the imported record is the Linux one');
+  assert.deepStrictEqual(errorsOf(player), []);
+  await fresh.close();
+});
+
 (async () => {
   const server = await h.serve(path.resolve(options.site), here);
   const port = server.address().port;
