@@ -227,7 +227,7 @@ test('the web build exports the text the Linux build exports, and imports one th
   await tap(870, 1650);  // Import Save
   await shot(player, 'phone_import_offer');
   await player.touchscreen.touchStart(...at(310, 1616));  // Yes, held
-  for (let i = 0; i < 36; ++i) {
+  for (let i = 0; i < 50; ++i) {
     await new Promise((r) => setTimeout(r, 100));
     if (i === 18) await shot(player, 'phone_import_held');
   }
@@ -239,6 +239,47 @@ test('the web build exports the text the Linux build exports, and imports one th
   assert.strictEqual(imported.gold, JSON.parse(fixture).gold, 'the imported record is the Linux one');
   assert.deepStrictEqual(errorsOf(player), []);
   await fresh.close();
+});
+
+test('a damaged save in IndexedDB is kept aside and the backup restored, said on the console and the page', async (browser, port) => {
+  const context = await browser.createBrowserContext();
+  const page = await h.open(context, h.kPhone);
+  assert.strictEqual((await script(page, port, 'nothing.txt')).exit, 0);
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    FS.mkdirTree('/data/save/backup');
+    FS.writeFile('/data/save/PlayerData.json', '{"format_version": 1, "gold": ');
+    FS.writeFile('/data/save/backup/PlayerData.json', text);
+    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+  }), fixture);
+  page.lines.length = 0;
+  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await waitForFirstFrame(page);
+  await page.waitForLine(/^Kept the unreadable save as \/data\/save\/PlayerData\.corrupt-\d+\.json/);
+  await new Promise((r) => setTimeout(r, 3000));
+  await shot(page, 'phone_damaged_save');
+  const notice = await page.evaluate(() => !document.getElementById('notice').hidden && document.getElementById('notice').textContent);
+  assert.match(notice || '', /Kept the unreadable save/);
+  await setHidden(page, true);
+  await new Promise((r) => setTimeout(r, 500));
+  assert.strictEqual(JSON.parse(await savedInIndexedDb(page)).gold, JSON.parse(fixture).gold, 'the backup is the game now');
+  const kept = await page.evaluate(() => FS.readdir('/data/save').filter((f) => /^PlayerData\.corrupt-/.test(f)));
+  assert.strictEqual(kept.length, 1);
+  assert.deepStrictEqual(errorsOf(page), []);
+  await context.close();
+});
+
+test('a browser without IndexedDB says so on the page and still plays', async (browser, port) => {
+  const context = await browser.createBrowserContext();
+  const page = await h.open(context, h.kPhone);
+  await page.evaluateOnNewDocument(() => { delete window.indexedDB; });
+  await page.goto(`http://127.0.0.1:${port}/index.html`);
+  await waitForFirstFrame(page);
+  const notice = await page.evaluate(() => !document.getElementById('notice').hidden && document.getElementById('notice').textContent);
+  assert.match(notice || '', /keeps no saved games/);
+  await new Promise((r) => setTimeout(r, 4000));
+  await shot(page, 'phone_no_storage');
+  assert.deepStrictEqual(errorsOf(page), []);
+  await context.close();
 });
 
 (async () => {

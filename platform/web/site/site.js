@@ -15,10 +15,16 @@
   var kDataFolder = '/data';
   var kSaveReports = /^(Kept the unreadable save|Could not keep the unreadable save|Restored from backup|Save repaired|Save failed)/;
 
-  function say(text) {
+  // A notice over the top of the game; a tap puts it away, and a report of what happened to
+  // the save goes by itself after a while (a missing storage stays until tapped).
+  var noticeTimer = 0;
+  function say(text, seconds) {
     notice.textContent = notice.hidden ? text : notice.textContent + ' ' + text;
     notice.hidden = false;
+    clearTimeout(noticeTimer);
+    if (seconds) noticeTimer = setTimeout(function () { notice.hidden = true; }, seconds * 1000);
   }
+  notice.addEventListener('click', function () { notice.hidden = true; });
 
   // The largest 9:16 picture inside the safe area, drawn at the device's pixel ratio (the game
   // sizes the drawing buffer; here only its place on the page is set).
@@ -156,7 +162,7 @@
     print: function (text) {
       console.log(text);
       // What happened to the player's save is told on the page too, not only on the console.
-      if (!run && kSaveReports.test(text)) say(text);
+      if (!run && kSaveReports.test(text)) say(text, 15);
     },
     // A start that failed or a script that stopped says so on stderr; the rest are reports.
     printErr: function (text) { (/^gleamore:/.test(text) ? console.error : console.warn)(text); },
