@@ -50,6 +50,8 @@ async function tour(browser, port, device, name) {
   await press(kCamp.ShopExit);
   await press(kCamp.Home);
   await press(kMainMenu.Expedition);
+  // The screens change with a fade: the picture is taken once it has settled.
+  await new Promise((r) => setTimeout(r, 2000));
   await shot('09_expedition');
   const errors = page.lines.filter((l) => l.type === 'error');
   await context.close();
