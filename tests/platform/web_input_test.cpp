@@ -37,7 +37,8 @@ std::vector<std::string> names(const Translated& t) {
                     out.push_back("wheel " + std::to_string(e.input.wheel_steps));
                 } else {
                     out.push_back("key " + std::to_string(static_cast<int>(e.input.key)) +
-                                  (e.input.shift ? " shift" : "") + (e.input.repeat ? " repeat" : ""));
+                                  (e.input.shift ? " shift" : "") +
+                                  (e.input.repeat ? " repeat" : ""));
                 }
                 break;
             case PlatformEvent::Kind::FocusIn:
