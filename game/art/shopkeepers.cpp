@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/art/art_registry.h"
-#include "game/art/grid_library.h"
+#include "game/art/icon_grid.h"
 #include "game/art/palette.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/raster.h"
@@ -18,10 +18,7 @@ namespace {
 constexpr std::array<const char*, 4> kFrames{"rest", "breath", "glint", "blink"};
 
 Image grid_picture(const std::string& name) {
-    const ArtGrid& grid = art_grid("shopkeepers/" + name);
-    std::vector<PaletteKey> keys(icon_keys().begin(), icon_keys().end());
-    keys.insert(keys.end(), grid.keys.begin(), grid.keys.end());
-    return sprite_from_grid(grid.rows, keys);
+    return picture_from_grid(art_grid("shopkeepers/" + name));
 }
 
 Image frame(const std::string& keeper, const std::string& frame_name) {
