@@ -279,7 +279,7 @@ void add_challenge_art(ArtRegistry& art) {
     for (auto [name, grid] : {std::pair{"CHALLENGE_PILLAR", "challenge_art/pillar"},
                               {"CHALLENGE_BANNER_POLE", "challenge_art/banner_pole"},
                               {"CHALLENGE_DAIS", "challenge_art/dais"}}) {
-        art.add(name, kTargetScale, [grid] { return icon_from_grid(art_grid(grid)); });
+        art.add(name, kTargetScale, [grid = grid] { return icon_from_grid(art_grid(grid)); });
     }
     art.add("KEY_ITEM_SLOTS", 4, key_slots);
 }
