@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "game/core/first_steps.h"
 #include "game/core/screen_id.h"
+#include "game/core/screen_manager.h"
 #include "game/core/time_away.h"
 #include "game/data/autosave.h"
 #include "game/data/player_data.h"
@@ -32,7 +33,8 @@ class Screen;
 // events into saves.
 class MasterNode : public Node2D {
   public:
-    MasterNode();
+    // `screens` is how each screen is made: the game's screen list, or a test's own.
+    explicit MasterNode(ScreenRegistry screens);
     ~MasterNode() override;
     std::string_view type_name() const override { return "MasterNode"; }
 
@@ -63,7 +65,8 @@ class MasterNode : public Node2D {
     ParallaxBackground* camp_bg = nullptr;
     ParallaxBackground* boss_bg = nullptr;
     // The current screen, or null.
-    Screen* instancedMenu = nullptr;
+    Screen* instancedMenu() const { return screens_.current(); }
+    ScreenManager& screens() { return screens_; }
     Node* time_away_panel_ref = nullptr;
 
     // An away panel was shown: wallets reread the record.
@@ -73,11 +76,10 @@ class MasterNode : public Node2D {
     // M toggled the music, as the settings' music button does: that button shows the new state.
     Signal<> mute_toggled_by_key;
 
-    // Builds `id` from the screen registry in place of the current screen.
-    void instantiate(ScreenId id);
-    void instantiateMainMenu();
-    void instantiateTapperMenu();
-    void instantiateExpeditionMenu();
+    // Builds `id` in place of the current screen.
+    void instantiate(ScreenId id) { screens_.show(id); }
+    void instantiateMainMenu() { instantiate(ScreenId::main_menu); }
+    void instantiateExpeditionMenu() { instantiate(ScreenId::expedition); }
 
     void save_game();
     void save_backup_game();
@@ -144,6 +146,7 @@ class MasterNode : public Node2D {
     void _unhandled_input(const InputEvent& event) override;
 
   private:
+    void screen_shown(ScreenId id);
     void adopt_record(PlayerData record);
     void loaded_from_disk();
     SaveSlot save_slot() const;
@@ -176,6 +179,7 @@ class MasterNode : public Node2D {
     int64_t autosave_writes_ = 0;
     // The record differed at the last check; the next frame writes it stamped as seen now.
     bool autosave_stamp_due_ = false;
+    ScreenManager screens_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

@@ -42,7 +42,7 @@ class UtilsFixture : public ::testing::Test {
     }
 
     Harness h_;
-    std::unique_ptr<MasterNode> master_ = std::make_unique<MasterNode>();
+    std::unique_ptr<MasterNode> master_ = std::make_unique<MasterNode>(ScreenRegistry{});
     Utils* utils_ = nullptr;
     CanvasLayer* mid_ = nullptr;
     CanvasLayer* top_ = nullptr;
