@@ -13,6 +13,7 @@
 #include "game/core/offline_reward_panel.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
+#include "game/core/screen_manager.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
@@ -55,7 +56,8 @@ std::string debug_timer_text(const char* prefix, int64_t t) {
 
 MasterNode::MasterNode(ScreenRegistry screens)
     : Node2D("MasterNode"),
-      screens_(*this, std::move(screens), [this](ScreenId id) { screen_shown(id); }) {
+      screens_(std::make_unique<ScreenManager>(*this, std::move(screens),
+                                               [this](ScreenId id) { screen_shown(id); })) {
     // The scenery sits below both interface layers, which are canvas layers of their own.
     UI_MIDDLE_LAYER = make_child<CanvasLayer>("UI_MIDDLE_LAYER", 1);
     UI_TOP_LAYER = make_child<CanvasLayer>("UI_TOP_LAYER", 2);
@@ -311,6 +313,22 @@ void MasterNode::spawn_time_away_panel(double display_time, BaseButton* button,
 
 void MasterNode::spawn_to_top_ui_layer(std::unique_ptr<Node> node) {
     UI_TOP_LAYER->add_child(std::move(node));
+}
+
+Screen* MasterNode::instancedMenu() const {
+    return screens_->current();
+}
+
+void MasterNode::instantiate(ScreenId id) {
+    screens_->show(id);
+}
+
+void MasterNode::instantiateMainMenu() {
+    instantiate(ScreenId::main_menu);
+}
+
+void MasterNode::instantiateExpeditionMenu() {
+    instantiate(ScreenId::expedition);
 }
 
 // The Main Menu still sees the first opening; the flag is cleared once it stands. From then on

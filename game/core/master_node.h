@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "game/core/first_steps.h"
 #include "game/core/screen_id.h"
-#include "game/core/screen_manager.h"
 #include "game/core/time_away.h"
 #include "game/data/autosave.h"
 #include "game/data/player_data.h"
@@ -26,6 +25,8 @@ class ExpeditionView;
 class MasterTimer;
 class ParallaxBackground;
 class Screen;
+class ScreenManager;
+class ScreenRegistry;
 
 // The root of the game scene for the whole run: it owns the one player record, decides when it
 // is saved (its SaveSlot decides how, and what a file that cannot be read means), shows exactly one
@@ -65,8 +66,8 @@ class MasterNode : public Node2D {
     ParallaxBackground* camp_bg = nullptr;
     ParallaxBackground* boss_bg = nullptr;
     // The current screen, or null.
-    Screen* instancedMenu() const { return screens_.current(); }
-    ScreenManager& screens() { return screens_; }
+    Screen* instancedMenu() const;
+    ScreenManager& screens() { return *screens_; }
     Node* time_away_panel_ref = nullptr;
 
     // An away panel was shown: wallets reread the record.
@@ -77,9 +78,9 @@ class MasterNode : public Node2D {
     Signal<> mute_toggled_by_key;
 
     // Builds `id` in place of the current screen.
-    void instantiate(ScreenId id) { screens_.show(id); }
-    void instantiateMainMenu() { instantiate(ScreenId::main_menu); }
-    void instantiateExpeditionMenu() { instantiate(ScreenId::expedition); }
+    void instantiate(ScreenId id);
+    void instantiateMainMenu();
+    void instantiateExpeditionMenu();
 
     void save_game();
     void save_backup_game();
@@ -179,7 +180,7 @@ class MasterNode : public Node2D {
     int64_t autosave_writes_ = 0;
     // The record differed at the last check; the next frame writes it stamped as seen now.
     bool autosave_stamp_due_ = false;
-    ScreenManager screens_;
+    std::unique_ptr<ScreenManager> screens_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas_item.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"
+#include "game/core/screen_registry.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "platform/headless/harness.h"

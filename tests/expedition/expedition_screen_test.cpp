@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/master_timer.h"
+#include "game/core/screen_manager.h"
 #include "game/data/item_records.h"
 #include "tests/menu/main_menu_fixture.h"
 
