@@ -52,32 +52,24 @@ void TapManager::spawn_power_up_UI(const std::string& type) {
 
 void TapManager::apply_power_up(const std::string& type) {
     const PlayerData& data = record();
-    Utils& utils = utils_of(*this);
     if (type == power_up_rules::POWER_UP) {
-        utils.PUP_POWER_UP = true;
         pup_tap_power = power_up_rules::tap_power(data.power);
     } else if (type == power_up_rules::TIME_IS_MONEY) {
-        utils.PUP_TIME_IS_MONEY = true;
         pup_time_is_money = power_up_rules::time_is_money(data.avarice);
         update_range_text();
     } else {
-        utils.PUP_PIRATE_LUCK = true;
         pirate_luck_on_ = true;
         refresh_treasure_odds();
     }
 }
 
 void TapManager::power_up_time_up(const std::string& type) {
-    Utils& utils = utils_of(*this);
     if (type == power_up_rules::POWER_UP) {
-        utils.PUP_POWER_UP = false;
         pup_tap_power = 1.0;
     } else if (type == power_up_rules::TIME_IS_MONEY) {
-        utils.PUP_TIME_IS_MONEY = false;
         pup_time_is_money = 1.0;
         update_range_text();
     } else {
-        utils.PUP_PIRATE_LUCK = false;
         pirate_luck_on_ = false;
         refresh_treasure_odds();
     }

@@ -58,7 +58,7 @@ bool MasterNode::write_main(const std::string& text) {
 
 void MasterNode::_process(double delta) {
     catch_up_after_a_stall();
-    if (!instancedMenu) {
+    if (!instancedMenu()) {
         return;
     }
     if (autosave_stamp_due_) {
@@ -86,8 +86,8 @@ double MasterNode::quiet_seconds() const {
 void MasterNode::autosave() {
     // A write that failed is forgotten here, so the same record is tried again.
     settle_background_write();
-    if (instancedMenu) {
-        instancedMenu->write_pending_to_record();
+    if (Screen* screen = instancedMenu()) {
+        screen->write_pending_to_record();
     }
     if (!autosave_.differs_from_last_write(player_data)) {
         return;
@@ -103,7 +103,7 @@ void MasterNode::autosave() {
 }
 
 void MasterNode::write_stamped_autosave() {
-    instancedMenu->write_pending_to_record();
+    instancedMenu()->write_pending_to_record();
     if (focused_ && !player_data.time_debug_flag) {
         player_data.last_seen = std::to_string(seconds_now_up(world().now()));
     }
@@ -127,8 +127,8 @@ void MasterNode::start_background_write(std::string text) {
 
 WriteResult MasterNode::keep_record_in_history() {
     settle_background_write();
-    if (instancedMenu) {
-        instancedMenu->write_pending_to_record();
+    if (Screen* screen = instancedMenu()) {
+        screen->write_pending_to_record();
     }
     return save_history().keep(encode_player_data(player_data), today());
 }

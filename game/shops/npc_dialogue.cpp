@@ -78,8 +78,8 @@ void NpcDialogue::_ready() {
 }
 
 void NpcDialogue::select_greetings() {
-    for (NPCS npc : kAllShopkeepers) {
-        greetings[static_cast<size_t>(npc)] = greeting_choice(world().random().randf());
+    for (const Shopkeeper& row : shopkeepers()) {
+        greetings[static_cast<size_t>(row.npc)] = greeting_choice(world().random().randf());
     }
 }
 

@@ -31,15 +31,6 @@ constexpr Rect2 kBuild{{300.0, 820.0}, {400.0, 120.0}};
 constexpr Color kDimmed{1.0f, 1.0f, 1.0f, 0.75f};  // muted, still readable on the dark face
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-const LockedShop* shop_numbered(int64_t id) {
-    for (NPCS npc : kAllShopkeepers) {
-        if (const LockedShop* shop = locked_shop(npc); shop && shop->id == id) {
-            return shop;
-        }
-    }
-    return nullptr;
-}
-
 Label* material_box(Panel& panel, const char* name, Rect2 at) {
     auto* box = panel.make_child<Panel>(name);
     box->set_rect(at);
@@ -134,12 +125,12 @@ void ShopLockedPanel::setup_ui() {
     bool enough = owned_stone >= req && owned_wood >= req;
     build_label_->set_modulate(enough ? kWhite : kDimmed);
     build_->set_disabled(!enough);
-    const LockedShop* shop = shop_numbered(id);
+    const LockedShop* shop = locked_shop_numbered(id);
     description_->set_text(shop ? std::string(shop->description) : std::string());
 }
 
 void ShopLockedPanel::successfully_unlocked() {
-    const LockedShop* shop = shop_numbered(id);
+    const LockedShop* shop = locked_shop_numbered(id);
     if (!shop || !shell_) {
         return;
     }
