@@ -5,7 +5,8 @@
 
 #include "engine/scene_tree.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/label.h"
+#include "engine/ui/builders.h"
+
 #include "engine/ui/panel.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
@@ -69,14 +70,8 @@ Panel* dressed_panel(Control& parent, const std::string& name, Rect2 rect) {
 }
 
 Label* heading(Control& parent, const std::string& text, double width) {
-    auto* label = parent.make_child<Label>("HeadingLabel", text);
-    label->set_rect({{0.0, 6.0}, {width, 52.0}});
-    label->set_font_size(38);
-    label->set_bold(true);
-    label->set_color(pal::GOLD_LIGHT);
-    label->set_align(HAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
-    return label;
+    return add_label(parent, "HeadingLabel", text, {{0.0, 6.0}, {width, 52.0}},
+                     {.size = 38, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
 }
 
 VBoxContainer* scrolling_list(Control& parent, const std::string& name, Rect2 rect) {
