@@ -20,7 +20,6 @@ DamageLabel::DamageLabel() : Node2D("DamageLabel") {
     label_->set_align(HAlign::Center);
     label_->set_font_size(54);
     label_->set_bold(true);
-    label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 void DamageLabel::setup(double lbl, bool dir, bool critical) {

@@ -51,7 +51,6 @@ RichTextLabel* ExpeditionSummaryV2::add_rich(const std::string& name, Rect2 rect
     label->set_rect(rect);
     label->set_font_size(52);
     label->set_color(pal::WHITE);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return label;
 }
 
@@ -60,7 +59,6 @@ Label* ExpeditionSummaryV2::add_plain(const std::string& name, Rect2 rect, int f
     label->set_rect(rect);
     label->set_font_size(font_size);
     label->set_color(pal::WHITE);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return label;
 }
 

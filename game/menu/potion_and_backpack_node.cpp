@@ -46,7 +46,6 @@ PotionAndBackpackNode::PotionAndBackpackNode() : Control("PotionAndBackpackNode"
     available_space_label_->set_rect(kSpaceRect);
     available_space_label_->set_font_size(38);
     available_space_label_->set_align(HAlign::Center);
-    available_space_label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 VBoxContainer* PotionAndBackpackNode::add_column(const std::string& title,
@@ -58,7 +57,6 @@ VBoxContainer* PotionAndBackpackNode::add_column(const std::string& title,
     heading->set_bold(true);
     heading->set_color(pal::GOLD_LIGHT);
     heading->set_align(HAlign::Center);
-    heading->set_mouse_filter(MouseFilter::Ignore);
 
     auto* scroll = make_child<ScrollContainer>(scroll_name);
     scroll->set_rect({{x, kListTop}, {kColumnWidth, kListHeight}});
