@@ -26,7 +26,7 @@ namespace {
 constexpr Rect2 kArea{{0.0, 0.0}, menu_layout::kLowerArea.size};
 constexpr double kRowTop = 84.0;
 constexpr double kRowStep = 54.0;
-constexpr Vec2 kRowSize{960.0, 48.0};
+constexpr Vec2 kDayRowSize{960.0, 48.0};
 constexpr Vec2 kWideButton{380.0, 100.0};
 
 Label* message_text(Panel& panel, const std::string& name, Rect2 rect) {
@@ -76,8 +76,8 @@ void SaveTransferNode::build_history_panel() {
     history_panel_ = make_child<Panel>("HistoryPanel");
     dress_as_menu_panel(*history_panel_, kArea, "Restore an Earlier Day");
     day_list_ = history_panel_->make_child<Control>("DayList");
-    day_list_->set_rect({{(kArea.size.x - kRowSize.x) / 2.0, kRowTop},
-                         {kRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
+    day_list_->set_rect({{(kArea.size.x - kDayRowSize.x) / 2.0, kRowTop},
+                         {kDayRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
     day_list_->set_mouse_filter(MouseFilter::Ignore);
     history_empty_ = message_text(*history_panel_, "EmptyLabel", {{60.0, 150.0}, {960.0, 200.0}});
     history_empty_->set_text("No earlier day is kept yet.\nThe first save of each day keeps one.");
@@ -158,7 +158,7 @@ void SaveTransferNode::open_history() {
         text += loaded.status == LoadStatus::Loaded
                     ? record_figures_text(*loaded.player_data, notation())
                     : "cannot be read";
-        Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kRowSize}, 30);
+        Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kDayRowSize}, 30);
         row->set_disabled(loaded.status != LoadStatus::Loaded);
         row->pressed.connect(this, [this, row, file = entry.file, day] {
             sfx_of(*this).play_button_pressed(row);

@@ -19,9 +19,9 @@
 namespace gleam {
 namespace {
 
-constexpr double kRowHeight = 232.0;
-constexpr double kRowStep = 248.0;
-constexpr double kTimeRowHeight = 1000.0 - 2.0 * kRowStep;
+constexpr double kBoostRowHeight = 232.0;
+constexpr double kBoostRowStep = 248.0;
+constexpr double kTimeRowHeight = 1000.0 - 2.0 * kBoostRowStep;
 
 }  // namespace
 
@@ -29,11 +29,11 @@ WizardPanel::WizardPanel() : Control("WizardPanel") {
     set_size(shop_layout::kPageArea.size);
     set_mouse_filter(MouseFilter::Ignore);
     build_row(OfflineBoost::collection, "UpgradeRowCollectionBoost",
-              "More of each currency for every minute away", 0.0, kRowHeight);
+              "More of each currency for every minute away", 0.0, kBoostRowHeight);
     build_row(OfflineBoost::capacity, "UpgradeRowCapBoost",
-              "The most of each currency one absence pays", kRowStep, kRowHeight);
+              "The most of each currency one absence pays", kBoostRowStep, kBoostRowHeight);
     build_row(OfflineBoost::time, "UpgradeRowTimeBoost", "The longest absence that counts",
-              2.0 * kRowStep, kTimeRowHeight);
+              2.0 * kBoostRowStep, kTimeRowHeight);
 }
 
 void WizardPanel::build_row(OfflineBoost boost, const char* name, const char* about, double y,
