@@ -50,7 +50,6 @@ NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     label_->set_shadow(false);
     label_->set_autowrap(true);
     label_->set_align(HAlign::Left, VAlign::Center);
-    label_->set_mouse_filter(MouseFilter::Ignore);
 
     speaking_ = bubble_->make_child<AnimationPlayer>("AnimationPlayer");
     Animation begin;

@@ -61,7 +61,6 @@ void UpgradeShopPanel::build_title() {
     title_->set_bold(true);
     title_->set_color(pal::GOLD_LIGHT);
     title_->set_align(HAlign::Center);
-    title_->set_mouse_filter(MouseFilter::Ignore);
     auto* exit = strip->make_child<TextureButton>("ExitButton");
     exit->close_on_escape();
     exit->set_rect(shop_layout::kExitButton);
@@ -88,7 +87,6 @@ void UpgradeShopPanel::build_tabs() {
         name->set_font_size(28);
         name->set_bold(true);
         name->set_align(HAlign::Center);
-        name->set_mouse_filter(MouseFilter::Ignore);
         auto* lock = tab->make_child<TextureRect>("Lock");
         lock->set_rect(kTabLock);
         lock->set_stretch(Stretch::KeepAspectCentered);
