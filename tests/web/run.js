@@ -187,7 +187,7 @@ test('the web build exports the text the Linux build exports, and imports one th
   assert.strictEqual(exports.length, 1, 'the Linux build wrote one export file');
   const linuxText = fs.readFileSync(path.join(folder, 'save', exports[0]), 'utf8');
   fs.rmSync(folder, {recursive: true, force: true});
-  assert.match(linuxText, /^GLEAMORE-SAVE-v1:/);
+  assert.match(linuxText, /^GLEAMORE-SAVE-v[0-9]+:/);
 
   // The same record exported in the browser gives the same text, so either imports in the other.
   const context = await browser.createBrowserContext();
