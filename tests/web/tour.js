@@ -13,6 +13,8 @@ for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace
 // Canvas centres of the controls pressed (1080 x 1920 units).
 const kMainMenu = {Help: [96, 240], Settings: [244, 240], Offline: [392, 240], Backpack: [688, 240],
                    Stats: [836, 240], Camp: [82, 80], Expedition: [998, 80]};
+// The away panel closes only through its OK button; the others close by their own button again.
+const kAwayPanelOk = [540, 1490];
 const kCamp = {Target: [540, 900], Shops: [135, 1390], Inventory: [405, 1390], Home: [90, 98],
                ShopExit: [988, 496]};
 
@@ -40,7 +42,7 @@ async function tour(browser, port, device, name) {
                              ['05_backpack', kMainMenu.Backpack], ['06_stats', kMainMenu.Stats]]) {
     await press(at);
     await shot(label);
-    await press(at);
+    await press(at === kMainMenu.Offline ? kAwayPanelOk : at);
   }
   await press(kMainMenu.Camp);
   for (let i = 0; i < 12; ++i) await press(kCamp.Target);
