@@ -40,6 +40,9 @@ class Platform {
     // Sleeps (never spins) until `monotonic_deadline`; returns at once when it has passed. A
     // platform whose frames are paced by its host (the browser) returns at once.
     virtual void wait_until(double monotonic_deadline) = 0;
+    // Why no picture of the canvas can be taken here (a headless run with nothing to draw on),
+    // or empty when screenshots work.
+    virtual std::string why_no_screenshots() const { return {}; }
 };
 
 struct PlatformOptions {
