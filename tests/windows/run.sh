@@ -193,6 +193,16 @@ else
   echo "SKIP windowed: xvfb-run is not installed"
 fi
 
+# The executable carries the icon drawn from the art: each of its pictures, as stored in the file.
+python3 - "$exe" "$here/../../platform/win32/resources/gleamore.ico" <<'PY' || fail "the icon in $exe is not gleamore.ico's"
+import struct, sys
+exe, ico = (open(path, "rb").read() for path in sys.argv[1:])
+count = struct.unpack_from("<H", ico, 4)[0]
+for i in range(count):
+    size, offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+    assert ico[offset:offset + size] in exe, i
+PY
+
 if [ "$failures" -gt 0 ]; then
   echo "$failures Windows check(s) failed (outputs in $work)"
   exit 1
