@@ -2,8 +2,9 @@
 # Plays the Windows build under Wine: scripted headless runs (the first start, the Camp, a shop,
 # an expedition and its payout, time away) that must end with the Linux build's save files byte
 # for byte (same script, seed and clock), one in a folder named "Jürgen", the same runs again with
-# a display (through the hidden OpenGL window), a save folder that cannot be written, and one
-# windowed run under Xvfb that shows a frame, takes a click and saves in the prefix's AppData.
+# a display (through the hidden OpenGL window), every screen drawn by both builds and compared,
+# a save folder that cannot be written, and one windowed run under Xvfb that shows a frame, takes
+# a click and saves in the prefix's AppData.
 # Usage: run.sh path/to/Gleamore.exe path/to/linux/gleamore WORK_FOLDER
 set -euo pipefail
 exe="$(realpath "$1")"
@@ -54,9 +55,11 @@ same_saves() {
     cp -r "$4/." "$work/windows/$folder/"
   fi
   local args=("${seed[@]}" --clock "$clock" --data-dir)
-  "$linux" "${args[@]}" "$work/linux/$folder" --script "$script" \
+  # Each run works in a folder of its own, where its screenshots land.
+  mkdir -p "$work/shots/$name/linux" "$work/shots/$name/windows"
+  (cd "$work/shots/$name/linux" && "$linux" "${args[@]}" "$work/linux/$folder" --script "$script") \
     >"$work/$name.linux.txt" 2>&1 || fail "$name: the Linux build failed ($(tail -1 "$work/$name.linux.txt"))"
-  windows "${args[@]}" "$work/windows/$folder" --script "$script" \
+  (cd "$work/shots/$name/windows" && windows "${args[@]}" "$work/windows/$folder" --script "$script") \
     >"$work/$name.windows.txt" 2>&1 || fail "$name: the Windows build failed ($(tail -1 "$work/$name.windows.txt"))"
   local compared=0
   while IFS= read -r file; do
@@ -134,6 +137,12 @@ if command -v xvfb-run >/dev/null; then
   with_display=""
   ! grep -q "without pictures" "$work/shown_first_start.windows.txt" ||
     fail "with a display: the headless game found no OpenGL ($work/shown_first_start.windows.txt)"
+  # Every screen drawn by both builds: the same pictures (in $work/shots/screens).
+  with_display=1
+  same_saves screens "$here/screens.txt" screens "$work/records/shop"
+  with_display=""
+  python3 "$here/same_pictures.py" "$work/shots/screens/linux" "$work/shots/screens/windows" ||
+    fail "screens: the Windows build draws differently (pictures in $work/shots/screens)"
 else
   echo "SKIP headless with a display: xvfb-run is not installed"
 fi
