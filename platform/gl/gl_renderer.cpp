@@ -131,15 +131,17 @@ bool GlRenderer::make_gl_objects(std::string& error) {
 
 void GlRenderer::delete_gl_objects() {
     textures_.clear();
-    if (canvas_framebuffer_) {
-        glDeleteFramebuffers(1, &canvas_framebuffer_);
-    }
-    const GLuint textures[2] = {canvas_texture_, white_texture_};
-    glDeleteTextures(2, textures);
+    const GLuint framebuffers[2] = {canvas_framebuffer_, window_framebuffer_};
+    glDeleteFramebuffers(2, framebuffers);
+    const GLuint textures[3] = {canvas_texture_, white_texture_, window_texture_};
+    glDeleteTextures(3, textures);
     if (program_.id) {
         glDeleteProgram(program_.id);
     }
     canvas_framebuffer_ = canvas_texture_ = white_texture_ = 0;
+    window_framebuffer_ = window_texture_ = 0;
+    window_frame_width_ = window_frame_height_ = 0;
+    window_frame_kept_ = false;
     program_ = {};
 }
 
@@ -147,6 +149,9 @@ bool GlRenderer::restore_after_context_loss(std::string& error) {
     textures_.abandon();
     batch_.abandon();
     canvas_framebuffer_ = canvas_texture_ = white_texture_ = 0;
+    window_framebuffer_ = window_texture_ = 0;
+    window_frame_width_ = window_frame_height_ = 0;
+    window_frame_kept_ = false;
     program_ = {};
     canvas_drawn_ = false;
     return make_gl_objects(error);
@@ -201,24 +206,85 @@ void GlRenderer::set_blend(Blend blend) {
     }
 }
 
-void GlRenderer::begin_frame(RenderTarget target, Color clear) {
+bool GlRenderer::window_frame_buffer() {
+    if (window_framebuffer_ != 0 && window_frame_width_ == drawable_width_ &&
+        window_frame_height_ == drawable_height_) {
+        return true;
+    }
+    window_frame_kept_ = false;
+    if (window_framebuffer_ != 0) {
+        glDeleteFramebuffers(1, &window_framebuffer_);
+        glDeleteTextures(1, &window_texture_);
+        window_framebuffer_ = window_texture_ = 0;
+    }
+    window_frame_width_ = window_frame_height_ = 0;
+    if (drawable_width_ <= 0 || drawable_height_ <= 0) {
+        return false;
+    }
+    window_texture_ = make_texture(drawable_width_, drawable_height_, nullptr);
+    glGenFramebuffers(1, &window_framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, window_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &window_framebuffer_);
+        glDeleteTextures(1, &window_texture_);
+        window_framebuffer_ = window_texture_ = 0;
+        return false;
+    }
+    window_frame_width_ = drawable_width_;
+    window_frame_height_ = drawable_height_;
+    return true;
+}
+
+void GlRenderer::start_window_frame() {
     textures_.begin_frame(monotonic_now());
-    target_ = target;
+    target_ = RenderTarget::Window;
     draw_calls_ = 0;
     gl_draws_ = 0;
     clips_.clear();
     frame_clip_ = kWholeCanvas;
     glDisable(GL_SCISSOR_TEST);
+    into_window_frame_ = window_frame_buffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, into_window_frame_ ? window_framebuffer_ : 0);
+    bind_state(drawable_width_, drawable_height_);
+    mapping_ = window_mapping();
+}
+
+bool GlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
+    if (!window_frame_kept_ || window_frame_width_ != drawable_width_ ||
+        window_frame_height_ != drawable_height_) {
+        return false;
+    }
+    start_window_frame();
+    frame_clip_ = intersect(canvas_area, kWholeCanvas);
+    const PixelRect area = output_pixels(frame_clip_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.w, area.h);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    scissor_ = {-1, -1, -1, -1};
+    apply_clip();
+    return true;
+}
+
+void GlRenderer::begin_frame(RenderTarget target, Color clear) {
     if (target == RenderTarget::Canvas) {
+        textures_.begin_frame(monotonic_now());
+        target_ = target;
+        draw_calls_ = 0;
+        gl_draws_ = 0;
+        clips_.clear();
+        frame_clip_ = kWholeCanvas;
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, canvas_framebuffer_);
         bind_state(kCanvasPixelsWide, kCanvasPixelsHigh);
         mapping_ = {1.0, {}};
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        bind_state(drawable_width_, drawable_height_);
-        mapping_ = window_mapping();
+        start_window_frame();
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const PixelRect area = output_pixels(kWholeCanvas);
@@ -237,6 +303,13 @@ void GlRenderer::end_frame() {
     canvas_drawn_ = target_ == RenderTarget::Canvas;
     if (canvas_drawn_) {
         show_canvas();
+    } else if (into_window_frame_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, drawable_width_, drawable_height_);
+        copy_to_window(window_texture_,
+                       {{0.0, 0.0}, {double(drawable_width_), double(drawable_height_)}});
+        window_frame_kept_ = true;
     }
 }
 
@@ -250,18 +323,23 @@ void GlRenderer::show_canvas() {
     if (m.scale <= 0.0) {
         return;
     }
+    copy_to_window(canvas_texture_,
+                   {m.to_output(kWholeCanvas.position), kWholeCanvas.size * m.scale});
+}
+
+void GlRenderer::copy_to_window(GLuint texture, Rect2 placed) {
     glUniform2f(program_.output_size, static_cast<GLfloat>(drawable_width_),
                 static_cast<GLfloat>(drawable_height_));
     // Copied as it is, like SDL's unblended canvas texture; its rows run bottom-up.
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, canvas_texture_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     Vec2 corners[4];
-    corners_of(kWholeCanvas, corners);
+    corners_of(placed, corners);
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     for (int i = 0; i < 4; ++i) {
         GlVertex vertex;
-        const Vec2 p = m.to_output(corners[i]);
+        const Vec2 p = corners[i];
         vertex.x = static_cast<float>(p.x);
         vertex.y = static_cast<float>(p.y);
         vertex.u = u[i];
@@ -386,6 +464,66 @@ void GlRenderer::add_quad(const GlVertex v[4]) {
     }
 }
 
+namespace {
+
+bool is_upright(const Transform2D& xf) {
+    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
+}
+
+}  // namespace
+
+std::optional<Landing> GlRenderer::window_landing(Rect2 rect, const Transform2D& xform, Color color,
+                                                  bool at_least_one_pixel) const {
+    if (!is_upright(xform)) {
+        return std::nullopt;
+    }
+    const Mapping m = window_mapping();
+    const Vec2 a = m.to_output(xform.apply(rect.position));
+    const Vec2 b = m.to_output(xform.apply(rect.end()));
+    // Each figure truncated, as SDL's software renderer puts a copied or filled rectangle.
+    Landing at{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+               static_cast<int>(b.y - a.y)};
+    if (at_least_one_pixel) {
+        at.w = std::max(at.w, 1);
+        at.h = std::max(at.h, 1);
+    }
+    at.rgba[0] = to_byte(color.r);
+    at.rgba[1] = to_byte(color.g);
+    at.rgba[2] = to_byte(color.b);
+    at.rgba[3] = to_byte(color.a);
+    // The scissor cuts a draw without changing how the rest of it is sampled.
+    at.exact_when_clipped = true;
+    return at;
+}
+
+std::optional<Landing> GlRenderer::image_landing(const ImageRef&, Rect2, Rect2 dst,
+                                                 const Transform2D& xform, Color modulate) const {
+    return window_landing(dst, xform, modulate, false);
+}
+
+std::optional<Landing> GlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,
+                                                Color color) const {
+    if (color.a <= 0.0f) {
+        return std::nullopt;
+    }
+    return window_landing(rect, xform, color, true);
+}
+
+void GlRenderer::output_corners(Rect2 rect, const Transform2D& xform, bool at_least_one_pixel,
+                                Vec2 out[4]) const {
+    if (target_ == RenderTarget::Window) {
+        if (const auto at = window_landing(rect, xform, Color{}, at_least_one_pixel)) {
+            corners_of({{double(at->x), double(at->y)}, {double(at->w), double(at->h)}}, out);
+            return;
+        }
+    }
+    Vec2 local[4];
+    corners_of(rect, local);
+    for (int i = 0; i < 4; ++i) {
+        out[i] = mapping_.to_output(xform.apply(local[i]));
+    }
+}
+
 void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
                             Color modulate, Filter filter) {
     if (clipped_away() || src.size.x <= 0.0 || src.size.y <= 0.0 || modulate.a <= 0.0f) {
@@ -395,13 +533,13 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     if (!texture) {
         return;
     }
-    Vec2 local[4];
+    Vec2 output[4];
     Vec2 uv[4];
-    corners_of(dst, local);
+    output_corners(dst, xform, false, output);
     corners_of(src, uv);
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        const Vec2 p = output[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].u = static_cast<float>(uv[i].x / image->width);
@@ -420,15 +558,24 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     ++draw_calls_;
 }
 
-void GlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
+void GlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
+                           bool snap) {
     if (clipped_away()) {
         return;
     }
-    Vec2 local[4];
-    corners_of(rect, local);
+    Vec2 output[4];
+    if (snap) {
+        output_corners(rect, xform, true, output);
+    } else {
+        Vec2 local[4];
+        corners_of(rect, local);
+        for (int i = 0; i < 4; ++i) {
+            output[i] = mapping_.to_output(xform.apply(local[i]));
+        }
+    }
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = mapping_.to_output(xform.apply(local[i]));
+        const Vec2 p = output[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].solid = 255;
@@ -444,11 +591,11 @@ void GlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         return;
     }
     const Color corners[4] = {color, color, color, color};
-    draw_quad(rect, xform, corners);
+    draw_quad(rect, xform, corners, true);
 }
 
 void GlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
-    draw_quad(rect, xform, corners);
+    draw_quad(rect, xform, corners, false);
 }
 
 // One quad per segment and a small octagon on every inner point, as SdlRenderer draws them.

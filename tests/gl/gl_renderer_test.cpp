@@ -135,5 +135,37 @@ TEST_F(GlRendererTest, DrawsTheSameSceneAsTheSdlRenderer) {
     EXPECT_LT(d.share_off, 0.005) << d;
 }
 
+// The window's frame outlives the swap, so a frame may redraw only an area over the last one:
+// inside it the clear colour and the new draws, outside it the last frame as it was.
+TEST_F(GlRendererTest, AFrameOverTheLastRedrawsOnlyItsArea) {
+    EXPECT_FALSE(gl().begin_frame_over_last({{0, 0}, {100, 100}}, kBackground))
+        << "no window frame was drawn yet";
+    gl().begin_frame(RenderTarget::Window, kBackground);
+    gl().fill_rect({{100, 100}, {200, 200}}, Transform2D{}, kRed);
+    gl().fill_rect({{600, 600}, {200, 200}}, Transform2D{}, kRed);
+    gl().end_frame();
+
+    ASSERT_TRUE(gl().begin_frame_over_last({{80, 80}, {400, 400}}, kBackground));
+    gl().fill_rect({{300, 300}, {1000, 100}}, Transform2D{}, kGreen);
+    gl().end_frame();
+    // The window is half the canvas: canvas (x, y) is window (x / 2, y / 2).
+    const Image window = gl().read_window();
+    EXPECT_EQ(at(window, 100, 100), (Rgba{0, 0, 64, 255})) << "the area is cleared";
+    EXPECT_EQ(at(window, 175, 175), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(at(window, 300, 175), (Rgba{0, 0, 64, 255})) << "draws are clipped to the area";
+    EXPECT_EQ(at(window, 350, 350), (Rgba{255, 0, 0, 255})) << "the last frame outside it";
+
+    // A screenshot shown meanwhile leaves the window's frame as it was.
+    gl().begin_frame(RenderTarget::Canvas, kGreen);
+    gl().end_frame();
+    ASSERT_TRUE(gl().begin_frame_over_last({{0, 0}, {10, 10}}, kBackground));
+    gl().end_frame();
+    EXPECT_EQ(at(gl().read_window(), 350, 350), (Rgba{255, 0, 0, 255}));
+
+    gl().set_drawable_size(270, 480);
+    EXPECT_FALSE(gl().begin_frame_over_last({{0, 0}, {100, 100}}, kBackground))
+        << "a resized window holds no last frame";
+}
+
 }  // namespace
 }  // namespace gleam::testing
