@@ -222,6 +222,9 @@ bool GlRenderer::window_frame_buffer() {
         return false;
     }
     window_texture_ = make_texture(drawable_width_, drawable_height_, nullptr);
+    // Copied texel for texel: nearest sampling is the software rasterisers' fast path.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glGenFramebuffers(1, &window_framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, window_framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_texture_, 0);
@@ -304,13 +307,25 @@ void GlRenderer::end_frame() {
     if (canvas_drawn_) {
         show_canvas();
     } else if (into_window_frame_) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, drawable_width_, drawable_height_);
-        copy_to_window(window_texture_,
-                       {{0.0, 0.0}, {double(drawable_width_), double(drawable_height_)}});
-        window_frame_kept_ = true;
+        show_window_frame();
     }
+}
+
+void GlRenderer::show_window_frame() {
+    window_frame_kept_ = true;
+    glDisable(GL_SCISSOR_TEST);
+    if (gl_blit_framebuffer != nullptr) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, window_framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl_blit_framebuffer(0, 0, drawable_width_, drawable_height_, 0, 0, drawable_width_,
+                            drawable_height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable_width_, drawable_height_);
+    copy_to_window(window_texture_,
+                   {{0.0, 0.0}, {double(drawable_width_), double(drawable_height_)}});
 }
 
 void GlRenderer::show_canvas() {

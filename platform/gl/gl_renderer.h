@@ -122,6 +122,8 @@ class GlRenderer final : public Renderer {
                         Vec2 out[4]) const;
     // The finished canvas, letterboxed into the default framebuffer.
     void show_canvas();
+    // The finished window frame, from the kept frame buffer into the default framebuffer.
+    void show_window_frame();
     // The frame buffer window frames are drawn into, made or remade at the drawable's size; false
     // when it cannot be (frames then go straight to the window, each in full).
     bool window_frame_buffer();

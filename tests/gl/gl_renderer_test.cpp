@@ -85,7 +85,10 @@ void draw_scene(Renderer& r, const ImageRef& quad, const ImageRef& disc) {
     r.end_frame();
 }
 
-class GlRendererTest : public GlFixture {};
+class GlRendererTest : public GlFixture {
+  protected:
+    void frame_over_the_last_redraws_only_its_area();
+};
 
 TEST_F(GlRendererTest, FilledRectScaledImageAndClipsLandOnExactPixels) {
     auto quad = quad_picture();
@@ -138,6 +141,20 @@ TEST_F(GlRendererTest, DrawsTheSameSceneAsTheSdlRenderer) {
 // The window's frame outlives the swap, so a frame may redraw only an area over the last one:
 // inside it the clear colour and the new draws, outside it the last frame as it was.
 TEST_F(GlRendererTest, AFrameOverTheLastRedrawsOnlyItsArea) {
+    frame_over_the_last_redraws_only_its_area();
+}
+
+// Windows' desktop GL copies the kept frame to the window with a framebuffer blit.
+TEST_F(GlRendererTest, AFrameOverTheLastRedrawsOnlyItsAreaWhenBlitted) {
+    open(EglContext::Api::DesktopGl, kWindowWidth, kWindowHeight);
+    gl_blit_framebuffer =
+        reinterpret_cast<BlitFramebufferFn>(eglGetProcAddress("glBlitFramebuffer"));
+    ASSERT_NE(gl_blit_framebuffer, nullptr);
+    frame_over_the_last_redraws_only_its_area();
+    gl_blit_framebuffer = nullptr;
+}
+
+void GlRendererTest::frame_over_the_last_redraws_only_its_area() {
     EXPECT_FALSE(gl().begin_frame_over_last({{0, 0}, {100, 100}}, kBackground))
         << "no window frame was drawn yet";
     gl().begin_frame(RenderTarget::Window, kBackground);
