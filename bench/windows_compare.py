@@ -148,7 +148,7 @@ def main():
     wine = tool("wine", "wine64", "/usr/lib/wine/wine64")
     wineserver = tool("wineserver", "/usr/lib/wine/wineserver")
     tool("Xvfb")
-    compiler = tool("x86_64-w64-mingw32-gcc")
+    compiler = tool("x86_64-w64-mingw32-gcc", "x86_64-w64-mingw32-gcc-posix")
     workdir = tempfile.mkdtemp(prefix="gleamore-windows-bench-")
     bare = os.path.join(workdir, "bare_win32_gl.exe")
     subprocess.check_call([compiler, "-O2", "-static", os.path.join(HERE, "bare_win32_gl.c"), "-o", bare,

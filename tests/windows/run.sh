@@ -89,7 +89,7 @@ for path in (os.path.join(folder, "PlayerData.json"), os.path.join(folder, "back
 PY
 }
 
-# Records to start plays from: the first start's with some fields set (a JSON object).
+# The records the plays start from.
 in_camp='"default_screen": -1, "first_time_opened": false, "last_seen": "1800000010"'
 shard='"object_name": "Gleamore Shard", "type": "Gleamore", "size": "Small", "quantity": 9'
 chunk='"object_name": "Gleamore Chunk", "type": "Gleamore", "size": "Medium", "quantity": 1'
@@ -166,6 +166,8 @@ unwritable() {
   grep -q "^Save failed: " "$out/console.txt" || fail "unwritable: the $build build said nothing"
   grep -q '"text": "Could not save: ' "$out/toast.json" 2>/dev/null ||
     fail "unwritable: the $build build showed no toast"
+  cmp -s "$work/records/shop/save/PlayerData.json" "$folder/save/PlayerData.json" ||
+    fail "unwritable: the $build build changed the save it could not write"
   echo "unwritable ($build): $(grep -m1 "^Save failed: " "$out/console.txt" || true)"
 }
 if [ "$(id -u)" != 0 ] || unshare -m true 2>/dev/null; then
