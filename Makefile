@@ -7,8 +7,8 @@ FUZZ_BUILD ?= build/fuzz
 WIN_BUILD ?= build/windows-build
 WIN_OUT ?= build/windows
 ARGS ?=
-# ON compiles each folder a batch of files at a time: a clean build in a quarter of the CPU time,
-# which CI uses; incremental builds while working are quicker without it.
+# ON compiles each folder a batch of files at a time, which saves CPU time on a clean build (the
+# README gives the figure) and CI uses; incremental builds while working are quicker without it.
 UNITY_BUILD ?= OFF
 # The sanitised run leaves to the Release run the tests of files, processes and distributions
 # rather than code paths: the whole-program shell tests (SAN_SKIP_CTEST), the kill tests and the
@@ -19,11 +19,30 @@ SAN_SKIP_CTEST ?= ^script\.
 SAN_SKIP ?= -*KillTest.*:ExpeditionOddsTest.*:*.ChancesPerBreak*:AllTracks/TrackTest.*:TrackNames.*
 # A sanitised test process is slow to start, so there each test program runs in this many parts.
 SAN_PARTS ?= 8
+# FUZZ_QUIET=1 leaves libFuzzer's progress out of the output: the lines of each new find ("#77 NEW
+# cov: ...", "NEW_FUNC[1/2]: ..."), the pulses and the recommended dictionary, thousands of lines a
+# run. What remains is the start, the DONE line, the final statistics and any crash report; the
+# whole output is kept in $(FUZZ_BUILD)/<fuzzer>.log.
+FUZZ_QUIET ?=
+FUZZ_PROGRESS := ^\#[0-9]+[[:space:]]+(INITED|NEW|REDUCE|pulse|RELOAD)[[:space:]]|^[[:space:]]+NEW_FUNC
+FUZZ_PROGRESS := $(FUZZ_PROGRESS)|^\#\#\#\#\#\# .*dictionary|^".*" \# Uses: [0-9]+$$
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
+# The browser's build: emscripten's build tree and the site it writes.
+WEB_BUILD ?= build/web-build
+WEB_SITE ?= build/web
+WEB_PORT ?= 8080
+# Emscripten's optimiser needs Debian's acorn, which the node on PATH may not look for.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+
+# One fuzzer ($(1)) on its corpus folders ($(2)); its exit status is the recipe's, filtered or not.
+define run_fuzzer
+./$(FUZZ_BUILD)/fuzz/$(1) -max_total_time=$${FUZZ_SECONDS:-300} -print_final_stats=1 $(2)$(if $(FUZZ_QUIET), \
+	>$(FUZZ_BUILD)/$(1).log 2>&1; status=$$?; grep -Ev '$(FUZZ_PROGRESS)' $(FUZZ_BUILD)/$(1).log; exit $$status)
+endef
 
 .PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
-	windows windows-icon test-windows check-portable
+	web serve-web test-web windows windows-icon test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -61,12 +80,31 @@ fuzz: setup
 		-DCMAKE_UNITY_BUILD=$(UNITY_BUILD) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_save_loader fuzz_save_import
 	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/import_corpus
-	./$(FUZZ_BUILD)/fuzz/fuzz_save_loader -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/corpus tests/data/fixtures
-	./$(FUZZ_BUILD)/fuzz/fuzz_save_import -max_total_time=$${FUZZ_SECONDS:-300} $(FUZZ_BUILD)/import_corpus fuzz/import_seeds
+	$(call run_fuzzer,fuzz_save_loader,$(FUZZ_BUILD)/corpus tests/data/fixtures)
+	$(call run_fuzzer,fuzz_save_import,$(FUZZ_BUILD)/import_corpus fuzz/import_seeds)
 
 fuzz-smoke:
-	@$(MAKE) fuzz FUZZ_SECONDS=20
+	@$(MAKE) fuzz FUZZ_SECONDS=20 FUZZ_QUIET=1
 
+# The site: the game compiled to WebAssembly, its page, fonts, manifest and service worker, and
+# icons drawn by a small native tool from the game's own art.
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_web_icons
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DGLEAMORE_PLATFORM=web \
+		-DCMAKE_UNITY_BUILD=$(UNITY_BUILD) -DGLEAMORE_SITE_DIR=$(CURDIR)/$(WEB_SITE) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@./$(BUILD)/app/gleamore_web_icons $(WEB_SITE)
+
+serve-web:
+	@test -f $(WEB_SITE)/index.html || { echo "No site in $(WEB_SITE): run make web first" >&2; exit 1; }
+	@echo "Serving $(WEB_SITE) on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_SITE)
+
+# Plays the site in headless Chromium (a phone's screen, touch) beside the Linux build.
+test-web: web
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/run.js --site $(WEB_SITE) --native $(BUILD)/app/gleamore
 windows: setup
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "app/frame_report.h"
@@ -12,6 +13,7 @@
 #include "engine/png.h"
 #include "engine/time/system_clock.h"
 #include "engine/ui/layout.h"
+#include "game/data/save_export.h"
 #include "platform/files/path_text.h"
 
 namespace gleam {
@@ -156,7 +158,24 @@ bool GameApp::screenshot(const std::string& path, std::string& error) {
     return true;
 }
 
-void GameApp::pump_events() {
+void GameApp::wrote_file(const std::string& command, const std::string& path) {
+    if (!print_written_files_) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (command == "screenshot") {
+        std::printf("screenshot %s data:image/png;base64,%s\n", path.c_str(),
+                    base64_encode(contents).c_str());
+    } else {
+        // The dump's JSON on one line: its strings hold no raw line breaks.
+        std::erase(contents, '\n');
+        std::printf("dump %s %s\n", path.c_str(), contents.c_str());
+    }
+    std::fflush(stdout);
+}
+
+bool GameApp::pump_events() {
     std::vector<PlatformEvent> events;
     platform_->poll(events);
     for (const PlatformEvent& e : events) {
@@ -184,11 +203,21 @@ void GameApp::pump_events() {
                 break;  // drawing stops and resumes through should_draw()
         }
     }
+    return !events.empty();
 }
 
-bool GameApp::draw_window() {
+bool GameApp::draw_window(bool tree_changed) {
     if (!platform_->should_draw()) {
         return false;
+    }
+    if (!tree_changed) {
+        // The frame on screen is still the tree's picture; only a lost window needs it again.
+        if (!platform_->take_redraw_request()) {
+            return false;
+        }
+        frame_.replay(platform_->renderer());
+        platform_->present();
+        return true;
     }
     drawer_->draw_into(frame_, *tree_, RenderTarget::Window, elapsed_);
     // A frame exactly like the one on screen is not drawn again: idle screens cost little.
@@ -216,7 +245,7 @@ void GameApp::run_frame() {
     // A script in a real window runs at the real pace, so a person can watch it.
     pump_events();
     step_logic();
-    draw_window();
+    draw_window(true);
     next_frame_ += kStep;
     double now = platform_->monotonic_seconds();
     next_frame_ = std::max(next_frame_, now - kStep);
@@ -278,22 +307,71 @@ bool GameApp::start_window(int& exit_code) {
     return !quit_requested();
 }
 
+// While the loop rested nothing ran, and the tree had said nothing would change before the rest's
+// end: the steps owed until then only count time. All of them run, before any new input, so the
+// timers, the clock and the autosave keep the wall clock's pace. True when the rest's end has not
+// come yet, so the tree is as it was.
+bool GameApp::catch_up_rest() {
+    if (rest_left_ <= 0.0) {
+        return false;
+    }
+    while (rest_left_ > 0.5 * kStep && backlog_ >= kStep && !quit_requested()) {
+        step_logic();
+        backlog_ -= kStep;
+        rest_left_ -= kStep;
+    }
+    if (rest_left_ > 0.5 * kStep) {
+        return true;
+    }
+    rest_left_ = 0.0;
+    return false;
+}
+
+// Sleeps until an event or until something in the tree may change, when the frame on screen
+// would otherwise be drawn and compared again unchanged. At most kLongestRest at a time, so the
+// steps owed after a rest stay few.
+bool GameApp::rest(double frame_start, bool still_quiet) {
+    if (!still_quiet) {
+        if (drawer_->last_frame_moves_with_time()) {
+            return false;
+        }
+        rest_left_ = tree_->quiet_seconds();
+        if (rest_left_ < kShortestRest) {
+            rest_left_ = 0.0;
+            return false;
+        }
+    }
+    const double rest = std::min(rest_left_, kLongestRest);
+    platform_->wait_for_event_until(frame_start + rest - backlog_);
+    next_frame_ = platform_->monotonic_seconds();
+    return true;
+}
+
 bool GameApp::window_frame() {
-    pump_events();
-    double now = platform_->monotonic_seconds();
-    // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
-    backlog_ = std::min(backlog_ + (now - last_frame_start_), 4 * kStep);
+    const double now = platform_->monotonic_seconds();
+    backlog_ += now - last_frame_start_;
     last_frame_start_ = now;
-    while (backlog_ >= kStep && !quit_requested()) {
+    const bool still_quiet = catch_up_rest();
+    // After a long stall (a dragged window, a debugger) catch up a little, not all at once.
+    backlog_ = std::min(backlog_, 4 * kStep);
+    const bool events = pump_events();
+    const bool tree_changed = events || !still_quiet;
+    if (tree_changed) {
+        rest_left_ = 0.0;
+    }
+    while (tree_changed && backlog_ >= kStep && !quit_requested()) {
         step_logic();
         backlog_ -= kStep;
     }
-    bool shown = draw_window();
-    if (frame_report_) {
+    const bool shown = draw_window(tree_changed);
+    if (frame_report_ && tree_changed) {
         frame_report_->add(now, platform_->monotonic_seconds() - now, shown, frame_);
     }
     if (!platform_->should_draw()) {
         platform_->wait_until(now + 0.05);
+        return !quit_requested();
+    }
+    if (!shown && rest(now, still_quiet && !events)) {
         return !quit_requested();
     }
     next_frame_ = std::max(next_frame_ + kStep, now);

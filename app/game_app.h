@@ -37,6 +37,10 @@ class GameApp final : public ScriptHost {
     bool begin(int& exit_code);
     bool window_frame();
 
+    // Prints each file a script's screenshot or dump writes on the console, as one line: where
+    // nobody can open the files (the browser).
+    void print_written_files() { print_written_files_ = true; }
+
     SceneTree& tree() override { return *tree_; }
     void run_frame() override;
     void send_app_event(AppEvent event) override;
@@ -45,16 +49,24 @@ class GameApp final : public ScriptHost {
     bool quit_requested() override { return world_.os().quit_requested(); }
     void lay_out() override;
     Control* control_at(Vec2 point) override;
+    void wrote_file(const std::string& command, const std::string& path) override;
 
   private:
     static constexpr double kStep = 1.0 / 60.0;
+    // A rest shorter than this is not worth a wait of its own.
+    static constexpr double kShortestRest = 2 * kStep;
+    static constexpr double kLongestRest = 1.0;
 
     bool start(std::string& error);
     bool make_scratch_data_dir(std::string& error);
     void step_logic();
-    // Whether a frame was shown (one just like the last is not).
-    bool draw_window();
-    void pump_events();
+    // Whether a frame was shown (one just like the last is not). A tree that did not change is
+    // not even drawn.
+    bool draw_window(bool tree_changed);
+    // Whether any event arrived.
+    bool pump_events();
+    bool catch_up_rest();
+    bool rest(double frame_start, bool still_quiet);
     bool start_window(int& exit_code);
     int run_headless();
     int run_script_file();
@@ -70,8 +82,11 @@ class GameApp final : public ScriptHost {
     double next_frame_ = 0.0;
     double last_frame_start_ = 0.0;
     double backlog_ = 0.0;
+    // Seconds of frames the tree stays quiet for, while the loop rests.
+    double rest_left_ = 0.0;
     bool close_sent_ = false;
     bool first_frame_shown_ = false;
+    bool print_written_files_ = false;
     RecordingRenderer frame_;
     std::unique_ptr<FrameReport> frame_report_;
     uint64_t shown_fingerprint_ = 0;

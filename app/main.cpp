@@ -6,6 +6,8 @@
 #include "app/expedition_report.h"
 #include "app/game_app.h"
 #include "app/options.h"
+#include "game/art/grid_library.h"
+#include "game/art/pixel_sprite.h"
 #ifdef _WIN32
 #include "platform/win32/win32_console.h"
 #endif
@@ -26,6 +28,15 @@ int main(int argc, char** argv) {
     if (std::get<gleam::Options>(parsed).simulate_expeditions) {
         return gleam::run_expedition_report(std::get<gleam::Options>(parsed), std::cout, std::cerr);
     }
-    gleam::GameApp app(std::get<gleam::Options>(std::move(parsed)));
-    return app.run();
+    // A picture that cannot be read (a damaged art file) stops the start with its file and line.
+    try {
+        gleam::GameApp app(std::get<gleam::Options>(std::move(parsed)));
+        return app.run();
+    } catch (const gleam::ArtAssetError& error) {
+        std::fprintf(stderr, "gleamore: %s\n", error.what());
+        return 1;
+    } catch (const gleam::SpriteGridError& error) {
+        std::fprintf(stderr, "gleamore: %s\n", error.what());
+        return 1;
+    }
 }

@@ -34,7 +34,8 @@ void run_expeditions(benchmark::State& state, int64_t power) {
     }
 }
 
-// Power beyond every monster: the log keeps all its minutes, the most work a run can do.
+// Power beyond every monster: the log keeps all its minutes, the most work a run can do. Half
+// the longest trip beside the longest shows whether the cost grows in step with the minutes.
 void BM_ExpeditionUnbeaten(benchmark::State& state) {
     run_expeditions(state, ExpeditionInputs::kMaxAttribute);
 }
@@ -42,6 +43,7 @@ BENCHMARK(BM_ExpeditionUnbeaten)
     ->Arg(60)
     ->Arg(200)
     ->Arg(1000)
+    ->Arg(ExpeditionInputs::kMaxMinutes / 2)
     ->Arg(ExpeditionInputs::kMaxMinutes)
     ->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,11 @@
 
 Both use SDL's software renderer in a 540 x 960 window on a virtual display (Xvfb). For each run:
 start-up to the first frame, a whole headless start-run-close, peak memory over 12 s of the Main
-Menu and over some minutes of tapping in the Camp, and idle CPU over 20 s in each screen. Prints
-min / median / max of each figure and of the ratio over the runs.
+Menu and over some minutes of tapping in the Camp, and idle CPU over 20 s in each screen: the Main
+Menu, the Camp, the Camp with a shop open over the auto-tapper, the Expedition screen, a challenge
+run, the Main Menu with nothing on it moving (scenery off; with its music and muted) and the Camp in
+a full-size 1080 x 1920 window (with its peak memory). Prints min / median /
+max of each figure and of the ratio over the runs.
 
     bench/idle_compare.py [--game build/release/app/gleamore] [--runs 3] [--camp-seconds 300]
 
@@ -58,8 +61,12 @@ int main(int argc, char** argv) {
             fflush(stdout);
         }
         if (frames >= 0 && ++n >= frames) break;
-        if (frames < 0) n = 1;
-        SDL_Delay(16);
+        if (frames < 0) {
+            /* In a window it is paced like a vsynced game; a counted run is not, as the game's
+               headless run is not. */
+            n = 1;
+            SDL_Delay(16);
+        }
     }
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
@@ -101,7 +108,8 @@ class Display:
             if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
                 self.name = f":{n}"
                 break
-        self.proc = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # Tall enough for the full-size window with its frame.
+        self.proc = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x2048x24", "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
 
@@ -162,22 +170,51 @@ def tap_storm(display, pid, seconds):
     subprocess.run(["xdotool", "click", "--repeat", str(taps), "--delay", "33", "1"], env=env)
 
 
-def camp_save(game, data_dir):
+def camp_save(game, data_dir, screen=-1, settings=None):
     subprocess.check_call([game, "--headless", "--data-dir", data_dir, "--frames", "2"],
                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     path = os.path.join(data_dir, "save", "PlayerData.json")
     with open(path) as f:
         record = json.load(f)
-    record["default_screen"] = -1
+    record["default_screen"] = screen
     record["first_time_opened"] = False
     # Seen a year from now: no time-away panel covers the Camp, which is then what a player
     # leaves running after closing it.
     record["last_seen"] = str(int(time.time()) + 365 * 86400)
+    record.update(settings or {})
     with open(path, "w") as f:
         json.dump(record, f)
     backup = os.path.join(data_dir, "save", "backup", "PlayerData.json")
     if os.path.exists(backup):
         shutil.copy(path, backup)
+
+
+# What is pressed in the Camp before the idle CPU is measured, as a script the game runs in its window.
+SHOP_OPEN = "wait 2\npress AutoClickerButton\nwait 1\npress ShopsButton\n"
+CHALLENGE_RUN = "wait 1\npress ChallengeModeButton\nwait 0.6\npress YesBtn\n"
+
+
+def screen_idle(args, game_env, workdir, screen=-1, script=None, window=None, seconds=None, settle=9.0,
+                settings=None):
+    """Idle CPU and peak memory of the game left on one screen."""
+    data_dir = tempfile.mkdtemp(dir=workdir)
+    camp_save(args.game, data_dir, screen, settings)
+    cmd = [args.game, "--data-dir", data_dir]
+    if script:
+        path = os.path.join(data_dir, "steps.txt")
+        with open(path, "w") as f:
+            f.write(script)
+        cmd += ["--script", path]
+    if window:
+        with open(os.path.join(data_dir, "window.ini"), "w") as f:
+            f.write(f"x=0\ny=0\nwidth={window[0]}\nheight={window[1]}\nfullscreen=0\n")
+    g, _ = start(cmd, game_env, wait_line=False)
+    # The screen has stood a few seconds, after the script's steps if there are any.
+    time.sleep(settle)
+    cpu = idle_cpu(g.pid, seconds or args.idle_seconds)
+    peak = peak_kib(g.pid) / 1024
+    stop(g)
+    return cpu, peak
 
 
 def one_run(args, bare, display, workdir):
@@ -192,7 +229,8 @@ def one_run(args, bare, display, workdir):
         game_env.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE="/dev/null")
     fig = {}
 
-    # Whole headless process: start, 0.2 s of frames, close.
+    # Whole headless process: start, 12 frames as fast as each can draw them (neither waits for a
+    # display), close.
     def timed(cmd, env):
         t0 = time.time()
         subprocess.check_call(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -230,6 +268,22 @@ def one_run(args, bare, display, workdir):
     fig["camp_peak_mib"] = (peak_kib(g.pid) / 1024, peak_kib(b.pid) / 1024)
     fig["camp_storm_s"] = (time.time() - t0, 0.0)
     stop(g)
+
+    # The other screens, each beside the bare program's idle over the same span.
+    for key, kwargs in (("shop_idle_cpu", dict(script=SHOP_OPEN)),
+                        # Nothing on screen changes: the Main Menu without scrolling scenery, with
+                        # and without its music.
+                        ("still_idle_cpu", dict(screen=0, settings={"parallaxToggled": False})),
+                        ("mute_idle_cpu", dict(screen=0, settings={"parallaxToggled": False,
+                                                                   "is_muted": True})),
+                        ("expedition_idle_cpu", dict(screen=1)),
+                        # A challenge run lasts a few seconds: measured while it runs.
+                        ("challenge_cpu", dict(script=CHALLENGE_RUN, seconds=3.0, settle=5.0)),
+                        ("full_idle_cpu", dict(window=(1080, 1920)))):
+        cpu, peak = screen_idle(args, game_env, workdir, **kwargs)
+        fig[key] = (cpu, idle_cpu(b.pid, kwargs.get("seconds", args.idle_seconds)))
+        if key == "full_idle_cpu":
+            fig["full_peak_mib"] = (peak, peak_kib(b.pid) / 1024)
     stop(b)
     return fig
 
@@ -261,7 +315,10 @@ def main():
         display.close()
         shutil.rmtree(workdir, ignore_errors=True)
     print(f"{'figure':<16} {'game min/med/max':>26}   {'bare min/med/max':>26}   {'ratio min/med/max':>26}")
-    for key in ("startup_ms", "headless_s", "menu_peak_mib", "camp_peak_mib", "camp_idle_cpu", "menu_idle_cpu"):
+    for key in ("startup_ms", "headless_s", "menu_peak_mib", "camp_peak_mib", "full_peak_mib",
+                "camp_idle_cpu", "menu_idle_cpu", "still_idle_cpu", "mute_idle_cpu", "shop_idle_cpu",
+                "expedition_idle_cpu",
+                "challenge_cpu", "full_idle_cpu"):
         game = [r[key][0] for r in runs if r[key][0] is not None]
         bare_v = [r[key][1] for r in runs if r[key][1] is not None]
         ratios = [r[key][0] / r[key][1] for r in runs if r[key][0] and r[key][1]]

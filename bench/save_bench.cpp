@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/data/autosave.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
@@ -85,6 +86,27 @@ void BM_DecodeLongLog(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeLongLog)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The autosave's check of an unchanged record, every 30 s, and what a save adds to keep the record
+// it wrote for the next check.
+void BM_AutosaveCheckLongLog(benchmark::State& state) {
+    const PlayerData record = record_with_log(state.range(0));
+    Autosave autosave;
+    autosave.written(record);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(autosave.differs_from_last_write(record));
+    }
+}
+BENCHMARK(BM_AutosaveCheckLongLog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_AutosaveKeepsWrittenLongLog(benchmark::State& state) {
+    const PlayerData record = record_with_log(state.range(0));
+    Autosave autosave;
+    for (auto _ : state) {
+        autosave.written(record);
+    }
+}
+BENCHMARK(BM_AutosaveKeepsWrittenLongLog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 std::filesystem::path bench_folder() {
     std::string pattern =

@@ -71,6 +71,10 @@ class Node {
 
     void set_process(bool on);
     bool is_processing() const { return processing_; }
+    // Asked of a processing node when the loop would like to rest: for how many seconds of frames
+    // its processing changes nothing (it only counts time down, or watches for something rare), as
+    // long as no input arrives. 0, the default: it may change something every frame.
+    virtual double quiet_seconds() const { return 0.0; }
     void set_process_unhandled_input(bool on) { unhandled_input_ = on; }
     bool is_processing_unhandled_input() const { return unhandled_input_; }
 

@@ -1,6 +1,7 @@
 #include "engine/scene_tree.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/timer.h"
 #include "engine/tween.h"
@@ -128,6 +129,25 @@ void SceneTree::flush_frees() {
     }
     frees_.clear();
     frees_life_.clear();
+}
+
+double SceneTree::quiet_seconds() const {
+    if (!pending_input_.empty() || !deferred_.empty() || !frees_.empty() ||
+        std::any_of(tweens_.begin(), tweens_.end(), [](const auto& t) { return t != nullptr; })) {
+        return 0.0;
+    }
+    double quiet = std::numeric_limits<double>::infinity();
+    for (const Timer* t : timers_) {
+        if (!t->is_stopped()) {
+            quiet = std::min(quiet, t->time_left());
+        }
+    }
+    std::vector<Node*> processing;
+    collect(root_.get(), processing, [](const Node* n) { return n->is_processing(); });
+    for (const Node* n : processing) {
+        quiet = std::min(quiet, n->quiet_seconds());
+    }
+    return std::max(quiet, 0.0);
 }
 
 void SceneTree::call_deferred(std::function<void()> fn) {

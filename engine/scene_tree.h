@@ -50,6 +50,12 @@ class SceneTree {
 
     Tween* create_tween(const Node* bound);
 
+    // For how many seconds of frames, without input, nothing in the tree changes but counts of
+    // time: 0 while a node works every frame, a tween runs or a call or a free waits; otherwise
+    // until the first running timer fires or a processing node's quiet time ends. Infinite when
+    // nothing would ever run.
+    double quiet_seconds() const;
+
     uint64_t frame_count() const { return frames_; }
     size_t node_count() const { return node_count_; }
     size_t tween_count() const { return tweens_.size(); }

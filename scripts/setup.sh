@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox clang-format python3
   g++-mingw-w64-x86-64-posix wine64 zip emscripten
   libstb-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  node-acorn chromium
 )
 
 missing=()

@@ -63,6 +63,7 @@ void CanvasDrawer::draw_into(Renderer& renderer, SceneTree& tree, RenderTarget t
     if (focused) {
         draw_focus_ring(renderer, *focused);
     }
+    moves_with_time_ = ctx.moves_with_time;
     renderer.end_frame();
 }
 

@@ -21,11 +21,14 @@ class CanvasDrawer {
     void draw_into(Renderer& renderer, SceneTree& tree, RenderTarget target, double time);
     TextCache& text() { return text_; }
     size_t last_item_count() const { return entries_.size(); }
+    // Whether the last frame drawn would look different at a later time with the tree unchanged.
+    bool last_frame_moves_with_time() const { return moves_with_time_; }
 
   private:
     Renderer& renderer_;
     TextCache text_;
     std::vector<CanvasEntry> entries_;
+    bool moves_with_time_ = false;
 };
 
 }  // namespace gleam

@@ -19,6 +19,8 @@ struct DrawContext {
     double time = 0.0;  // seconds since the tree started, for animated effects
     // Output pixels per canvas unit: text is rasterised no larger than it lands.
     double pixel_scale = 1.0;
+    // Set by an item whose picture changes with `time` alone: the frame cannot be kept.
+    bool moves_with_time = false;
 };
 
 // Anything that draws: visibility and tint pass down to the children, `z_index` sorts within a

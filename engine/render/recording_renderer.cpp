@@ -1,6 +1,7 @@
 #include "engine/render/recording_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gleam {
 
@@ -46,6 +47,115 @@ void RecordingRenderer::begin_frame(RenderTarget target, Color clear) {
     points_.clear();
     hash_ = kFnvOffset;
     mix(&clear, sizeof clear);
+}
+
+namespace {
+
+// Smaller covers hide too little to be worth looking for, in window pixels.
+constexpr int kSmallestCover = 64 * 64;
+// Covers kept while looking back through a frame: a few panels cover anything worth hiding.
+constexpr size_t kMostCovers = 8;
+constexpr size_t kMostOpaqueRegions = 256;
+
+bool opaque_throughout(const Image& image, Rect2 src) {
+    const int x0 = std::max(0, static_cast<int>(src.position.x));
+    const int y0 = std::max(0, static_cast<int>(src.position.y));
+    const int x1 = std::min(image.width, static_cast<int>(std::ceil(src.position.x + src.size.x)));
+    const int y1 = std::min(image.height, static_cast<int>(std::ceil(src.position.y + src.size.y)));
+    if (x0 >= x1 || y0 >= y1) {
+        return false;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* row = &image.rgba[(static_cast<size_t>(y) * image.width + x0) * 4];
+        for (int x = 0; x < x1 - x0; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool landing_inside(const Landing& a, const Landing& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+
+}  // namespace
+
+bool RecordingRenderer::covers_its_landing(const Command& c) {
+    if (!c.landing || c.landing->rgba[3] != 255 || c.landing->w * c.landing->h < kSmallestCover) {
+        return false;
+    }
+    if (c.kind == Kind::Rect) {
+        return true;
+    }
+    if (c.kind != Kind::Image || !c.image) {
+        return false;
+    }
+    for (const OpaqueRegion& r : opaque_regions_) {
+        if (r.image_id == c.image->id && r.src.position == c.src.position &&
+            r.src.size == c.src.size) {
+            return r.opaque;
+        }
+    }
+    if (opaque_regions_.size() >= kMostOpaqueRegions) {
+        opaque_regions_.clear();
+    }
+    const bool opaque = opaque_throughout(*c.image, c.src);
+    opaque_regions_.push_back({c.image->id, c.src, opaque});
+    return opaque;
+}
+
+void RecordingRenderer::drop_covered_draws() {
+    std::vector<Landing> covers;
+    std::vector<bool> hidden(commands_.size(), false);
+    bool any_hidden = false;
+    // Looking back from the last draw; a cover inside a clip may be cut by it, so only draws
+    // outside every clip serve as covers.
+    int depth = 0;
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Command& c = commands_[i];
+        if (c.kind == Kind::PopClip) {
+            ++depth;
+            continue;
+        }
+        if (c.kind == Kind::PushClip) {
+            --depth;
+            continue;
+        }
+        if (c.landing && (c.kind == Kind::Image || c.kind == Kind::Rect)) {
+            const Landing& l = *c.landing;
+            if (std::any_of(covers.begin(), covers.end(),
+                            [&](const Landing& cover) { return landing_inside(l, cover); })) {
+                hidden[i] = any_hidden = true;
+                continue;
+            }
+        }
+        if (depth == 0 && covers.size() < kMostCovers && covers_its_landing(c)) {
+            covers.push_back(*c.landing);
+        }
+    }
+    if (!any_hidden) {
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (!hidden[i]) {
+            commands_[kept++] = std::move(commands_[i]);
+        }
+    }
+    commands_.resize(kept);
+    hash_ = kFnvOffset;
+    mix(&clear_, sizeof clear_);
+    for (const Command& c : commands_) {
+        mix_command(c);
+    }
+}
+
+void RecordingRenderer::end_frame() {
+    if (target_ == RenderTarget::Window) {
+        drop_covered_draws();
+    }
 }
 
 void RecordingRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst,
@@ -314,9 +424,7 @@ bool RecordingRenderer::lands_inside(const Command& inner, const Command& outer)
     if (!inner.landing || !outer.landing) {
         return false;
     }
-    const Landing& a = *inner.landing;
-    const Landing& b = *outer.landing;
-    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    return landing_inside(*inner.landing, *outer.landing);
 }
 
 bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area) const {

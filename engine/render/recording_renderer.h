@@ -16,7 +16,9 @@ namespace gleam {
 class RecordingRenderer final : public Renderer {
   public:
     void begin_frame(RenderTarget target, Color clear) override;
-    void end_frame() override {}
+    // Drops the draws that a later opaque one hides entirely: what moves under a covering panel
+    // then changes nothing, and the frame is not drawn again for it.
+    void end_frame() override;
     void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
                     Color modulate, Filter filter) override;
     void fill_rect(Rect2 rect, const Transform2D& xform, Color color) override;
@@ -83,6 +85,9 @@ class RecordingRenderer final : public Renderer {
     struct Box;
     void mix(const void* data, size_t size);
     void mix_command(const Command& c);
+    // Whether the draw paints every pixel of its landing with an opaque colour.
+    bool covers_its_landing(const Command& c);
+    void drop_covered_draws();
     static bool same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
                      const std::vector<Vec2>& b_points);
     // How many of this frame's first (last) commands equal `other`'s from `other_from` on (up to
@@ -130,6 +135,14 @@ class RecordingRenderer final : public Renderer {
     size_t frames_since_overlay_ = 0;
     size_t overlay_rest_ = 0;  // frames left during which no overlay is made
     mutable ReplayFigures figures_;
+    // Whether an image region is opaque throughout, by image id and region; cleared when it
+    // grows, as rasterised texts come and go.
+    struct OpaqueRegion {
+        uint64_t image_id;
+        Rect2 src;
+        bool opaque;
+    };
+    std::vector<OpaqueRegion> opaque_regions_;
 };
 
 }  // namespace gleam

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <algorithm>
+
 #include "engine/text/text_cache.h"
 #include "engine/ui/shown_text.h"
 
@@ -9,6 +11,17 @@ Vec2 Button::content_minimum_size(TextCache& text) {
     Vec2 t = text.measure(text_, font_);
     double icon_w = icon_ ? t.y + 12.0 : 0.0;
     return {t.x + icon_w + 48.0, t.y + 32.0};
+}
+
+ShownText Button::shown_text(TextCache& text, double pixel_scale) {
+    if (text_.empty()) {
+        return {};
+    }
+    Vec2 scale = global_transform().scale();
+    double width = shown_width(text, text_, font_, std::max(scale.x, scale.y) * pixel_scale);
+    double height = text.line_height(font_);
+    double content = icon_ ? width + height + 12.0 : width;
+    return {{{(size().x - content) / 2.0, (size().y - height) / 2.0}, {content, height}}, 1};
 }
 
 void Button::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {

@@ -23,6 +23,7 @@ class Button : public BaseButton {
     void set_text_color(Color c) { text_color_ = c; }
 
     std::string visible_text() const override { return text_; }
+    ShownText shown_text(TextCache& text, double pixel_scale) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 
   protected:

@@ -13,6 +13,13 @@ class TextCache;
 // to its parent controls, Ignore lets it fall through to whatever lies below.
 enum class MouseFilter { Stop, Pass, Ignore };
 
+// Where a control's text lands as drawn, in local units: from the left end of its leftmost line
+// to the right end of its rightmost, over the height of its lines; and how many lines it has.
+struct ShownText {
+    Rect2 rect;
+    int lines = 0;
+};
+
 // A rectangle of the user interface, placed by its top-left corner within its parent.
 class Control : public CanvasItem {
   public:
@@ -47,6 +54,9 @@ class Control : public CanvasItem {
 
     // Text a player reads on this control (for dumps and script checks).
     virtual std::string visible_text() const { return {}; }
+    // The room that text takes when the control lands at `pixel_scale` output pixels per canvas
+    // unit (nothing without text): what must fit the control's rectangle.
+    virtual ShownText shown_text(TextCache& /*text*/, double /*pixel_scale*/) { return {}; }
     virtual bool is_disabled() const { return false; }
 
     // Pointer input in local coordinates; true when the control used it. A control that

@@ -24,19 +24,29 @@ class Label : public Control {
         v_align_ = v;
     }
     void set_autowrap(bool on) { autowrap_ = on; }
+    // Text too long for the rectangle is set smaller until it fits: its widest line, and with
+    // autowrap the height of its lines too. For labels whose text can grow (names, numbers).
+    void set_shrink_to_fit(bool on) { shrink_to_fit_ = on; }
+    // The font the text is drawn in when it lands at `shrink` output pixels per local unit.
+    FontStyle fitted_font(TextCache& text, double shrink) { return fitted(text, shrink).font; }
     // A soft dark copy behind the text keeps it readable over busy pictures.
     void set_shadow(bool on) { shadow_ = on; }
 
     std::string visible_text() const override { return text_; }
+    ShownText shown_text(TextCache& text, double pixel_scale) override;
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 
   protected:
     Vec2 content_minimum_size(TextCache& text) override;
 
   private:
-    // The wrapped lines, worked out again only when the text, font or width changed: labels
-    // are drawn every frame.
-    const std::vector<std::string>& lines(TextCache& text);
+    struct Fitted {
+        FontStyle font;
+        std::vector<std::string> lines;
+    };
+    // The font and wrapped lines the text is drawn with, worked out again only when the text,
+    // font, size or scale changed: labels are drawn every frame.
+    const Fitted& fitted(TextCache& text, double shrink);
 
     std::string text_;
     FontStyle font_;
@@ -45,10 +55,14 @@ class Label : public Control {
     VAlign v_align_ = VAlign::Center;
     bool autowrap_ = false;
     bool shadow_ = true;
-    std::vector<std::string> lines_;
-    std::string lines_text_;
-    FontStyle lines_font_;
-    double lines_width_ = -1.0;
+    bool shrink_to_fit_ = false;
+    Fitted fitted_;
+    std::string fitted_text_;
+    FontStyle fitted_for_font_;
+    Vec2 fitted_size_{-1.0, -1.0};
+    double fitted_shrink_ = -1.0;
+    bool fitted_wrap_ = false;
+    bool fitted_shrinks_ = false;
 };
 
 }  // namespace gleam

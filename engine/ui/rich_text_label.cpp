@@ -1,5 +1,6 @@
 #include "engine/ui/rich_text_label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/text_cache.h"
@@ -33,7 +34,9 @@ void RichTextLabel::set_color(Color c) {
     flowed_width_ = -1.0;
 }
 
-void RichTextLabel::reflow(TextCache& text, double width) {
+void RichTextLabel::reflow(TextCache& text, double room) {
+    // Shrinking content is laid out unwrapped, then scaled down as a whole.
+    const double width = shrink_to_fit_ ? 0.0 : room;
     lines_.assign(1, Line{});
     auto new_line = [&](HAlign align) {
         lines_.push_back(Line{});
@@ -97,10 +100,16 @@ void RichTextLabel::reflow(TextCache& text, double width) {
         }
     }
     content_height_ = 0.0;
+    double widest = 0.0;
     for (const auto& l : lines_) {
         content_height_ += l.height;
+        widest = std::max(widest, l.width);
     }
-    flowed_width_ = width;
+    // A little spare room: small text, hinted, runs a few per cent wider than set.
+    constexpr double kSpare = 0.96;
+    fit_scale_ = shrink_to_fit_ && room > 0.0 && widest > room ? kSpare * room / widest : 1.0;
+    content_height_ *= fit_scale_;
+    flowed_width_ = room;
 }
 
 Vec2 RichTextLabel::content_minimum_size(TextCache& text) {
@@ -122,13 +131,53 @@ void RichTextLabel::layout(TextCache& text) {
     }
 }
 
-void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {
+double RichTextLabel::drawn_width(const Line& line, TextCache& text, double shrink) const {
+    double right = line.width;
+    if (!line.items.empty()) {
+        const Placed& last = line.items.back();
+        if (last.span->kind == RichSpan::Kind::Text && !last.span->wave) {
+            right = last.x + shown_width(text, last.text, last.span->font, shrink);
+        }
+    }
+    return right;
+}
+
+ShownText RichTextLabel::shown_text(TextCache& text, double pixel_scale) {
+    if (flowed_width_ != size().x) {
+        reflow(text, size().x);
+    }
+    Vec2 scale = global_transform().scale();
+    double shrink = std::max(scale.x, scale.y) * fit_scale_ * pixel_scale;
+    // In the scaled space the content is drawn in, as draw places it.
+    const double room = size().x / fit_scale_;
+    double left = room;
+    double right = 0.0;
+    for (const Line& line : lines_) {
+        const double x0 = align_offset(line.align, drawn_width(line, text, shrink), room);
+        for (const Placed& p : line.items) {
+            double w = p.span->kind == RichSpan::Kind::Text && !p.span->wave
+                           ? shown_width(text, p.text, p.span->font, shrink)
+                           : p.size.x;
+            left = std::min(left, x0 + p.x);
+            right = std::max(right, x0 + p.x + w);
+        }
+    }
+    const double top = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) : 0.0;
+    return {{{left * fit_scale_, top}, {std::max(0.0, right - left) * fit_scale_, content_height_}},
+            static_cast<int>(lines_.size())};
+}
+
+void RichTextLabel::draw(DrawContext& ctx, const Transform2D& drawn_at, Color tint) {
     if (flowed_width_ != size().x) {
         reflow(ctx.text, size().x);
     }
-    double y = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) : 0.0;
+    // Shrunk content is drawn in a scaled space, in which the rectangle is the larger room.
+    const Transform2D xform = drawn_at * Transform2D::make({}, 0.0, {fit_scale_, fit_scale_});
+    const Vec2 room = size() * (1.0 / fit_scale_);
+    const double shrink = std::max(xform.scale().x, xform.scale().y) * ctx.pixel_scale;
+    double y = v_center_ ? std::max(0.0, (size().y - content_height_) / 2.0) / fit_scale_ : 0.0;
     for (const Line& line : lines_) {
-        double x0 = align_offset(line.align, line.width, size().x);
+        double x0 = align_offset(line.align, drawn_width(line, ctx.text, shrink), room.x);
         for (const Placed& p : line.items) {
             double top = y + (line.height - p.size.y) / 2.0;
             if (p.span->kind == RichSpan::Kind::Image) {
@@ -153,6 +202,7 @@ void RichTextLabel::draw(DrawContext& ctx, const Transform2D& xform, Color tint)
                 continue;
             }
             // The wave moves each character on its own, offset in phase along the line.
+            ctx.moves_with_time = true;
             double x = x0 + p.x;
             size_t i = 0;
             while (i < p.text.size()) {

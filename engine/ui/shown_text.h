@@ -21,4 +21,8 @@ struct ShownLine {
 ShownLine shown_line(DrawContext& ctx, std::string_view text, const FontStyle& font,
                      const Transform2D& xform);
 
+// The width, in local units, that shown_line gives a line when it lands at `shrink` output
+// pixels per local unit: hinting at a small size makes it a little wider or narrower than set.
+double shown_width(TextCache& text, std::string_view line, const FontStyle& font, double shrink);
+
 }  // namespace gleam

@@ -7,6 +7,7 @@
 #include "game/art/art_sets.h"
 #include "game/art/camp_art.h"
 #include "game/art/challenge_art.h"
+#include "game/art/grid_library.h"
 #include "game/art/help_art.h"
 #include "game/art/menu_art.h"
 #include "game/art/pixel_sprite.h"
@@ -36,6 +37,9 @@ ImageRef make_missing_picture() {
 }  // namespace
 
 ArtRegistry::ArtRegistry() : missing_(make_missing_picture()) {
+    // A malformed asset file stops the game here, naming its file and line, rather than
+    // turning into missing pictures one by one later.
+    art_grids();
     add_currency_icons(*this);
     add_stat_icons(*this);
     add_item_icons(*this);

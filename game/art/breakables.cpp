@@ -338,69 +338,6 @@ Image shadow() {
     return img;
 }
 
-// clang-format off
-constexpr std::string_view kShardIcon[] = {
-    "................",
-    "................",
-    "........L.......",
-    ".......LwM......",
-    "......LwMMD.....",
-    "......LwMMD.....",
-    ".....LwMMMDD....",
-    ".....LwMMMMD....",
-    "..L..LwMMMMD....",
-    ".LwD.LwMMMMD.L..",
-    ".LMD.LLMMMMDLMD.",
-    ".LMDD.LMMMD.LMD.",
-    "..DD..DDDDD.DD..",
-    "................",
-    "................",
-    "................",
-};
-// clang-format on
-
-// clang-format off
-constexpr std::string_view kDummyHead[] = {
-    "................",
-    "................",
-    ".....LLLLMM.....",
-    "....LLMMMMMD....",
-    "...LMMMMMMMMD...",
-    "...DDDDDDDDDD...",
-    "....yYYYYYYo....",
-    "....yYkYYkYo....",
-    "....yYYYYYYo....",
-    "....yYYRRYYo....",
-    ".....oYYYYo.....",
-    "......mmmm......",
-    "...nNNNNNNNNm...",
-    "...mmmmmmmmmm...",
-    "................",
-    "................",
-};
-// clang-format on
-
-// clang-format off
-constexpr std::string_view kChestIcon[] = {
-    "................",
-    "................",
-    "................",
-    ".....nNNNNm.....",
-    "...nnNYNNYNmm...",
-    "..nNNNYNNYNNNm..",
-    "..yYYYYYYYYYYo..",
-    "..nNNNYyyYNNNm..",
-    "..nNNNYkkYNNNm..",
-    "..nNNNYyyYNNNm..",
-    "..nNNNYNNYNNNm..",
-    "..nNNNYNNYNNNm..",
-    "..mmmmoooommmm..",
-    "................",
-    "................",
-    "................",
-};
-// clang-format on
-
 // Extra sparkles for reward tiers past the last target look.
 void add_sparkles(Image& icon, int count) {
     static constexpr std::array<std::pair<int, int>, 4> spots{{{2, 2}, {13, 12}, {13, 2}, {2, 12}}};
@@ -413,7 +350,7 @@ void add_sparkles(Image& icon, int count) {
     }
 }
 
-Image reward_icon(std::span<const std::string_view> grid, const pal::Ramp& ramp, int n) {
+Image reward_icon(const ArtGrid& grid, const pal::Ramp& ramp, int n) {
     Image icon = icon_from_grid(grid, {ramp_light(ramp), ramp_mid(ramp), ramp_dark(ramp)});
     add_sparkles(icon, n - kTiers);
     return icon;
@@ -462,15 +399,17 @@ void add_breakables(ArtRegistry& art) {
         std::vector<Image> frames{chest_open_frame(0), chest_open_frame(1), chest_open_frame(2)};
         return raster::horizontal_strip(frames);
     });
-    art.add("TREASURE_CHEST_ICON", kIconScale, [] { return icon_from_grid(kChestIcon); });
+    art.add("TREASURE_CHEST_ICON", kIconScale,
+            [] { return icon_from_grid(art_grid("breakables/chest_icon")); });
     art.add("BREAKABLE_SHADOW", kTargetScale, shadow);
     for (int n = 1; n <= kRewardIcons; ++n) {
         int tier = clamp_tier(n);
-        art.add("GLEAMORE_SHARD_ICON_" + std::to_string(n), kIconScale,
-                [tier, n] { return reward_icon(kShardIcon, gleamore_tier_ramp(tier), n); });
+        art.add("GLEAMORE_SHARD_ICON_" + std::to_string(n), kIconScale, [tier, n] {
+            return reward_icon(art_grid("breakables/shard_icon"), gleamore_tier_ramp(tier), n);
+        });
         pal::Ramp helm = tier == 1 ? kStraw : dummy_look(tier).armour;
         art.add("DUMMY_ICON_" + std::to_string(n), kIconScale,
-                [helm, n] { return reward_icon(kDummyHead, helm, n); });
+                [helm, n] { return reward_icon(art_grid("breakables/dummy_head"), helm, n); });
     }
 }
 

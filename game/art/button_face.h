@@ -1,8 +1,6 @@
 #pragma once
 
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "engine/image.h"
 
@@ -20,10 +18,10 @@ Image button_face(const Image& symbol, bool pressed, int width = kButtonFaceWidt
                   bool attention = false);
 
 class ArtRegistry;
+struct ArtGrid;
 
 // Registers <name>_DEFAULT and <name>_PRESSED wearing a symbol drawn from a 16 x 16 grid. The
-// grid's rows are read when the picture is built, so they must outlive the registry.
-void add_grid_face(ArtRegistry& art, const std::string& name,
-                   std::span<const std::string_view> symbol);
+// grid is read when the picture is built, so it must outlive the registry (the asset grids do).
+void add_grid_face(ArtRegistry& art, const std::string& name, const ArtGrid& symbol);
 
 }  // namespace gleam

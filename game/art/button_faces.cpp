@@ -45,12 +45,11 @@ Image button_face(const Image& symbol, bool pressed, int width, bool attention) 
     return img;
 }
 
-void add_grid_face(ArtRegistry& art, const std::string& name,
-                   std::span<const std::string_view> symbol) {
+void add_grid_face(ArtRegistry& art, const std::string& name, const ArtGrid& symbol) {
     art.add(name + "_DEFAULT", kButtonFaceScale,
-            [symbol] { return button_face(icon_from_grid(symbol), false); });
+            [&symbol] { return button_face(icon_from_grid(symbol), false); });
     art.add(name + "_PRESSED", kButtonFaceScale,
-            [symbol] { return button_face(icon_from_grid(symbol), true); });
+            [&symbol] { return button_face(icon_from_grid(symbol), true); });
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/art/raster.h"
 
 namespace gleam {
+
 namespace {
 
 constexpr int kLevelFrame = 48;
@@ -257,65 +258,6 @@ Image crack_sheet(FrameFn frame) {
     return raster::horizontal_strip(frames);
 }
 
-using Grid = std::array<std::string_view, 16>;
-
-// clang-format off
-constexpr Grid kGolemHead = {
-    "................",
-    "......L..L......",
-    ".....LM..LM.....",
-    "....sSSSSSSSt...",
-    "...sSSSSSSSSSt..",
-    "...sSLLSSLLSSt..",
-    "...sSkkSSkkSSt..",
-    "...sSSSSSSSSSt..",
-    "...sSSkkkkkSSt..",
-    "....SSSSSSSSt...",
-    "....tSSLMSSt....",
-    ".....tSMDSt.....",
-    "......tttt......",
-    "................",
-    "................",
-    "................",
-};
-constexpr Grid kChampionHelm = {
-    "................",
-    ".......LL.......",
-    "......LMMD......",
-    ".......MD.......",
-    ".....iiiiii.....",
-    "....iIIIIIIj....",
-    "...iIIIIIIIIj...",
-    "...iIkkkkkkIj...",
-    "...iIkLkkLkIj...",
-    "...iIIIIIIIIj...",
-    "...iIIIkkIIIj...",
-    "....iIIkkIIj....",
-    ".....jjjjjj.....",
-    "......MLLM......",
-    "................",
-    "................",
-};
-constexpr Grid kHourglass = {
-    "................",
-    "...nnnnnnnnnn...",
-    "...mmmmmmmmmm...",
-    "....iyyyyyyi....",
-    "....iyyyyyyi....",
-    ".....iyyyyi.....",
-    "......iyyi......",
-    ".......yi.......",
-    ".......yi.......",
-    "......i..i......",
-    ".....i.yy.i.....",
-    "....i.yyyy.i....",
-    "....iyyyyyyi....",
-    "...nnnnnnnnnn...",
-    "...mmmmmmmmmm...",
-    "................",
-};
-// clang-format on
-
 Image pillar(bool stone) {
     constexpr int kW = 24, kH = 118;
     Image img(kW, kH);
@@ -396,14 +338,16 @@ void add_challenge_art(ArtRegistry& art) {
                 [n] { return crack_sheet([n](int s) { return dummy_boss(n, s); }); });
         pal::Ramp glow = climb_ramp(n);
         art.add("BOSS_GLEAMORE_ICON_" + i, kIconScale, [glow] {
-            return icon_from_grid(kGolemHead, {ramp_light(glow), ramp_mid(glow), ramp_dark(glow)});
+            return icon_from_grid(art_grid("challenge_art/golem_head"),
+                                  {ramp_light(glow), ramp_mid(glow), ramp_dark(glow)});
         });
         art.add("BOSS_DUMMY_ICON_BAR_" + i, kIconScale, [glow] {
-            return icon_from_grid(kChampionHelm,
+            return icon_from_grid(art_grid("challenge_art/champion_helm"),
                                   {ramp_light(glow), ramp_mid(glow), ramp_dark(glow)});
         });
     }
-    art.add("HOURGLASS_ICON", kIconScale, [] { return icon_from_grid(kHourglass); });
+    art.add("HOURGLASS_ICON", kIconScale,
+            [] { return icon_from_grid(art_grid("challenge_art/hourglass")); });
     art.add("CHALLENGE_PILLAR", kTargetScale, [] { return pillar(true); });
     art.add("CHALLENGE_BANNER_POLE", kTargetScale, [] { return pillar(false); });
     art.add("CHALLENGE_DAIS", kTargetScale, dais);

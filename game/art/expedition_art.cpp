@@ -1,6 +1,5 @@
 // Expedition pictures: the passed and failed marks of the summary (PASSED_ICON, FAILED_ICON) and
 // the parchment of the artifact map (ARTIFACT_MAP), on which the key items found are placed.
-#include <string_view>
 
 #include "game/art/art_registry.h"
 #include "game/art/art_sets.h"
@@ -10,47 +9,6 @@
 namespace gleam {
 
 namespace {
-
-using Grid = std::string_view[16];
-
-// clang-format off
-constexpr Grid kPassed = {
-    "................",
-    ".....kkkkkk.....",
-    "...kkgggggGkk...",
-    "..kgggggggGGhk..",
-    "..kggggggGGkhk..",
-    ".kgggggggGkwkhk.",
-    ".kgggggggkwwkhk.",
-    ".kgkkgggkwwkGhk.",
-    ".kgkwkgkwwkGGhk.",
-    ".kGkwwkwwkGGGhk.",
-    ".kGGkwwwkGGGGhk.",
-    "..kGGkwkGGGGhk..",
-    "..khGGkGGGGhhk..",
-    "...kkhhhhhhkk...",
-    ".....kkkkkk.....",
-    "................",
-};
-constexpr Grid kFailed = {
-    "................",
-    ".....kkkkkk.....",
-    "...kkrrrrrRkk...",
-    "..krrrrrrrRRdk..",
-    "..krkkrrrkkRdk..",
-    ".krkwwkrkwwkRdk.",
-    ".krrkwwkwwkRRdk.",
-    ".krrrkwwwkRRRdk.",
-    ".krrrkwwwkRRRdk.",
-    ".kRRkwwkwwkRRdk.",
-    ".kRkwwkRkwwkRdk.",
-    "..kRkkRRRkkRdk..",
-    "..kdRRRRRRRddk..",
-    "...kkddddddkk...",
-    ".....kkkkkk.....",
-    "................",
-};
-// clang-format on
 
 // Parchment with a dotted trail past ten marked spots, one for each boss's artifact; the screen
 // sets the artifacts found on the spots.
@@ -81,8 +39,10 @@ Image artifact_map() {
 }  // namespace
 
 void add_expedition_art(ArtRegistry& art) {
-    art.add("PASSED_ICON", kIconScale, [] { return icon_from_grid(kPassed); });
-    art.add("FAILED_ICON", kIconScale, [] { return icon_from_grid(kFailed); });
+    art.add("PASSED_ICON", kIconScale,
+            [] { return icon_from_grid(art_grid("expedition_art/passed")); });
+    art.add("FAILED_ICON", kIconScale,
+            [] { return icon_from_grid(art_grid("expedition_art/failed")); });
     art.add("ARTIFACT_MAP", 6, artifact_map);
 }
 

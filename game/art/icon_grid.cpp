@@ -4,11 +4,11 @@
 
 namespace gleam {
 
-Image icon_from_grid(std::span<const std::string_view> rows,
-                     std::initializer_list<PaletteKey> extra) {
+Image icon_from_grid(const ArtGrid& grid, std::initializer_list<PaletteKey> extra) {
     std::vector<PaletteKey> keys(icon_keys().begin(), icon_keys().end());
+    keys.insert(keys.end(), grid.keys.begin(), grid.keys.end());
     keys.insert(keys.end(), extra.begin(), extra.end());
-    return outlined(sprite_from_grid(rows, keys));
+    return outlined(sprite_from_grid(grid.rows, keys));
 }
 
 }  // namespace gleam

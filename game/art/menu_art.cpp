@@ -2,46 +2,23 @@
 // x6, matching the other button faces), the potion row button POTION_BUTTON_DEFAULT /
 // POTION_BUTTON_PRESSED (125 x 35, x4) and the faint all-items row frame STORAGE_FRAME_LONG
 // (125 x 40, x4).
-#include <array>
-#include <string_view>
 
+#include "game/art/menu_art.h"
 #include "game/art/art_registry.h"
 #include "game/art/button_face.h"
 #include "game/art/icon_grid.h"
-#include "game/art/menu_art.h"
 #include "game/art/palette.h"
 #include "game/art/pixel_sprite.h"
 #include "game/art/raster.h"
 
 namespace gleam {
+
 namespace {
 
 constexpr int kRowScale = 4;
 constexpr int kRowWidth = 125;
 constexpr int kPotionRowHeight = 35;
 constexpr int kStorageRowHeight = 40;
-
-// A tent with a pennant: the camp.
-// clang-format off
-constexpr std::array<std::string_view, 16> kTent = {
-    "................",
-    ".......rR.......",
-    ".......rRR......",
-    ".......m........",
-    ".......m........",
-    "......nNm.......",
-    ".....nNNNm......",
-    "....nNNkNNm.....",
-    "....nNkkkNm.....",
-    "...nNNkkkNNm....",
-    "...nNkkkkkNm....",
-    "..nNNkkkkkNNm...",
-    "..nNNkkkkkNNm...",
-    ".hhhhhhhhhhhhhh.",
-    ".gGGGGGGGGGGGGh.",
-    "................",
-};
-// clang-format on
 
 // A wide wooden slot with a gold rim, lit from the top left; pressed, it sinks onto its lip.
 Image potion_row(bool pressed) {
@@ -75,9 +52,9 @@ Image storage_frame() {
 
 void add_menu_art(ArtRegistry& art) {
     art.add("CAMP_BUTTON_DEFAULT", kButtonFaceScale,
-            [] { return button_face(icon_from_grid(kTent), false); });
+            [] { return button_face(icon_from_grid(art_grid("menu_art/tent")), false); });
     art.add("CAMP_BUTTON_PRESSED", kButtonFaceScale,
-            [] { return button_face(icon_from_grid(kTent), true); });
+            [] { return button_face(icon_from_grid(art_grid("menu_art/tent")), true); });
     art.add("POTION_BUTTON_DEFAULT", kRowScale, [] { return potion_row(false); });
     art.add("POTION_BUTTON_PRESSED", kRowScale, [] { return potion_row(true); });
     art.add("STORAGE_FRAME_LONG", kRowScale, storage_frame);

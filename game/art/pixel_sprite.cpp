@@ -1,9 +1,11 @@
 #include "game/art/pixel_sprite.h"
 
-#include <array>
+#include "game/art/grid_library.h"
+
 #include <string>
 
 namespace gleam {
+
 namespace {
 
 bool is_transparent_symbol(char c) {
@@ -114,26 +116,7 @@ Image outlined(const Image& image, Color outline) {
 }
 
 std::span<const PaletteKey> icon_keys() {
-    static const std::array<PaletteKey, 33> keys{{
-        {'k', pal::OUTLINE},        {'w', pal::WHITE},
-        {'f', pal::SKIN},           {'F', pal::SKIN_SHADE},
-        {'i', pal::METAL_LIGHT},    {'I', pal::METAL},
-        {'j', pal::METAL_DARK},     {'y', pal::GOLD_LIGHT},
-        {'Y', pal::GOLD},           {'o', pal::GOLD_DARK},
-        {'c', pal::ORE_LIGHT},      {'C', pal::ORE},
-        {'b', pal::ORE_DARK},       {'p', pal::PURPLE_LIGHT},
-        {'P', pal::PURPLE},         {'q', pal::PURPLE_DARK},
-        {'n', pal::WOOD_LIGHT},     {'N', pal::WOOD},
-        {'m', pal::WOOD_DARK},      {'g', pal::GRASS_LIGHT},
-        {'G', pal::GRASS},          {'h', pal::GRASS_DARK},
-        {'s', pal::STONE_LIGHT},    {'S', pal::STONE},
-        {'t', pal::STONE_DARK},     {'x', pal::CAVE_DEEP},
-        {'r', pal::RED_LIGHT},      {'R', pal::RED},
-        {'d', pal::RED_DARK},       {'u', pal::SKY},
-        {'a', pal::UI_PANEL_LIGHT}, {'A', pal::UI_PANEL},
-        {'z', pal::UI_PANEL_DARK},
-    }};
-    return keys;
+    return art_grids().legend();
 }
 
 }  // namespace gleam

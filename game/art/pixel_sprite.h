@@ -40,7 +40,7 @@ Image flip_horizontal(const Image& image);
 // The outline stays inside the canvas, so a grid leaves a one-pixel transparent margin for it.
 Image outlined(const Image& image, Color outline = pal::OUTLINE);
 
-// Keys shared by all hand-drawn grids; a grid that needs its own colours appends keys.
+// Keys shared by all hand-drawn grids: the legend of the art assets.
 std::span<const PaletteKey> icon_keys();
 
 }  // namespace gleam

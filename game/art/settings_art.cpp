@@ -3,10 +3,8 @@
 // MUSIC_ON / MUSIC_OFF (a note), SFX_BUTTON (a speaker), DELETE_DATA_BUTTON (a bin), each with
 // _DEFAULT and _PRESSED. The default-screen choice plate SCREEN_CHOICE_DEFAULT and its selected
 // look SCREEN_CHOICE_PRESSED (60 x 24, x4). The trophy plates ACHIEVEMENT_PLATE_UNLOCKED and
-// ACHIEVEMENT_PLATE_LOCKED (250 x 50, x4).
-#include <array>
+// ACHIEVEMENT_PLATE_LOCKED (250 x 60, x4).
 #include <string>
-#include <string_view>
 
 #include "game/art/art_registry.h"
 #include "game/art/button_face.h"
@@ -17,87 +15,8 @@
 #include "game/art/settings_art.h"
 
 namespace gleam {
+
 namespace {
-
-using Grid = std::array<std::string_view, 16>;
-
-// clang-format off
-constexpr Grid kHills = {
-    "................",
-    "................",
-    "..........yy....",
-    ".........yYYo...",
-    "..........oo....",
-    "....ss..........",
-    "...sSSt.........",
-    "..sSSSSt..ss....",
-    ".sSSSSSSSsSSt...",
-    "sSSSSSSSSSSSSt..",
-    "gGGGGgGGGGGgGGG.",
-    "GGhGGGGhGGGGGhG.",
-    "hhhhhhhhhhhhhhh.",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kNote = {
-    "................",
-    "......iiiiiiii..",
-    "......iIIIIIIj..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "......ij....ij..",
-    "...iiiij.iiiij..",
-    "..iIIIIjiIIIIj..",
-    "..iIIIIjiIIIIj..",
-    "..jjjjj.jjjjj...",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kSpeaker = {
-    "................",
-    "................",
-    "......ij........",
-    ".....iIj...i....",
-    "....iIIj....i...",
-    ".iiiIIIj..i..i..",
-    ".iIIIIIj...i.i..",
-    ".iIIIIIj...i.i..",
-    ".iIIIIIj...i.i..",
-    ".jjjIIIj..i..i..",
-    "....jIIj....i...",
-    ".....jIj...i....",
-    "......jj........",
-    "................",
-    "................",
-    "................",
-};
-
-constexpr Grid kBin = {
-    "................",
-    "......ssss......",
-    "..ssssSSSSssss..",
-    "..tttttttttttt..",
-    "...sSSSSSSSSt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sStSStSStt...",
-    "...sSSSSSSSSt...",
-    "....tttttttt....",
-    "................",
-    "................",
-    "................",
-};
-// clang-format on
 
 // The "off" look: the symbol drained of colour with a red bar across it.
 Image struck_through(Image symbol) {
@@ -115,22 +34,22 @@ void add_face_pair(ArtRegistry& art, const std::string& name, Image (*symbol)())
 }
 
 Image hills() {
-    return icon_from_grid(kHills);
+    return icon_from_grid(art_grid("settings_art/hills"));
 }
 Image hills_off() {
-    return struck_through(icon_from_grid(kHills));
+    return struck_through(icon_from_grid(art_grid("settings_art/hills")));
 }
 Image note() {
-    return icon_from_grid(kNote);
+    return icon_from_grid(art_grid("settings_art/note"));
 }
 Image note_off() {
-    return struck_through(icon_from_grid(kNote));
+    return struck_through(icon_from_grid(art_grid("settings_art/note")));
 }
 Image speaker() {
-    return icon_from_grid(kSpeaker);
+    return icon_from_grid(art_grid("settings_art/speaker"));
 }
 Image bin() {
-    return icon_from_grid(kBin, {{'s', pal::RED_LIGHT}, {'S', pal::RED}, {'t', pal::RED_DARK}});
+    return icon_from_grid(art_grid("settings_art/bin"));
 }
 
 constexpr int kChoiceWidth = 60;
@@ -154,7 +73,7 @@ Image screen_choice(bool selected) {
 }
 
 constexpr int kPlateWidth = 250;
-constexpr int kPlateHeight = 50;
+constexpr int kPlateHeight = 60;
 
 // A long engraved plate with a medallion on the left for the trophy icon. An unlocked plate has
 // a gold rim and a warm face; a locked one is cold stone.
@@ -167,8 +86,8 @@ Image achievement_plate(bool unlocked) {
     raster::shaded_rect(img, 1, 1, kPlateWidth - 2, kPlateHeight - 2, rim);
     raster::shaded_rect(img, 3, 3, kPlateWidth - 6, kPlateHeight - 6, face);
     // The medallion behind the trophy icon.
-    raster::shaded_ellipse(img, 18.5, 24.5, 14.0, 14.0, rim);
-    raster::shaded_ellipse(img, 18.5, 24.5, 12.0, 12.0, face);
+    raster::shaded_ellipse(img, 18.5, 29.5, 14.0, 14.0, rim);
+    raster::shaded_ellipse(img, 18.5, 29.5, 12.0, 12.0, face);
     // A faint engraved line under the title.
     raster::fill_rect(img, 36, 13, kPlateWidth - 44, 1, pal::with_alpha(rim.dark, 0.7f));
     for (auto [cx, cy] : {std::pair{1, 1},

@@ -15,6 +15,6 @@ void add_settings_art(ArtRegistry& art);
 inline constexpr Color kDeleteWipeColor = Color::rgb8(70, 10, 26);
 
 // The trophy plates are 250 x 50 pixels x4.
-inline constexpr Vec2 kAchievementPlateSize{1000.0, 200.0};
+inline constexpr Vec2 kAchievementPlateSize{1000.0, 240.0};
 
 }  // namespace gleam

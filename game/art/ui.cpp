@@ -69,6 +69,8 @@ void add_ui_art(ArtRegistry& art) {
     art.add("CLOSE_ICON", kIconScale, [] { return ui_icon(UiIcon::Close); });
     art.add("LOCK_ICON", kIconScale, [] { return ui_icon(UiIcon::Lock); });
     art.add("BACKPACK_ICON", kIconScale, [] { return ui_icon(UiIcon::Backpack); });
+    // The inventory is the storage chest the Camp's storage button shows.
+    art.add("INVENTORY_ICON", kIconScale, [] { return ui_icon(UiIcon::Chest); });
     art.add("SETTINGS_ICON", kIconScale, [] { return ui_icon(UiIcon::Settings); });
     art.add("TROPHY_ICON", kIconScale, [] { return ui_icon(UiIcon::Trophy); });
     art.add("TROPHY_ICON_DARK", kIconScale, [] { return ui_icon(UiIcon::TrophyDark); });

@@ -82,6 +82,8 @@ class StorageRow : public Control {
         auto* text = make_child<RichTextLabel>("ItemLabel");
         text->set_rect({{0.0, 0.0}, size});
         text->set_font_size(40);
+        // A large quantity shrinks the row's line rather than wrap it out of the row.
+        text->set_shrink_to_fit(true);
         text->set_mouse_filter(MouseFilter::Ignore);
         text->set_text("[center][img=" + std::to_string(kRowIconSize) + "]" +
                        std::string(item_icon_picture(item_kind(item), item_name(item))) +
@@ -149,6 +151,8 @@ void AllStorageComponent::_enter_tree() {
     }
     build_outside_area();
     build_columns();
+    utils_of(*this).keep_toasts_below(
+        *this, global_transform().origin.y + kPanelArea.position.y + kTitleHeight + kHeaderHeight);
     set_alpha(0.0);
     toggleButtonEnabled(true);
     tween_ = create_tween();

@@ -11,4 +11,9 @@ inline constexpr Vec2 kHomeButtonAt{24.0, 26.0};
 inline constexpr Vec2 kChallengeButtonAt{176.0, 26.0};
 inline constexpr Vec2 kExpeditionButtonAt{924.0, 26.0};
 
+// The flying power-up is drawn above the targets and an opening chest, and passes behind every
+// button of the Camp, which so always takes the press on its own face.
+inline constexpr int kPowerUpZ = 2;
+inline constexpr int kButtonsZ = 3;
+
 }  // namespace gleam::camp_layout

@@ -122,8 +122,14 @@ void ComboBar::douse() {
     label_animation_->play("RESET");
 }
 
-void ComboBar::follow(double delta, double value, bool lit) {
-    show_value(value);
+void ComboBar::follow(double delta, const Combo& combo, Combo::Change change) {
+    if (change == Combo::Change::Lit) {
+        light(combo.label_text());
+    } else if (change == Combo::Change::Doused) {
+        douse();
+    }
+    const bool lit = combo.lit();
+    show_value(combo.value());
     bar_activated_ = lit;
     if (label_grow_elapsed_ >= 0.0) {
         label_grow_elapsed_ += delta;
@@ -136,6 +142,12 @@ void ComboBar::follow(double delta, double value, bool lit) {
         }
     }
     bar_->set_fill_color(lit ? kLitFill : kUnlitFill);
+}
+
+void ComboBar::show_boost(const Combo& combo) {
+    if (combo.lit()) {
+        label_->set_text(combo.label_text());
+    }
 }
 
 void ComboBar::show_value(double value) {

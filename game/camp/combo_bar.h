@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/combo.h"
 
 namespace gleam {
 
@@ -16,7 +17,7 @@ class ProgressBar;
 
 // The combo bar a tapping scene shows: `ComboFillBar` holding `ComboProgressBar` with its flame,
 // `ComboParticles` and the label `Bottom/Label`, which grows and rocks while the combo is lit.
-// The scene keeps the meter and decides when the combo lights or goes out; this shows it.
+// The scene keeps the combo; this shows it.
 class ComboBar {
   public:
     // The label's colours, which each scene picks for itself.
@@ -30,11 +31,12 @@ class ComboBar {
     // Builds the nodes under `parent`, the fill control at `at` in the parent's space.
     void build(Control& parent, Rect2 at);
 
-    void light(const std::string& label_text);
-    void douse();
-    // One frame: shows the meter's value and whether it is lit, and grows a freshly lit label.
-    void follow(double delta, double value, bool lit);
+    // One frame: shows the combo after its drain, lights or puts out the flame on a change and
+    // grows a freshly lit label.
+    void follow(double delta, const Combo& combo, Combo::Change change);
     void show_value(double value);
+    // The boost of a lit combo after the tool in hand changed.
+    void show_boost(const Combo& combo);
 
     ProgressBar* bar() const { return bar_; }
     Label* label() const { return label_; }
@@ -42,6 +44,9 @@ class ComboBar {
     bool label_activated() const { return label_activated_; }
 
   private:
+    void light(const std::string& label_text);
+    void douse();
+
     Look look_;
     ProgressBar* bar_ = nullptr;
     ComboFlame* flame_ = nullptr;

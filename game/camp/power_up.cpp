@@ -5,6 +5,7 @@
 #include "engine/canvas/animation_player.h"
 #include "engine/timer.h"
 #include "engine/world.h"
+#include "game/camp/camp_layout.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tapping_scene.h"
 
@@ -19,8 +20,7 @@ constexpr double kSpinPerSecond = 1.6;
 PowerUpContainer::PowerUpContainer() : Control("PowerUpContainer") {
     set_size({kTouchSize, kTouchSize});
     set_mouse_filter(MouseFilter::Stop);
-    // Above the targets, an opening chest and its own after-images.
-    set_z_index(2);
+    set_z_index(camp_layout::kPowerUpZ);
     sprite_ = make_child<Sprite2D>("Sprite");
     sprite_->set_position(size() * 0.5);
     animation_ = make_child<AnimationPlayer>("AnimationPlayer");
@@ -46,8 +46,9 @@ void PowerUpContainer::setup(CatchFn on_catch) {
 
 void PowerUpContainer::_enter_tree() {
     sprite_->set_texture(world().image("POWER_UP_ORB"));
-    set_position(kStart - size() * 0.5);
-    start_ = kStart;
+    auto* owner = dynamic_cast<CanvasItem*>(parent());
+    start_ = kStart - (owner ? owner->global_transform().origin : Vec2{});
+    set_position(start_ - size() * 0.5);
     timer_ = 0.0;
     shadow_timer_->start();
     set_process(true);
@@ -59,7 +60,7 @@ void PowerUpContainer::_process(double delta) {
     double y = std::sin(timer_ * kWobbleFrequency) * kWobbleSpeed * delta;
     set_position(start_ + Vec2{x, y + kSinkSpeed * timer_} - size() * 0.5);
     sprite_->set_rotation(std::sin(timer_ * kSpinPerSecond) * 0.25);
-    if (centre().y > kGoneBelow && !caught_) {
+    if (global_rect().center().y > kGoneBelow && !caught_) {
         set_process(false);
         queue_free();
     }

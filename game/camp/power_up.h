@@ -18,13 +18,15 @@ class PowerUpContainer : public Control {
   public:
     using CatchFn = std::function<void(const std::string&)>;
 
+    // On the canvas, whatever the parent's place: it enters from above the visible area...
     static constexpr Vec2 kStart{240.0, -110.0};
     static constexpr double kAmplitude = 200.0;
     static constexpr double kFrequency = 2.0;
     static constexpr double kWobbleSpeed = 200.0;
     static constexpr double kWobbleFrequency = 2.5;
     static constexpr double kSinkSpeed = 70.0;
-    static constexpr double kGoneBelow = 1000.0;
+    // ...and is gone once its centre passes this canvas height, below the Camp's button row.
+    static constexpr double kGoneBelow = 1610.0;
     static constexpr double kTouchSize = 170.0;
     static constexpr double kShadowInterval = 0.06;
 

@@ -133,14 +133,11 @@ void TapManager::set_player_data_variables() {
         get_auto_tap_multiplier(gold ? data.pickaxe_auto_tap : data.sword_auto_tap));
     combo_multiplier =
         get_combo_fill_multiplier(gold ? data.pickaxe_combo_ease : data.sword_combo_ease);
-    combo_boost =
-        get_combo_reward_multiplier(gold ? data.pickaxe_combo_boost : data.sword_combo_boost);
+    combo_.set_boost(
+        get_combo_reward_multiplier(gold ? data.pickaxe_combo_boost : data.sword_combo_boost));
     CRITICAL_CHANCE = get_critical_chance(reward_multiplier);
     // A lit combo pays with the boost of the tool in hand, also right after a switch.
-    if (flame_on) {
-        combo_bonus = combo_boost;
-        combo_label()->set_text(real_to_display_text(combo_boost) + "x");
-    }
+    combo_view_.show_boost(combo_);
     setUpRewardNumber();
 }
 
@@ -265,7 +262,7 @@ void TapManager::break_target() {
     }
     double u = static_cast<double>(world().random().randi_range(120, 200)) / 100.0;
     experienceToAdd =
-        tap_rules::break_payout(u, reward_multiplier, combo_bonus, broken_tier_payout);
+        tap_rules::break_payout(u, reward_multiplier, combo_.bonus(), broken_tier_payout);
     active_currency += experienceToAdd;
     active_total_currency += experienceToAdd;
     // Paid at once, chest or not: only the next rock or dummy waits while a chest is up.
@@ -297,6 +294,18 @@ void TapManager::count_rental() {
     }
 }
 
+// A new player's first hundred gold buy the first upgrade: the Shop button says where.
+void TapManager::point_at_the_shop_once() {
+    FirstSteps& steps = master->first_steps;
+    if (!steps.shop_due(record().gold)) {
+        return;
+    }
+    steps.shop_shown = true;
+    if (auto* shop = find_as<Control>("ShopsButton")) {
+        pulse_for_attention(*shop, 3);
+    }
+}
+
 void TapManager::write_currency() {
     PlayerData& data = record();
     WalletPanel* w = live_wallet();
@@ -306,6 +315,7 @@ void TapManager::write_currency() {
         if (w) {
             w->update_gold(active_currency);
         }
+        point_at_the_shop_once();
     } else {
         data.experience = active_currency;
         data.total_experience = active_total_currency;
@@ -336,31 +346,9 @@ void TapManager::set_combo_value(double v) {
 }
 
 void TapManager::_process(double delta) {
-    update_combo(delta);
+    const Combo::Change change = combo_.drain(delta);
+    combo_view_.follow(delta, combo_, change);
     auto_tap(delta);
-}
-
-void TapManager::update_combo(double delta) {
-    combo_.drain(delta);
-    comboActive = combo_.lit();
-    if (comboActive && !flame_on) {
-        light_combo();
-    } else if (!comboActive && flame_on) {
-        douse_combo();
-    }
-    combo_view_.follow(delta, combo_.value(), comboActive);
-}
-
-void TapManager::light_combo() {
-    combo_bonus = combo_boost;
-    flame_on = true;
-    combo_view_.light(real_to_display_text(combo_boost) + "x");
-}
-
-void TapManager::douse_combo() {
-    flame_on = false;
-    combo_bonus = 1.0;
-    combo_view_.douse();
 }
 
 void TapManager::auto_tap(double delta) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "game/camp/combo.h"
 #include "game/camp/combo_bar.h"
 #include "game/camp/pop_up_stack.h"
 #include "game/camp/power_up_rules.h"
@@ -108,18 +109,14 @@ class TapManager : public TappingScene {
     int64_t active_tool_level = 1;
     double experienceToAdd = 0.0;
     int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
-    double combo_bonus = 1.0;
     int64_t taps_until_reward = 100;
     double reward_count = 0.0;
-    bool comboActive = false;
-    bool flame_on = false;
     double tier_exp_multiplier = 1.0;
     double tier_hp_multiplier = 1.0;
     double tap_multiplier = 1.0;
     double reward_multiplier = 1.0;
     double auto_tap_multiplier = 1.0;
     double combo_multiplier = 1.0;
-    double combo_boost = 1.0;
     double CRITICAL_CHANCE = 1.0;
     bool autoToggled = true;
     double pup_odds = 0.01;
@@ -135,7 +132,7 @@ class TapManager : public TappingScene {
     double LOW_RANGE = tap_rules::kAutoLowRange;
     double HIGH_RANGE = tap_rules::kAutoHighRange;
 
-    const tap_rules::ComboMeter& combo() const { return combo_; }
+    const Combo& combo() const { return combo_; }
     // For tests: put the combo bar at a value, as a burst of taps would.
     void set_combo_value(double v);
     const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
@@ -161,6 +158,7 @@ class TapManager : public TappingScene {
     PopUpStack pop_ups_;
     bool gold_mode() const;
     PlayerData& record() const;
+    void point_at_the_shop_once();
     void build_layout();
     void build_reward_bar();
     void build_buttons();
@@ -171,9 +169,6 @@ class TapManager : public TappingScene {
     void break_target();
     void write_currency();
     void switch_currency(bool to_gold);
-    void update_combo(double delta);
-    void light_combo();
-    void douse_combo();
     void auto_tap(double delta);
     void show_pop_up(const std::string& text, double size, double amount, bool customize);
     void refresh_auto_caption();
@@ -187,7 +182,7 @@ class TapManager : public TappingScene {
     bool storage_open() const;
     void storage_covers(bool shown);
 
-    tap_rules::ComboMeter combo_;
+    Combo combo_;
     tap_rules::AutoTapClock auto_clock_;
     std::weak_ptr<void> wallet_life_;
     std::weak_ptr<void> target_life_;

@@ -3,6 +3,7 @@
 #include "engine/canvas/particles.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/press_area.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
@@ -32,6 +33,7 @@ Label* caption(Node& parent, const std::string& name, const std::string& text, R
     l->set_align(HAlign::Center);
     l->set_font_size(size);
     l->set_mouse_filter(MouseFilter::Ignore);
+    l->set_z_index(camp_layout::kButtonsZ);
     return l;
 }
 
@@ -42,6 +44,7 @@ Label* plated_caption(Node& parent, const std::string& name, const std::string& 
     auto* plate = parent.make_child<ColorRect>(name + "Plate", Color{0.07f, 0.05f, 0.1f, 0.8f});
     plate->set_rect({at.position + Vec2{16.0, 2.0}, at.size - Vec2{32.0, 0.0}});
     plate->set_mouse_filter(MouseFilter::Ignore);
+    plate->set_z_index(camp_layout::kButtonsZ);
     return caption(parent, name, text, at, size);
 }
 
@@ -74,6 +77,7 @@ TextureButton* TapManager::add_face_button(Node& parent, const std::string& name
     Vec2 origin = dynamic_cast<Control*>(&parent) == this ? kOrigin : Vec2{};
     TextureButton* b =
         add_picture_button(parent, name, face, {screen_at - origin, camp_layout::kFaceSize});
+    b->set_z_index(camp_layout::kButtonsZ);
     if (!text.empty()) {
         plated_caption(parent, name + "Caption", text,
                        {screen_at - origin + Vec2{-40.0, camp_layout::kFaceSize.y + 2.0},
@@ -106,17 +110,27 @@ void TapManager::build_buttons() {
     // The panel takes presses between and on its (disabled) buttons, so they are never taps.
     auto* panel = make_child<Panel>("CurrencyPanel");
     panel->set_rect(in_scene(kCurrencyPanel));
+    panel->set_z_index(camp_layout::kButtonsZ);
     const double half = kCurrencyPanel.size.x / 2.0;
     const double top = (kCurrencyPanel.size.y - camp_layout::kFaceSize.y) / 2.0;
     gold_glow_ = panel->make_child<ColorRect>("GoldGlow", Color{1.0f, 0.85f, 0.3f, 0.28f});
     gold_glow_->set_rect({{10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
     xp_glow_ = panel->make_child<ColorRect>("XpGlow", Color{0.55f, 0.85f, 1.0f, 0.28f});
     xp_glow_->set_rect({{half + 10.0, 10.0}, {half - 20.0, kCurrencyPanel.size.y - 20.0}});
-    gold_button_ = add_face_button(*panel, "GoldButton", "GOLD_MODE_BUTTON", {30.0, top}, "");
+    // Each half is drawn as one button, so a press anywhere on it switches, not only on its icon.
+    auto half_area = [&](const std::string& name, double x) {
+        auto* area = panel->make_child<PressArea>(name);
+        area->set_rect({{x, 0.0}, {half, kCurrencyPanel.size.y}});
+        return area;
+    };
+    PressArea* gold_half = half_area("GoldHalf", 0.0);
+    gold_button_ = add_face_button(*gold_half, "GoldButton", "GOLD_MODE_BUTTON", {30.0, top}, "");
     gold_button_->pressed.connect(this, [this] { _on_toggle_gold_button_pressed(); });
-    xp_button_ =
-        add_face_button(*panel, "XpToggleButton", "XP_MODE_BUTTON", {half + 30.0, top}, "");
+    gold_half->set_button(gold_button_);
+    PressArea* xp_half = half_area("XpHalf", half);
+    xp_button_ = add_face_button(*xp_half, "XpToggleButton", "XP_MODE_BUTTON", {30.0, top}, "");
     xp_button_->pressed.connect(this, [this] { _on_toggle_exp_button_pressed(); });
+    xp_half->set_button(xp_button_);
     // The chosen mode's button is disabled only so it cannot be chosen again: it shows pressed in,
     // at full colour, not greyed out as if it were unavailable.
     gold_button_->set_texture_disabled(world().image("GOLD_MODE_BUTTON_PRESSED"));
@@ -135,6 +149,8 @@ void TapManager::build_covers() {
         auto* cover = make_child<ColorRect>(name, Color{0.05f, 0.04f, 0.08f, 0.6f});
         cover->set_rect({at - kOrigin, camp_layout::kFaceSize});
         cover->set_mouse_filter(MouseFilter::Stop);
+        // Over the host's buttons, which lie as high.
+        cover->set_z_index(camp_layout::kButtonsZ);
         cover->hide();
     }
 }

@@ -37,6 +37,7 @@ TapperMenu::TapperMenu() : Screen("TapperMenu") {}
 TapperMenu::~TapperMenu() = default;
 
 void TapperMenu::_ready() {
+    master_->first_steps.camp_visited = true;
     build_status_panel();
     utils_of(*this).spawn_transition_screen(false);
     build_tapper();
@@ -52,6 +53,7 @@ void TapperMenu::build_status_panel() {
     auto* panel = make_child<Panel>("StatusPanel");
     panel->set_rect(camp_layout::kStatusBar);
     panel->style().fill = {0.1f, 0.08f, 0.14f, 0.88f};
+    panel->set_z_index(camp_layout::kButtonsZ);
     title_ = panel->make_child<Label>("TitleLabel", "Camp");
     title_->set_rect(kTitle);
     title_->set_align(HAlign::Center);

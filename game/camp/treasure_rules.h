@@ -5,13 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/item_catalogue_names.h"
+
 namespace gleam {
 
 class Random;
 
 namespace treasure_rules {
 
-inline constexpr std::string_view kSecretItem = "Fuzzlet";
+inline constexpr std::string_view kSecretItem = kSecretKeyItemName;
 inline constexpr int64_t kSecretNumber = 25;
 
 // Chance of a chest per break: 0.01 + (luck / (12 - offset)) x 0.01; a rented tier t gives the

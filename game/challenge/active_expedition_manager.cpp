@@ -101,7 +101,7 @@ void ActiveExpeditionManager::_ready() {
     tap_multiplier = f.tap_multiplier;
     reward_multiplier = f.reward_multiplier;
     combo_multiplier = f.combo_multiplier;
-    combo_boost = f.combo_boost;
+    combo_.set_boost(f.combo_boost);
     CRITICAL_CHANCE = f.critical_chance;
     tool_level_ = f.tool_level;
     setUpRewardNumber();
@@ -181,7 +181,7 @@ void ActiveExpeditionManager::tap() {
     if (WalletPanel* w = live_wallet()) {
         w->update_taps(total_taps);
     }
-    combo_bonus = comboActive ? 1.1 * combo_boost : 1.0;
+    combo_bonus = combo_.lit() ? 1.1 * combo_.boost() : 1.0;
     auto dmg = static_cast<double>(challenge_rules::tap_damage(tap_multiplier, record().power));
     bool critical = world().random().randf() > CRITICAL_CHANCE;
     if (critical) {

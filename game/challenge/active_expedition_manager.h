@@ -8,6 +8,7 @@
 #include "engine/math.h"
 #include "game/art/palette.h"
 #include "game/camp/camp_mode_scenes.h"
+#include "game/camp/combo.h"
 #include "game/camp/combo_bar.h"
 #include "game/challenge/challenge_rules.h"
 
@@ -68,15 +69,15 @@ class ActiveExpeditionManager : public ChallengeRun {
     double tap_multiplier = 1.0;
     double reward_multiplier = 1.0;
     double combo_multiplier = 1.0;
-    double combo_boost = 1.0;
     double CRITICAL_CHANCE = 1.0;
-    bool comboActive = false;
+    // What the last tap's break would pay the combo: a tenth more than the camp while lit.
     double combo_bonus = 1.0;
     WalletPanel* wallet = nullptr;
     TapBreakable* tapper_target = nullptr;
     std::string explosion_string = "gleamoreExplosion_t1";
 
     const challenge_rules::TargetLook& look() const { return look_; }
+    const Combo& combo() const { return combo_; }
     // For tests: put the combo bar at a value, as a burst of taps would.
     void set_combo_value(double v);
     ProgressBar* reward_bar() const { return reward_bar_; }
@@ -97,17 +98,13 @@ class ActiveExpeditionManager : public ChallengeRun {
     void build_layout();
     void build_combo_bar();
     void break_target();
-    void update_combo(double delta);
-    void light_combo();
-    void douse_combo();
     void show_pop_up(double reward);
     WalletPanel* live_wallet() const;
 
     std::function<void()> time_up_;
     challenge_rules::TargetLook look_;
-    tap_rules::ComboMeter combo_{challenge_rules::kComboRates};
+    Combo combo_{challenge_rules::kComboRates};
     int64_t tool_level_ = 1;
-    bool flame_on_ = false;
     std::weak_ptr<void> wallet_life_;
 
     Timer* timer_node_ = nullptr;

@@ -1,7 +1,6 @@
 // The run's combo bar: where it stands, and when it lights and goes out.
 #include "engine/ui/progress_bar.h"
 #include "game/challenge/active_expedition_manager.h"
-#include "game/core/numberize.h"
 
 namespace gleam {
 namespace {
@@ -21,30 +20,8 @@ void ActiveExpeditionManager::set_combo_value(double v) {
 }
 
 void ActiveExpeditionManager::_process(double delta) {
-    update_combo(delta);
-}
-
-void ActiveExpeditionManager::update_combo(double delta) {
-    combo_.drain(delta);
-    comboActive = combo_.lit();
-    if (comboActive && !flame_on_) {
-        light_combo();
-    } else if (!comboActive && flame_on_) {
-        douse_combo();
-    }
-    combo_view_.follow(delta, combo_.value(), comboActive);
-}
-
-void ActiveExpeditionManager::light_combo() {
-    combo_bonus = combo_boost;
-    flame_on_ = true;
-    combo_view_.light(real_to_display_text(combo_bonus) + "x");
-}
-
-void ActiveExpeditionManager::douse_combo() {
-    flame_on_ = false;
-    combo_bonus = 1.0;
-    combo_view_.douse();
+    const Combo::Change change = combo_.drain(delta);
+    combo_view_.follow(delta, combo_, change);
 }
 
 }  // namespace gleam

@@ -19,25 +19,27 @@
 namespace gleam {
 namespace {
 
-constexpr Vec2 kSize{880.0, 1060.0};
+// Tall enough that at rest its close button lies below the target: a player still tapping the
+// target as the time runs out must not dismiss the result unseen.
+constexpr Vec2 kSize{880.0, 1300.0};
 constexpr double kSlideTime = 0.5;
 constexpr double kCloseRise = 150.0;
-constexpr double kLine = 96.0;
+constexpr double kLine = 120.0;
 
 }  // namespace
 
 SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     challenge_ui::dress_panel(*this, {{(kCanvasWidth - kSize.x) / 2.0, -kSize.y - 40.0}, kSize});
-    challenge_ui::label(*this, "TitleLabel", "Challenge Over", {{0.0, 24.0}, {kSize.x, 90.0}}, 64,
+    challenge_ui::label(*this, "TitleLabel", "Challenge Over", {{0.0, 40.0}, {kSize.x, 90.0}}, 64,
                         pal::GOLD_LIGHT)
         ->set_bold(true);
     const double w = kSize.x - 80.0;
-    challenge_ui::label(*this, "TotalTime", "", {{40.0, 150.0}, {w, kLine}}, 54);
-    challenge_ui::label(*this, "TotalExp", "", {{40.0, 150.0 + kLine}, {w, kLine}}, 54);
-    challenge_ui::label(*this, "TotalTaps", "", {{40.0, 150.0 + 2 * kLine}, {w, kLine}}, 54);
+    challenge_ui::label(*this, "TotalTime", "", {{40.0, 200.0}, {w, kLine}}, 54);
+    challenge_ui::label(*this, "TotalExp", "", {{40.0, 200.0 + kLine}, {w, kLine}}, 54);
+    challenge_ui::label(*this, "TotalTaps", "", {{40.0, 200.0 + 2 * kLine}, {w, kLine}}, 54);
 
     auto* best = make_child<Control>("Highscore");
-    best->set_rect({{40.0, 480.0}, {w, 320.0}});
+    best->set_rect({{40.0, 640.0}, {w, 320.0}});
     best->set_mouse_filter(MouseFilter::Ignore);
     challenge_ui::label(*best, "Title", "NEW BEST!", {{0.0, 0.0}, {w, 100.0}}, 72, pal::GOLD_LIGHT)
         ->set_bold(true);
@@ -48,7 +50,7 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     best->hide();
 
     auto* regular = make_child<Control>("Regular");
-    regular->set_rect({{40.0, 520.0}, {w, 240.0}});
+    regular->set_rect({{40.0, 680.0}, {w, 240.0}});
     regular->set_mouse_filter(MouseFilter::Ignore);
     challenge_ui::label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}}, 44, pal::METAL_LIGHT);
     challenge_ui::label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}}, 64, pal::GOLD_LIGHT)
@@ -56,9 +58,11 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     regular->hide();
 
     close_button_ = challenge_ui::text_button(*this, "CloseButton", "Back to Camp",
-                                              {{(kSize.x - 520.0) / 2.0, 880.0}, {520.0, 120.0}});
+                                              {{(kSize.x - 520.0) / 2.0, 1130.0}, {520.0, 120.0}});
     close_button_->pressed.connect(this, [this] { _on_close_button_pressed(); });
     close_button_->close_on_escape();
+    // Presses pass through the button while it slides in over the target.
+    close_button_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 void SummaryPanel::setUp(const Setup& setup) {
@@ -77,7 +81,8 @@ void SummaryPanel::_ready() {
     startingPosition = position();
     // The panel is its run's child; the run may sit anywhere on the canvas.
     double shown = kShownY - (global_transform().origin.y - position().y);
-    create_tween()
+    Tween* slide = create_tween();
+    slide
         ->tween_property<double>([this] { return position().y; },
                                  [this](double y) {
                                      set_position({position().x, y});
@@ -85,6 +90,10 @@ void SummaryPanel::_ready() {
                                  shown, kSlideTime)
         .set_trans(Trans::Cubic)
         .set_ease(Ease::Out);
+    slide->tween_callback([this] {
+        at_rest_ = true;
+        close_button_->set_mouse_filter(MouseFilter::Stop);
+    });
 
     find_as<Label>("TotalTime")
         ->set_text("Total Time: " + challenge_rules::format_time_label(time));
@@ -95,7 +104,7 @@ void SummaryPanel::_ready() {
         find_as<Control>("Highscore")->show();
         find_as<Label>("Highscore/Num")->set_text(std::to_string(score));
         auto* confetti = make_child<Confetti>();
-        confetti->set_position({kSize.x / 2.0, 500.0});
+        confetti->set_position({kSize.x / 2.0, 660.0});
         confetti->setup(6.0, 60);
     } else {
         find_as<Control>("Regular")->show();
@@ -106,8 +115,9 @@ void SummaryPanel::_ready() {
 }
 
 void SummaryPanel::_on_close_button_pressed() {
-    // Closing twice would switch back to the camp and at once into a new run.
-    if (closing_) {
+    // Closing twice would switch back to the camp and at once into a new run; Escape during the
+    // slide-in would close a result nobody has read.
+    if (closing_ || !at_rest_) {
         return;
     }
     closing_ = true;

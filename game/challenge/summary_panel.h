@@ -34,6 +34,7 @@ class SummaryPanel : public Panel {
     std::string_view type_name() const override { return "SummaryPanel"; }
 
     void setUp(const Setup& setup);
+    // Does nothing until the panel has slid in.
     void _on_close_button_pressed();
 
     int64_t time = 0;
@@ -52,6 +53,7 @@ class SummaryPanel : public Panel {
 
   private:
     Button* close_button_ = nullptr;
+    bool at_rest_ = false;
     bool closing_ = false;
 };
 

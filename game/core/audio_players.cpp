@@ -1,5 +1,7 @@
 #include "game/core/audio_players.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace gleam {
@@ -34,6 +36,15 @@ void MusicStreamPlayer::_process(double) {
         ends_seen_ = ends;
         finished.emit();
     }
+}
+
+double MusicStreamPlayer::quiet_seconds() const {
+    if (!playing_ || !stream_ || !is_inside_tree()) {
+        return 0.0;
+    }
+    // The sound device reports the end when it has mixed past it, a little after the position
+    // says so: from then on the end is watched for every frame.
+    return std::max(0.0, stream_->duration() - world().audio().music_position());
 }
 
 void EffectPlayer::play() {

@@ -24,6 +24,9 @@ class MusicStreamPlayer : public Node {
 
     Signal<> finished;
 
+    // Until the stream is due to reach its end.
+    double quiet_seconds() const override;
+
   protected:
     void _process(double delta) override;
 

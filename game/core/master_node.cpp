@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/world.h"
+#include "game/core/expedition_clock.h"
 #include "game/core/master_timer.h"
 #include "game/core/music_manager.h"
 #include "game/core/offline_reward_panel.h"
@@ -16,6 +17,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
+#include "game/data/save_cleanup.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 
@@ -26,20 +28,6 @@ namespace {
 // Unix seconds rounded up to a whole second, as the record keeps its timestamps.
 int64_t whole_seconds_up(double unix_time) {
     return static_cast<int64_t>(std::ceil(bounded_unix_time(unix_time)));
-}
-
-// The whole-number part of a timestamp kept as decimal text; empty or unreadable text reads as 0.
-// A saved time beyond any sane date reads as the latest one.
-int64_t whole_part(const std::string& text) {
-    if (text.empty()) {
-        return 0;
-    }
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || std::isnan(v)) {
-        return 0;
-    }
-    return static_cast<int64_t>(std::trunc(bounded_unix_time(v)));
 }
 
 // Lifetime play time grows by whole seconds; a clock set back adds nothing, and a saved total
@@ -117,14 +105,15 @@ void MasterNode::_enter_tree() {
         boss_bg->hide();
     }
     start_up();
+    last_frame_unix_time_ = world().now();
 }
 
 void MasterNode::start_up() {
     verify_save_directory(save_data_path);
     verify_save_directory(backup_data_path);
-    remove_stale_temporaries(main_save_file());
-    remove_stale_temporaries(backup_save_file());
+    remove_stale_save_temporaries(world().data_dir());
     load_game();
+    first_steps.new_player = player_data.first_time_opened;
 
     const ScreenId first = start_screen(player_data.default_screen);
     call_deferred([this, first] { instantiate(first); });
@@ -154,16 +143,44 @@ void MasterNode::rearm_master_timer() {
     if (!player_data.active_expedition) {
         return;
     }
-    const int64_t now = whole_seconds_up(world().now());
-    const int64_t actual_left = whole_part(player_data.actual_start_timestamp) - now;
-    if (actual_left > 0) {
-        spawn_master_timer(actual_left, whole_part(player_data.start_timestamp) - now);
+    const ExpeditionSecondsLeft left =
+        settle_expedition_seconds_left(player_data, whole_seconds_up(world().now()));
+    if (left.actual > 0) {
+        spawn_master_timer(left.actual, left.pretend);
         return;
     }
     utils_of(*this).spawn_notification("EXPEDITION COMPLETE!", 0);
     expedition_completed_while_offline = true;
     player_data.active_expedition = false;
     player_data.expedition_completed = true;
+}
+
+// A clock that did not tick while the computer slept, the phone app was suspended or a frame
+// stalled is set again from the stored end times; on any platform the ticks cannot be trusted to
+// have kept up.
+MasterTimer* MasterNode::catch_up_master_timer() {
+    MasterTimer* timer = get_master_timer_ref();
+    if (!player_data.active_expedition || timer == nullptr) {
+        return nullptr;
+    }
+    const ExpeditionSecondsLeft left =
+        settle_expedition_seconds_left(player_data, whole_seconds_up(world().now()));
+    timer->update_timer(left.actual, left.pretend);
+    return timer;
+}
+
+// A frame that took longer than a second left the clock's ticks behind the wall clock: the
+// computer slept, or the window was dragged or hidden without a focus event.
+void MasterNode::catch_up_after_a_stall() {
+    const double now = world().now();
+    const bool stalled = now - last_frame_unix_time_ > kStallSeconds;
+    last_frame_unix_time_ = now;
+    if (!stalled) {
+        return;
+    }
+    if (MasterTimer* timer = catch_up_master_timer()) {
+        timer->show_on_screen();
+    }
 }
 
 MasterTimer* MasterNode::spawn_master_timer(int64_t actual_seconds, int64_t pretend_seconds,
@@ -253,6 +270,8 @@ void MasterNode::backup_game() {
 void MasterNode::reset_data() {
     stop_master_timer();
     adopt_record(PlayerData{});
+    first_steps = FirstSteps{};
+    first_steps.new_player = true;
     save_game();
 }
 
@@ -260,13 +279,13 @@ TimeAway MasterNode::get_time_gone() {
     if (player_data.first_time_opened) {
         return {};
     }
-    if (whole_part(player_data.last_seen) < 0) {
+    if (timestamp_seconds(player_data.last_seen) < 0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.6f", world().now());
         player_data.last_seen = buf;
     }
     time_away_measured_at_ = whole_seconds_up(world().now());
-    int64_t t = time_away_measured_at_ - whole_part(player_data.last_seen);
+    int64_t t = time_away_measured_at_ - timestamp_seconds(player_data.last_seen);
     return split_time_away(t);
 }
 
@@ -306,9 +325,14 @@ void MasterNode::instantiate(ScreenId id) {
             instancedMenu = nullptr;
         }
     });
-    // The Main Menu still sees the first opening; the flag is cleared once it stands.
+    // The Main Menu still sees the first opening; the flag is cleared once it stands. From then
+    // on the time away counts from last_seen, so the backup written here must carry one: restored
+    // after a lost main file, a record without it would pay time away never spent.
     if (id == ScreenId::main_menu && player_data.first_time_opened) {
         player_data.first_time_opened = false;
+        if (!player_data.time_debug_flag) {
+            player_data.last_seen = std::to_string(whole_seconds_up(world().now()));
+        }
         save_backup_game();
     }
 }
@@ -377,15 +401,7 @@ void MasterNode::focus_in() {
     latest_timestamp_player_focused_in = world().now();
     focused_ = true;
     total_time_gone = get_time_gone();
-    if (utils_of(*this).is_os_mobile() && player_data.active_expedition) {
-        // A suspended phone app does not tick: the clock is set from the stored end times, which
-        // is right however much of the absence the clock did or did not count.
-        if (MasterTimer* timer = get_master_timer_ref()) {
-            const int64_t now = whole_seconds_up(world().now());
-            timer->update_timer(whole_part(player_data.actual_start_timestamp) - now,
-                                whole_part(player_data.start_timestamp) - now);
-        }
-    }
+    catch_up_master_timer();
     if (total_time_gone.total_amount_seconds >= 1) {
         spawn_time_away_panel(7.0);
     }

@@ -10,6 +10,7 @@
 #include "engine/app_event.h"
 #include "engine/canvas/canvas_item.h"
 #include "engine/ui/label.h"
+#include "game/core/first_steps.h"
 #include "game/core/screen_id.h"
 #include "game/core/time_away.h"
 #include "game/data/autosave.h"
@@ -49,6 +50,7 @@ class MasterNode : public Node2D {
     std::string save_data_name = "PlayerData.json";
 
     double latest_timestamp_player_focused_in = 0.0;
+    FirstSteps first_steps;
     double latest_timestamp_player_focused_out = 0.0;
     TimeAway total_time_gone;
     bool expedition_completed_while_offline = false;
@@ -82,11 +84,16 @@ class MasterNode : public Node2D {
     void load_game();
     void backup_game();
     void reset_data();
+    // The held delete: the live record first becomes today's history copy, so that Earlier Day
+    // can bring it back, then reset_data. When the copy cannot be kept nothing is deleted, and
+    // the result says why.
+    WriteResult delete_data();
     // Puts `record` (an earlier day's, an imported one) in place of the live record at once. The
-    // live record first becomes today's history copy, so the change can itself be undone.
-    void replace_record(PlayerData record);
+    // live record first becomes today's history copy, so the change can itself be undone; when
+    // that copy cannot be kept nothing changes, and the result says why.
+    WriteResult replace_record(PlayerData record);
     // Today's history copy of the live record, as it is now.
-    bool keep_record_in_history();
+    WriteResult keep_record_in_history();
     CalendarDay today() const;
     // Writes the open screen's record now if it differs from the last write; the autosave's step.
     // The write itself (and its sync to disk, which can take a while) runs on a thread of its own.
@@ -95,7 +102,12 @@ class MasterNode : public Node2D {
     // first, so writes reach the disk in the order they were made.
     void settle_background_write();
     // How many autosaves wrote (or are writing) the record.
+    // A frame later than this after the last one means the machine stalled or slept.
+    static constexpr double kStallSeconds = 1.0;
+
     int64_t autosave_writes() const { return autosave_writes_; }
+    // Until the next autosave is due.
+    double quiet_seconds() const override;
     bool verify_save_directory(const std::filesystem::path& folder);
 
     TimeAway get_time_gone();
@@ -141,8 +153,10 @@ class MasterNode : public Node2D {
     void loaded_from_disk();
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
+    // `text` is the live record's encoding.
     bool write_main(const std::string& text);
     void write_stamped_autosave();
+    // `text` is the live record's encoding.
     void start_background_write(std::string text);
     // The player hears once about each reason a save fails, until a save works again: a full
     // disk fails every few seconds and must not bury the screen in toasts.
@@ -155,6 +169,9 @@ class MasterNode : public Node2D {
     bool focused_ = true;
     void start_up();
     void rearm_master_timer();
+    MasterTimer* catch_up_master_timer();
+    void catch_up_after_a_stall();
+    double last_frame_unix_time_ = 0.0;
 
     std::weak_ptr<void> master_timer_life_;
     std::weak_ptr<void> time_away_panel_life_;

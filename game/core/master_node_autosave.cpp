@@ -1,8 +1,10 @@
 // The saves nobody asks for: the open screen's autosave, the day's history copy, and replacing
 // the record with an earlier day's or an imported one.
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <iostream>
+#include <limits>
 
 #include "engine/time/clock.h"
 #include "engine/world.h"
@@ -22,7 +24,7 @@ int64_t seconds_now_up(double unix_time) {
 
 void MasterNode::loaded_from_disk() {
     // What was just read needs no autosave until it changes.
-    autosave_.written(encode_player_data(player_data));
+    autosave_.written(player_data);
 }
 
 SaveHistory MasterNode::save_history() const {
@@ -49,12 +51,13 @@ bool MasterNode::write_main(const std::string& text) {
     if (!saved) {
         return false;
     }
-    autosave_.written(text);
+    autosave_.written(player_data);
     save_history().keep_first_save_of_day(text, today());
     return true;
 }
 
 void MasterNode::_process(double delta) {
+    catch_up_after_a_stall();
     if (!instancedMenu) {
         return;
     }
@@ -66,24 +69,37 @@ void MasterNode::_process(double delta) {
     }
 }
 
+double MasterNode::quiet_seconds() const {
+    if (autosave_stamp_due_) {
+        return 0.0;
+    }
+    double quiet =
+        instancedMenu ? autosave_.seconds_left() : std::numeric_limits<double>::infinity();
+    // A longer rest would look like a stall to the next frame, which sets a running expedition's
+    // clock again from its end times.
+    if (get_master_timer_ref()) {
+        quiet = std::min(quiet, 0.5 * kStallSeconds);
+    }
+    return quiet;
+}
+
 void MasterNode::autosave() {
     // A write that failed is forgotten here, so the same record is tried again.
     settle_background_write();
     if (instancedMenu) {
         instancedMenu->write_pending_to_record();
     }
-    std::string text = encode_player_data(player_data);
-    if (!autosave_.differs_from_last_write(text)) {
+    if (!autosave_.differs_from_last_write(player_data)) {
         return;
     }
     // The player is here now: a crash before the next focus-out must not count this session as
-    // time away. Encoding again with the new time waits for the next frame, so that no frame pays
-    // for two encodings.
+    // time away. The record is encoded with the new time in the next frame, so that no frame pays
+    // for both the comparison and the encoding.
     if (focused_ && !player_data.time_debug_flag) {
         autosave_stamp_due_ = true;
         return;
     }
-    start_background_write(std::move(text));
+    start_background_write(encode_player_data(player_data));
 }
 
 void MasterNode::write_stamped_autosave() {
@@ -96,7 +112,7 @@ void MasterNode::write_stamped_autosave() {
 
 void MasterNode::start_background_write(std::string text) {
     settle_background_write();
-    autosave_.written(text);
+    autosave_.written(player_data);
     ++autosave_writes_;
     background_write_ =
         std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
@@ -109,13 +125,27 @@ void MasterNode::start_background_write(std::string text) {
         });
 }
 
-bool MasterNode::keep_record_in_history() {
+WriteResult MasterNode::keep_record_in_history() {
     settle_background_write();
+    if (instancedMenu) {
+        instancedMenu->write_pending_to_record();
+    }
     return save_history().keep(encode_player_data(player_data), today());
 }
 
-void MasterNode::replace_record(PlayerData record) {
-    keep_record_in_history();
+WriteResult MasterNode::delete_data() {
+    WriteResult kept = keep_record_in_history();
+    if (kept.ok) {
+        reset_data();
+    }
+    return kept;
+}
+
+WriteResult MasterNode::replace_record(PlayerData record) {
+    WriteResult kept = keep_record_in_history();
+    if (!kept.ok) {
+        return kept;
+    }
     stop_master_timer();
     adopt_record(std::move(record));
     // The time since the replaced record was last seen was not spent away from this one.
@@ -127,6 +157,7 @@ void MasterNode::replace_record(PlayerData record) {
     save_game();
     save_backup_game();
     on_start_settings();
+    return kept;
 }
 
 }  // namespace gleam

@@ -32,6 +32,13 @@ void MasterTimer::setup_expedition_ref(Node* screen, ExpeditionView* view) {
     view_ = view;
 }
 
+void MasterTimer::show_on_screen() {
+    if (ExpeditionView* view = screen()) {
+        view->prefill_log(actual_time);
+        view->update_master_timer_label(pretend_time);
+    }
+}
+
 ExpeditionView* MasterTimer::screen() const {
     return screen_life_.expired() ? nullptr : view_;
 }

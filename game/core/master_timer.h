@@ -26,6 +26,9 @@ class MasterTimer : public Timer {
     int64_t get_pretend_time() const { return pretend_time; }
     void update_timer(int64_t actual_seconds, int64_t pretend_seconds);
     void setup_expedition_ref(Node* screen, ExpeditionView* view);
+    // The open Expedition screen shows the log and the countdown of the times now held, as after
+    // a catch-up that skipped minute marks.
+    void show_on_screen();
 
     // Stops at once, without a tick: an expedition that was stopped or whose record was replaced
     // must not be counted, completed or paid by a clock that is still queued.

@@ -27,6 +27,8 @@ class NotificationPanel : public Panel {
     // A quantity of 0 or less shows the bare name; otherwise "Obtained: <qty>x <name>".
     void set_label(Utils* utils = nullptr, std::string resource = "Wood", int64_t qty = 1);
     void slide_down();
+    // Before adding: where it starts instead of kStartY.
+    void set_start_y(double y) { set_position({position().x, y}); }
 
     // The text to show.
     std::string string;
@@ -41,7 +43,7 @@ class NotificationPanel : public Panel {
 
   private:
     Label* label_ = nullptr;
-    double target_y_ = kStartY;
+    double target_y_ = 0.0;
 };
 
 }  // namespace gleam

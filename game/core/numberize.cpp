@@ -3,23 +3,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include "game/data/player_data.h"
 
 namespace gleam {
 
 namespace {
 
-struct Suffix {
-    double scale;
-    const char* letter;
-};
-
-constexpr std::array<Suffix, 5> kSuffixes{{
-    {1e15, "Q"},
-    {1e12, "T"},
-    {1e9, "B"},
-    {1e6, "M"},
-    {1e3, "K"},
-}};
+constexpr std::array<const char*, 6> kSuffixes{"", "K", "M", "B", "T", "Q"};
+constexpr int kLargestUnit = static_cast<int>(kSuffixes.size()) - 1;
 
 std::string fixed(double value, int decimals) {
     std::array<char, 64> buffer{};
@@ -31,16 +24,89 @@ std::string fixed(double value, int decimals) {
     return buffer.data();
 }
 
+// What the text shows, not what the value was: 999.999 printed with two decimals is 1000.
+bool prints_at_least(const std::string& text, double bound) {
+    return std::strtod(text.c_str(), nullptr) >= bound;
+}
+
+std::string with_suffix(double value, int decimals) {
+    int unit = 0;
+    std::string mantissa = fixed(value, decimals);
+    while (unit < kLargestUnit && prints_at_least(mantissa, 1000.0)) {
+        ++unit;
+        mantissa = fixed(value / std::pow(1000.0, unit), decimals);
+    }
+    return mantissa + kSuffixes[static_cast<size_t>(unit)];
+}
+
+// `step` 1 gives scientific exponents, 3 engineering ones.
+std::string with_exponent(double value, int decimals, int step) {
+    const std::string plain = fixed(value, decimals);
+    if (!std::isfinite(value) || !prints_at_least(plain, 1000.0)) {
+        return plain;
+    }
+    int exponent = static_cast<int>(std::floor(std::log10(value)));
+    exponent -= exponent % step;
+    std::string mantissa = fixed(value / std::pow(10.0, exponent), decimals);
+    // Rounding can carry the mantissa up to the next exponent (9.999e5 is 1.00e6).
+    if (prints_at_least(mantissa, std::pow(10.0, step))) {
+        exponent += step;
+        mantissa = fixed(value / std::pow(10.0, exponent), decimals);
+    }
+    return mantissa + "e" + std::to_string(exponent);
+}
+
 }  // namespace
 
-std::string numberize(double value, int decimals) {
-    for (const Suffix& s : kSuffixes) {
-        // NaN compares false everywhere, so it falls through to the plain text.
-        if (value >= s.scale) {
-            return fixed(value / s.scale, decimals) + s.letter;
-        }
+NumberNotation number_notation_of(const PlayerData& record) {
+    switch (record.number_notation) {
+        case 1:
+            return NumberNotation::scientific;
+        case 2:
+            return NumberNotation::engineering;
+        default:
+            return NumberNotation::suffixes;
     }
-    return fixed(value, decimals);
+}
+
+NumberNotation next_number_notation(NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::suffixes:
+            return NumberNotation::scientific;
+        case NumberNotation::scientific:
+            return NumberNotation::engineering;
+        case NumberNotation::engineering:
+            break;
+    }
+    return NumberNotation::suffixes;
+}
+
+const char* number_notation_name(NumberNotation notation) {
+    switch (notation) {
+        case NumberNotation::scientific:
+            return "Scientific";
+        case NumberNotation::engineering:
+            return "Engineering";
+        case NumberNotation::suffixes:
+            break;
+    }
+    return "Letters";
+}
+
+std::string numberize(double value, int decimals) {
+    return numberize(value, NumberNotation::suffixes, decimals);
+}
+
+std::string numberize(double value, NumberNotation notation, int decimals) {
+    switch (notation) {
+        case NumberNotation::scientific:
+            return with_exponent(value, decimals, 1);
+        case NumberNotation::engineering:
+            return with_exponent(value, decimals, 3);
+        case NumberNotation::suffixes:
+            break;
+    }
+    return with_suffix(value, decimals);
 }
 
 std::string real_to_display_text(double value) {

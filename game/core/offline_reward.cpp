@@ -66,12 +66,13 @@ OfflineReward compute_offline_reward(const TimeAway& away, const PlayerData& rec
     }
     r.adjusted = experience + gold;
 
+    const NumberNotation notation = number_notation_of(record);
     r.upgrade_info = "OFFLINE TIME CAP: " + hours_text(r.time_limit / 60.0) +
-                     "\nOFFLINE POINT CAP: " + numberize(r.point_cap) +
+                     "\nOFFLINE POINT CAP: " + numberize(r.point_cap, notation) +
                      "\nPOINT BOOST: " + real_to_display_text(r.boost) + "x";
-    r.total_reward = r.was_capped ? "POTENTIAL REWARD: " + numberize(r.potential) +
-                                        "\nADJUSTED REWARD: " + numberize(r.adjusted)
-                                  : "OFFLINE REWARD: " + numberize(r.adjusted);
+    r.total_reward = r.was_capped ? "POTENTIAL REWARD: " + numberize(r.potential, notation) +
+                                        "\nADJUSTED REWARD: " + numberize(r.adjusted, notation)
+                                  : "OFFLINE REWARD: " + numberize(r.adjusted, notation);
     r.time_gone = time_gone_text(away);
 
     r.avarice_bonus = std::max(0.0, 1.0 + static_cast<double>(record.avarice) * 0.1);

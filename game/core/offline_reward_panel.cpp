@@ -100,11 +100,12 @@ void OfflineRewardPanel::fill() {
         ->set_text("[center]" + icon("AVARICE_ICON") +
                    " Bonus: " + real_to_display_text(reward.avarice_bonus) + "x[/center]");
     find_as<RichTextLabel>("ExpReward")
-        ->set_text("[center]" + icon("CURRENCY_XP_ICON") +
-                   " reward: " + numberize(reward.experience) + "[/center]");
-    find_as<RichTextLabel>("GpsReward")
-        ->set_text("[center]" + icon("CURRENCY_GOLD_ICON") + " reward: " + numberize(reward.gold) +
+        ->set_text("[center]" + icon("CURRENCY_XP_ICON") + " reward: " +
+                   numberize(reward.experience, number_notation_of(master->player_data)) +
                    "[/center]");
+    find_as<RichTextLabel>("GpsReward")
+        ->set_text("[center]" + icon("CURRENCY_GOLD_ICON") + " reward: " +
+                   numberize(reward.gold, number_notation_of(master->player_data)) + "[/center]");
 }
 
 void OfflineRewardPanel::_ready() {

@@ -1,6 +1,8 @@
 #include "game/core/parallax_background.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/renderer.h"
 
@@ -16,6 +18,18 @@ void ParallaxBackground::_process(double delta) {
         double tile = picture_->width * (kCanvasHeight / picture_->height);
         offset_ = std::fmod(offset_, tile);
     }
+}
+
+double ParallaxBackground::quiet_seconds() const {
+    if (!picture_ || picture_->height == 0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double scale = kCanvasHeight / picture_->height;
+    const double within = std::fmod(offset_, picture_->width * scale);
+    const double next_pixel = (std::floor(within / scale) + 1.0) * scale;
+    // A frame early: frame times summed may reach the next pixel a hair before this division.
+    constexpr double kFrameEarly = 1.0 / 60.0;
+    return std::max(0.0, (next_pixel - within) / kScrollSpeed - kFrameEarly);
 }
 
 void ParallaxBackground::draw(DrawContext& ctx, const Transform2D& xform, Color tint) {

@@ -16,6 +16,8 @@ class ParallaxBackground : public Node2D {
 
     void toggleParallax(bool toggle) { set_process(toggle); }
     double scroll_offset() const { return offset_; }
+    // The picture moves by whole picture pixels: until the next one.
+    double quiet_seconds() const override;
 
     void draw(DrawContext& ctx, const Transform2D& xform, Color tint) override;
 

@@ -1,5 +1,6 @@
 #include "game/core/utils.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/canvas/canvas_item.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kAchievementToast = "Achievement unlocked!";
 // The drain's countdown sums frame times, which miss 0.2 s by a rounding error; the slack keeps
 // toasts on the frame where 0.2 s have passed.
-constexpr double kSlack = 1e-9;
+constexpr double kToastTimeSlack = 1e-9;
 
 }  // namespace
 
@@ -55,6 +56,11 @@ PlayerData* Utils::current_record() const {
     return Master_node && !root_life_.expired() ? &Master_node->player_data : nullptr;
 }
 
+std::string Utils::numberize(double value) const {
+    const PlayerData* r = current_record();
+    return gleam::numberize(value, r ? number_notation_of(*r) : NumberNotation::suffixes);
+}
+
 PlayerData& Utils::record() const {
     return root().player_data;
 }
@@ -68,6 +74,11 @@ void Utils::queue_notification(NotificationEntry entry) {
 
 void Utils::spawn_notification(std::string _name, int64_t quantity) {
     queue_notification({std::move(_name), quantity});
+}
+
+void Utils::keep_toasts_below(const Node& owner, double bottom) {
+    toast_floor_life_ = owner.life();
+    toast_floor_ = bottom;
 }
 
 void Utils::spawn_achievement_notification() {
@@ -86,7 +97,7 @@ void Utils::achievement_unlocked() {
 
 void Utils::_process(double delta) {
     notification_array_timeout -= delta;
-    if (notification_array_timeout > kSlack) {
+    if (notification_array_timeout > kToastTimeSlack) {
         return;
     }
     notification_array_timeout = TIME;
@@ -103,6 +114,10 @@ void Utils::show_next_notification() {
     notifications.pop_front();
     auto toast = std::make_unique<NotificationPanel>();
     toast->set_label(this, std::move(entry.name), entry.qty);
+    if (!toast_floor_life_.expired()) {
+        constexpr double kGap = 8.0;
+        toast->set_start_y(std::max(NotificationPanel::kStartY, toast_floor_ + kGap));
+    }
     Top_ui->add_child(std::move(toast));
     notification_spawned.emit();
 }

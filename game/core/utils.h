@@ -73,13 +73,17 @@ class Utils : public Node, public RecordNotifier {
     int64_t get_challenge_mode_level_limit(int64_t key_items) const {
         return gleam::get_challenge_mode_level_limit(key_items);
     }
-    std::string numberize(double value) const { return gleam::numberize(value); }
+    // In the player's notation once the root is set up.
+    std::string numberize(double value) const;
 
     // Toasts. Each call puts the next toast on screen on the following frame; further toasts
     // follow TIME seconds apart, in queue order.
     void spawn_notification(std::string _name = "", int64_t quantity = 1);
     // Also marks the record as having rewards to collect, at once.
     void spawn_achievement_notification();
+    // While `owner` lives, new toasts start below the canvas height `bottom`: an open panel
+    // keeps its header readable.
+    void keep_toasts_below(const Node& owner, double bottom);
 
     // The record's toasts.
     void notification(const std::string& name, int64_t qty) override;
@@ -164,6 +168,8 @@ class Utils : public Node, public RecordNotifier {
     std::weak_ptr<void> wallet_life_;
     Transition_Screen* covering_fade_ = nullptr;
     std::weak_ptr<void> covering_fade_life_;
+    std::weak_ptr<void> toast_floor_life_;
+    double toast_floor_ = 0.0;
 };
 
 }  // namespace gleam

@@ -6,6 +6,8 @@
 #include "engine/world.h"
 #include "game/art/ui_art.h"
 #include "game/core/numberize.h"
+#include "game/core/services.h"
+#include "game/core/utils.h"
 #include "game/data/player_data.h"
 
 namespace gleam {
@@ -16,14 +18,14 @@ constexpr const char* kExperienceIcon = "CURRENCY_XP_ICON";
 constexpr const char* kGoldIcon = "CURRENCY_GOLD_ICON";
 constexpr const char* kInsightIcon = "CURRENCY_INSIGHT_ICON";
 constexpr int kFontSize = 46;
-// Long amounts ("1000.00K", "-5000.00") shrink their text to stay on one line; never below this.
+// Long amounts ("2500.00Q", "-5000.00") shrink their text to stay on one line; never below this.
 constexpr int kMinFontSize = 28;
 constexpr double kSideMargin = 18.0;
 constexpr double kSlotWidth = (WalletPanel::kBarRect.size.x - 2.0 * kSideMargin) / 3.0;
 constexpr double kSlotPadding = 8.0;
 
-std::string currency_text(const char* icon, double amount) {
-    return std::string("[center][img=150]") + icon + "[/img] : " + numberize(amount);
+std::string currency_text(const char* icon, double amount, NumberNotation notation) {
+    return std::string("[center][img=150]") + icon + "[/img] : " + numberize(amount, notation);
 }
 
 std::string centred(const std::string& text) {
@@ -31,6 +33,12 @@ std::string centred(const std::string& text) {
 }
 
 }  // namespace
+
+// The bar belongs to the shared services, which know the record whose setting it follows.
+NumberNotation WalletPanel::notation() const {
+    const PlayerData* record = is_inside_tree() ? utils_of(*this).current_record() : nullptr;
+    return record ? number_notation_of(*record) : NumberNotation::suffixes;
+}
 
 WalletPanel::WalletPanel() : Panel("WalletPanel") {
     set_rect(kBarRect);
@@ -120,15 +128,16 @@ void WalletPanel::update_all_labels(const PlayerData& record) {
     update_exp(record.experience);
     update_gold(record.gold);
     RightLabel->show();
-    RightLabel->set_text(currency_text(kInsightIcon, static_cast<double>(record.insight)));
+    RightLabel->set_text(
+        currency_text(kInsightIcon, static_cast<double>(record.insight), notation()));
 }
 
 void WalletPanel::update_exp(double amount) {
-    LeftLabel->set_text(currency_text(kExperienceIcon, amount));
+    LeftLabel->set_text(currency_text(kExperienceIcon, amount, notation()));
 }
 
 void WalletPanel::update_gold(double amount) {
-    MidLabel->set_text(currency_text(kGoldIcon, amount));
+    MidLabel->set_text(currency_text(kGoldIcon, amount, notation()));
 }
 
 void WalletPanel::update_auto_exp_range(const AutoRange& range, bool is_gold) {

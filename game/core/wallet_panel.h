@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/ui/panel.h"
+#include "game/core/numberize.h"
 
 namespace gleam {
 
@@ -58,6 +59,7 @@ class WalletPanel : public Panel {
     void _enter_tree() override;
 
   private:
+    NumberNotation notation() const;
     RichTextLabel* add_slot_label(const char* name, int slot, bool shown);
     void add_mid_pulse();
     void fit_to_slot(RichTextLabel& label, TextCache& text);

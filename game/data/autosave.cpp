@@ -2,15 +2,6 @@
 
 namespace gleam {
 
-uint64_t text_digest(std::string_view text) {
-    uint64_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
 bool Autosave::advance(double delta) {
     if (!(delta > 0.0)) {
         return false;
@@ -25,16 +16,18 @@ bool Autosave::advance(double delta) {
     return true;
 }
 
-void Autosave::written(std::string_view text) {
+void Autosave::written(const PlayerData& record) {
     // Any save restarts the interval: the record on disk is never more than one interval old.
     elapsed_ = 0.0;
-    any_written_ = true;
-    size_ = text.size();
-    digest_ = text_digest(text);
+    if (last_written_) {
+        *last_written_ = record;
+    } else {
+        last_written_.emplace(record);
+    }
 }
 
-bool Autosave::differs_from_last_write(std::string_view text) const {
-    return !any_written_ || size_ != text.size() || digest_ != text_digest(text);
+bool Autosave::differs_from_last_write(const PlayerData& record) const {
+    return !last_written_ || !(*last_written_ == record);
 }
 
 }  // namespace gleam

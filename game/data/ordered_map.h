@@ -38,6 +38,7 @@ class OrderedMap {
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     void clear() { entries_.clear(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
 
     template <class Q>
     requires std::equality_comparable_with<const K&, const Q&> iterator find(const Q& key) {

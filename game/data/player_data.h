@@ -67,6 +67,9 @@ struct PlayerData {
     static constexpr int64_t max_level = 60;
     static constexpr int64_t generic_price_experience = 50;
     static constexpr int64_t generic_price_insight = 35;
+    // The longest expedition, in minutes (about a week): a pile of endurance potions or an
+    // edited save plans no more, and its clock, log and totals all count this length.
+    static constexpr int64_t max_expedition_minutes = 10'000;
 
     // Character Attributes
     int64_t health = 1;
@@ -267,7 +270,8 @@ struct PlayerData {
     int64_t total_time_played = 0;
     int64_t total_expedition_time = 0;
     bool is_muted = false;
-    int64_t default_screen = 0;  // -1 Camp, 0 Main Menu, 1 Expedition
+    int64_t default_screen = 0;   // -1 Camp, 0 Main Menu, 1 Expedition
+    int64_t number_notation = 0;  // 0 suffixes (1.23K), 1 scientific, 2 engineering
 
     // Achievements
     AchievementTable achievements = default_achievements();
@@ -441,7 +445,9 @@ struct PlayerData {
     bool check_camp_achievements(const std::string& today);
     bool check_expedition_achievements(const std::string& today);
     bool check_main_menu_achievements(const std::string& today);
-    void unlock_all_achievemnts(const std::string& today);
+    // The debug panel's "unlock every trophy"; the design spells it `unlock_all_achievemnts`.
+    void unlock_all_achievements(const std::string& today);
+    void unlock_all_achievemnts(const std::string& today) { unlock_all_achievements(today); }
     // Marks that a reward waits in the trophy panel, then asks for the toast.
     void notify_achievement_unlocked();
     // The expedition payout's check, once expedition_count has been raised and the rewards

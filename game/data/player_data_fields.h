@@ -169,6 +169,7 @@ void for_each_persisted_field(Record& record, Visitor&& visit) {
     visit("total_expedition_time", record.total_expedition_time);
     visit("is_muted", record.is_muted);
     visit("default_screen", record.default_screen);
+    visit("number_notation", record.number_notation);
     visit("achievements", record.achievements);
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -137,7 +138,8 @@ void PlayerData::begin_expedition(double now) {
     bonus_power = power_bonus;
     bonus_luck = luck_bonus;
     expedition_health = saturating_add(health, health_bonus);
-    expedition_endurance = saturating_add(endurance, endurance_bonus);
+    expedition_endurance =
+        std::min(saturating_add(endurance, endurance_bonus), max_expedition_minutes);
     expedition_power = saturating_add(power, power_bonus);
     expedition_luck = saturating_add(luck, luck_bonus);
     label_health = expedition_health;
@@ -198,6 +200,8 @@ ExpeditionPayout PlayerData::pay_out_expedition(const std::string& today) {
     start_timestamp = "0.0";
     mark_expedition_completed();
     time_left = 0;
+    // A save from before the limit may hold a longer plan than any clock counted.
+    expedition_endurance = std::clamp<int64_t>(expedition_endurance, 1, max_expedition_minutes);
     total_expedition_time = saturating_add(total_expedition_time, expedition_endurance);
 
     add_gold(static_cast<double>(expected_gold));

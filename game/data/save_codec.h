@@ -12,7 +12,8 @@
 namespace gleam {
 
 // Written into every save so that a later version can recognise and migrate older files.
-inline constexpr int64_t kSaveFormatVersion = 1;
+// Format 2 added `number_notation`; a format 1 save has none and takes its default.
+inline constexpr int64_t kSaveFormatVersion = 2;
 
 // Anything larger is not a save this game wrote (a record with an expedition log of tens of
 // thousands of minutes takes a few megabytes); refusing it keeps a bad file from stalling the
@@ -22,7 +23,7 @@ inline constexpr std::size_t kMaxSaveTextBytes = 64 * 1024 * 1024;
 struct DecodeResult {
     std::optional<PlayerData> player_data;  // set when the text gave a usable record
     std::string error;                      // why not, when it did not
-    std::vector<std::string> repairs;       // fields that were defaulted, clamped or dropped
+    std::vector<std::string> repairs;       // one line per field defaulted, clamped or dropped
 
     bool ok() const { return player_data.has_value(); }
 };
@@ -37,11 +38,10 @@ std::string encode_player_data(const PlayerData& player_data);
 // such as NaN or 1e999, makes the text invalid JSON). Everything else yields a record: a missing
 // field, or one whose value has the wrong type or lies outside its field's type (a real that is
 // not finite, a whole number beyond 64 bits or with a fraction), keeps its default; unknown fields
-// are ignored; attribute and trait levels are clamped to 1..60 (health to 1001..1060 while the
-// slime crown is worn); storage entries whose quantity is not at least 1 are dropped; an entry
-// whose object_name differs from its key takes the key as its name, since every lookup goes by
-// the key; non-potions in the backpack are dropped. Each such repair is listed in `repairs`.
-// Whatever encode_player_data writes reads back identical and without repairs.
+// are ignored; a key given more than once keeps its first value; values beyond what the game can
+// produce are brought within it (repair_record); storage entries whose quantity is not at least 1
+// are dropped. Each field that needed repairs gives one line in `repairs`. Whatever
+// encode_player_data writes reads back identical and without repairs.
 DecodeResult decode_player_data(std::string_view text);
 
 }  // namespace gleam

@@ -1,12 +1,12 @@
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdlib>
 #include <exception>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "game/data/bounded_json.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
+#include "game/data/save_record_repairs.h"
 #include "game/data/save_value_reader.h"
 
 namespace gleam {
@@ -15,88 +15,52 @@ namespace {
 
 using Json = SaveValueReader::Json;
 
-// The slime crown lifts health by this much while worn, beyond the usual level range.
-constexpr int64_t kSlimeCrownHealth = 1000;
-
-void clamp_level(SaveValueReader& reader, const char* name, int64_t& level, int64_t offset) {
-    const int64_t clamped = std::clamp(level, 1 + offset, PlayerData::max_level + offset);
-    if (clamped != level) {
-        reader.note(name,
-                    "level " + std::to_string(level) + " clamped to " + std::to_string(clamped));
-        level = clamped;
+// A key given twice holds two values where the game keeps one. Every lookup finds the first, so
+// the first is the one kept; the others are dropped here so that no reader can see them.
+void drop_repeated_keys(SaveValueReader& reader, Json& value, const std::string& path) {
+    if (value.is_array()) {
+        for (Json& element : value) {
+            if (element.is_structured()) {
+                drop_repeated_keys(reader, element, path);
+            }
+        }
+        return;
     }
-}
-
-void clamp_levels(SaveValueReader& reader, PlayerData& data) {
-    const std::array<std::pair<const char*, int64_t PlayerData::*>, 8> levels{{
-        {"health", &PlayerData::health},
-        {"endurance", &PlayerData::endurance},
-        {"power", &PlayerData::power},
-        {"luck", &PlayerData::luck},
-        {"avarice", &PlayerData::avarice},
-        {"awareness", &PlayerData::awareness},
-        {"collector", &PlayerData::collector},
-        {"perception", &PlayerData::perception},
-    }};
-    for (const auto& [name, member] : levels) {
-        const bool crowned = member == &PlayerData::health && data.slime_crown_toggle;
-        clamp_level(reader, name, data.*member, crowned ? kSlimeCrownHealth : 0);
+    if (!value.is_object()) {
+        return;
     }
-}
-
-// Storage is looked up by key, so the key is the name that counts.
-void match_names_to_keys(SaveValueReader& reader, const char* map_name, ItemStorage& storage) {
-    for (auto& [key, item] : storage) {
-        std::string& name = item_name(item);
-        if (name != key) {
-            reader.note(std::string(map_name) + "/" + key,
-                        "object_name \"" + name + "\" replaced by its key");
-            name = key;
+    auto& entries = value.get_ref<Json::object_t&>();
+    if (entries.size() > 1) {
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(entries.size());
+        std::vector<bool> repeated;
+        repeated.reserve(entries.size());
+        bool any = false;
+        for (const auto& [key, child] : entries) {
+            repeated.push_back(!seen.insert(key).second);
+            if (repeated.back()) {
+                any = true;
+                reader.note(path.empty() ? key : path + "/" + key,
+                            "given more than once; the first value kept");
+            }
+        }
+        if (any) {
+            Json::object_t kept;
+            kept.reserve(seen.size());
+            std::size_t index = 0;
+            for (auto& entry : entries) {
+                if (!repeated[index++]) {
+                    kept.emplace_back(entry.first, std::move(entry.second));
+                }
+            }
+            entries = std::move(kept);
         }
     }
-}
-
-void keep_only_potions(SaveValueReader& reader, ItemStorage& backpack) {
-    for (auto it = backpack.begin(); it != backpack.end();) {
-        if (std::holds_alternative<Potion>(it->second)) {
-            ++it;
-        } else {
-            reader.note("backpack/" + it->first, "not a potion; dropped");
-            it = backpack.erase(it);
+    for (auto& [key, child] : entries) {
+        if (child.is_structured()) {
+            drop_repeated_keys(reader, child, path.empty() ? key : path + "/" + key);
         }
     }
-}
-
-// Timestamps are decimal text; anything else would read as the year 1970 and pay a lifetime of
-// time away, or end an expedition at once. Empty text is the record's own "never".
-bool is_decimal_number(const std::string& text) {
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    return end != text.c_str() && *end == '\0' && std::isfinite(value);
-}
-
-void keep_timestamps_numeric(SaveValueReader& reader, PlayerData& data) {
-    const PlayerData fresh;
-    const std::pair<const char*, std::string PlayerData::*> stamps[] = {
-        {"last_seen", &PlayerData::last_seen},
-        {"start_timestamp", &PlayerData::start_timestamp},
-        {"actual_start_timestamp", &PlayerData::actual_start_timestamp}};
-    for (const auto& [name, field] : stamps) {
-        std::string& text = data.*field;
-        if (!text.empty() && !is_decimal_number(text)) {
-            reader.note(name, "\"" + text + "\" is not a time; default kept");
-            text = fresh.*field;
-        }
-    }
-}
-
-void repair(SaveValueReader& reader, PlayerData& data) {
-    clamp_levels(reader, data);
-    keep_timestamps_numeric(reader, data);
-    match_names_to_keys(reader, "inventory", data.inventory);
-    match_names_to_keys(reader, "backpack", data.backpack);
-    match_names_to_keys(reader, "key_items", data.key_items);
-    keep_only_potions(reader, data.backpack);
 }
 
 bool is_blank(std::string_view text) {
@@ -124,6 +88,7 @@ DecodeResult decode_document(std::string_view text) {
     }
 
     SaveValueReader reader;
+    drop_repeated_keys(reader, document, "");
     int64_t version = kSaveFormatVersion;
     reader.read_field(document, "format_version", version, "");
     // Reading only the fields this version knows and saving them back would lose the rest.
@@ -146,9 +111,9 @@ DecodeResult decode_document(std::string_view text) {
         result.error = "save data holds none of the record's fields; it is not a player record";
         return result;
     }
-    repair(reader, data);
+    repair_record(reader, data);
     result.player_data = std::move(data);
-    result.repairs = std::move(reader.repairs);
+    result.repairs = reader.repair_lines();
     return result;
 }
 

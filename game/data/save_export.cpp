@@ -200,6 +200,15 @@ std::string export_file_name(CalendarDay day) {
     return day.valid() ? "export-" + day_text(day) + ".txt" : std::string();
 }
 
+bool is_export_file_name(std::string_view name) {
+    constexpr std::string_view kStart = "export-";
+    constexpr std::string_view kEnd = ".txt";
+    return name.size() > kStart.size() + kEnd.size() && name.starts_with(kStart) &&
+           name.ends_with(kEnd) &&
+           parse_day_text(name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size()))
+               .has_value();
+}
+
 ImportResult decode_export_text(std::string_view text) {
     try {
         return decode(text);

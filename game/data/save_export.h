@@ -12,7 +12,7 @@
 namespace gleam {
 
 // A whole record as one line of text that survives a clipboard, a chat message or an e-mail:
-// "GLEAMORE-SAVE-v1:" (the game and the format version), the base64 of the save file's JSON,
+// "GLEAMORE-SAVE-v2:" (the game and the format version), the base64 of the save file's JSON,
 // ":" and the CRC-32 of that JSON in eight hexadecimal digits.
 inline constexpr std::string_view kExportPrefix = "GLEAMORE-SAVE-v";
 
@@ -20,6 +20,8 @@ std::string encode_export_text(const PlayerData& record);
 
 // "export-2026-12-30.txt" in the save folder, or empty for a day that is not valid.
 std::string export_file_name(CalendarDay day);
+// Whether `name` is exactly such a name.
+bool is_export_file_name(std::string_view name);
 
 enum class ImportRefusal {
     none,

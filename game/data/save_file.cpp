@@ -41,20 +41,33 @@ bool verify_save_directory(const fs::path& folder) {
     return fs::is_directory(folder, error);
 }
 
-size_t remove_stale_temporaries(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = temporary_prefix(target);
+size_t remove_stale_temporaries(const fs::path& folder,
+                                const std::function<bool(std::string_view)>& is_written_here) {
+    // The temporary name's unique characters follow ".<name>.".
+    constexpr std::size_t kUniqueLength = kTemporarySuffixLength;
     std::error_code error;
     size_t removed = 0;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + kTemporarySuffixLength &&
-            name.compare(0, prefix.size(), prefix) == 0 && entry.is_regular_file(error) &&
+        const std::string name = entry.path().filename().string();
+        if (name.size() < 2 + kUniqueLength + 1 || name.front() != '.' ||
+            name[name.size() - kUniqueLength - 1] != '.') {
+            continue;
+        }
+        const std::string_view target =
+            std::string_view(name).substr(1, name.size() - kUniqueLength - 2);
+        if (is_written_here(target) && entry.is_regular_file(error) &&
             fs::remove(entry.path(), error)) {
             ++removed;
         }
     }
     return removed;
+}
+
+size_t remove_stale_temporaries(const fs::path& target) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    return remove_stale_temporaries(folder,
+                                    [&name](std::string_view written) { return written == name; });
 }
 
 WriteResult write_file_atomically(const fs::path& target, std::string_view contents) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ WriteResult write_file_atomically(const std::filesystem::path& target, std::stri
 // middle of one. Only one game runs at a time, so at start-up every such file is stale. Returns
 // how many were removed.
 size_t remove_stale_temporaries(const std::filesystem::path& target);
+// The same for every file in `folder` whose name `is_written_here` accepts: the folders where
+// the game writes files named by the day.
+size_t remove_stale_temporaries(const std::filesystem::path& folder,
+                                const std::function<bool(std::string_view)>& is_written_here);
 
 enum class LoadStatus { Missing, Loaded, Unusable };
 

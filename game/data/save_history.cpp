@@ -68,13 +68,8 @@ std::string history_file_name(CalendarDay day) {
     return std::string(kPrefix) + day_text(day) + std::string(kExtension);
 }
 
-std::optional<CalendarDay> parse_history_file_name(std::string_view name) {
-    if (name.size() != kPrefix.size() + kDayTextLength + kExtension.size() ||
-        !name.starts_with(kPrefix) || !name.ends_with(kExtension)) {
-        return std::nullopt;
-    }
-    std::string_view text = name.substr(kPrefix.size(), kDayTextLength);
-    if (text[4] != '-' || text[7] != '-') {
+std::optional<CalendarDay> parse_day_text(std::string_view text) {
+    if (text.size() != kDayTextLength || text[4] != '-' || text[7] != '-') {
         return std::nullopt;
     }
     const std::optional<int> year = digits(text.substr(0, 4));
@@ -85,6 +80,14 @@ std::optional<CalendarDay> parse_history_file_name(std::string_view name) {
     }
     CalendarDay parsed{*year, *month, *day};
     return parsed.valid() ? std::optional<CalendarDay>(parsed) : std::nullopt;
+}
+
+std::optional<CalendarDay> parse_history_file_name(std::string_view name) {
+    if (name.size() != kPrefix.size() + kDayTextLength + kExtension.size() ||
+        !name.starts_with(kPrefix) || !name.ends_with(kExtension)) {
+        return std::nullopt;
+    }
+    return parse_day_text(name.substr(kPrefix.size(), kDayTextLength));
 }
 
 std::vector<HistoryEntry> list_history(const fs::path& folder) {
@@ -125,20 +128,22 @@ std::vector<HistoryEntry> entries_to_prune(const std::vector<HistoryEntry>& newe
 SaveHistory::SaveHistory(fs::path folder, std::ostream& console)
     : folder_(std::move(folder)), console_(console) {}
 
-bool SaveHistory::write(std::string_view text, CalendarDay today) {
+WriteResult SaveHistory::write(std::string_view text, CalendarDay today) {
     const std::string name = history_file_name(today);
     if (name.empty()) {
         console_ << "History not kept: " << day_text(today) << " is not a day" << std::endl;
-        return false;
+        return {false, day_text(today) + " is not a day"};
     }
     verify_save_directory(folder_);
     const WriteResult result = write_file_atomically(folder_ / name, text);
     if (!result.ok) {
         console_ << "History not kept: " << result.error << std::endl;
-        return false;
+        // The error names the path first and the system's reason last.
+        const std::size_t colon = result.error.rfind(": ");
+        return {false, colon == std::string::npos ? result.error : result.error.substr(colon + 2)};
     }
     prune(today);
-    return true;
+    return {true, ""};
 }
 
 bool SaveHistory::keep_first_save_of_day(std::string_view text, CalendarDay today) {
@@ -147,10 +152,10 @@ bool SaveHistory::keep_first_save_of_day(std::string_view text, CalendarDay toda
     if (!name.empty() && fs::exists(folder_ / name, error)) {
         return true;
     }
-    return write(text, today);
+    return write(text, today).ok;
 }
 
-bool SaveHistory::keep(std::string_view text, CalendarDay today) {
+WriteResult SaveHistory::keep(std::string_view text, CalendarDay today) {
     return write(text, today);
 }
 
@@ -163,6 +168,10 @@ void SaveHistory::prune(CalendarDay today) {
                      << error.message() << std::endl;
         }
     }
+}
+
+std::string history_failure_message(const std::string& reason) {
+    return "Could not keep the current game: " + reason + ". Nothing was changed.";
 }
 
 RecordFigures record_figures(const PlayerData& record) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/player_data.h"
+#include "game/data/save_file.h"
 
 namespace gleam {
 
@@ -31,6 +32,8 @@ struct CalendarDay {
 
 // "2026-12-30".
 std::string day_text(CalendarDay day);
+// The day of exactly such a text; nothing for any other text.
+std::optional<CalendarDay> parse_day_text(std::string_view text);
 // "PlayerData-2026-12-30.json", or empty for a day that is not valid.
 std::string history_file_name(CalendarDay day);
 // The day named by exactly such a file name; nothing for any other name.
@@ -57,9 +60,10 @@ class SaveHistory {
     // The day's first save leaves its text as the day's copy, and days beyond the kept ones are
     // removed. Later saves of the day change nothing here.
     bool keep_first_save_of_day(std::string_view text, CalendarDay today);
-    // `text` becomes the day's copy whatever was there: the record that a restore or an import
-    // is about to replace, so that it can be brought back.
-    bool keep(std::string_view text, CalendarDay today);
+    // `text` becomes the day's copy whatever was there: the record that a restore, an import or
+    // a deletion is about to replace, so that it can be brought back. On failure `error` says
+    // why in the system's words ("Not a directory"), short enough to show the player.
+    WriteResult keep(std::string_view text, CalendarDay today);
 
     std::vector<HistoryEntry> entries() const { return list_history(folder_); }
     const std::filesystem::path& folder() const { return folder_; }
@@ -68,9 +72,12 @@ class SaveHistory {
     std::filesystem::path folder_;
     std::ostream& console_;
 
-    bool write(std::string_view text, CalendarDay today);
+    WriteResult write(std::string_view text, CalendarDay today);
     void prune(CalendarDay today);
 };
+
+// What the player reads when the game they are about to replace could not be kept first.
+std::string history_failure_message(const std::string& reason);
 
 // The figures a player recognises a record by.
 struct RecordFigures {

@@ -1,5 +1,6 @@
 #include "game/data/save_value_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,7 +63,34 @@ std::optional<ItemRecord> blank_record_for(const Json& object) {
 }  // namespace
 
 void SaveValueReader::note(const std::string& path, const std::string& what) {
-    repairs.push_back(path + ": " + what);
+    const std::string field = path.substr(0, path.find('/'));
+    // Repairs of one field arrive together, so the latest field is nearly always the one.
+    auto it = std::find_if(fields_.rbegin(), fields_.rend(),
+                           [&](const FieldRepairs& f) { return f.field == field; });
+    if (it == fields_.rend()) {
+        fields_.push_back({field, path + ": " + what, path, 1, 1});
+        return;
+    }
+    ++it->repairs;
+    if (it->last_path != path) {
+        it->last_path = path;
+        ++it->entries;
+    }
+}
+
+std::vector<std::string> SaveValueReader::repair_lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(fields_.size());
+    for (const FieldRepairs& f : fields_) {
+        if (f.repairs == 1) {
+            lines.push_back(f.first);
+        } else {
+            lines.push_back(f.field + ": " + std::to_string(f.entries) +
+                            (f.entries == 1 ? " entry" : " entries") + " repaired (" +
+                            std::to_string(f.repairs) + " repairs; the first, " + f.first + ")");
+        }
+    }
+    return lines;
 }
 
 bool SaveValueReader::read(const Json& value, int64_t& out, const std::string&) {

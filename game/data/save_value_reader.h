@@ -9,15 +9,18 @@
 namespace gleam {
 
 // Reads the values of a save document into record fields, forgiving what it can: a value it
-// cannot use leaves the field as it was, and every such decision is noted in `repairs`.
-// Container reads keep the entries they can use and drop the rest.
+// cannot use leaves the field as it was, and every such decision is noted. Container reads keep
+// the entries they can use and drop the rest.
 class SaveValueReader {
   public:
     using Json = nlohmann::ordered_json;
 
-    std::vector<std::string> repairs;
-
+    // `path` is "field" or "field/entry/...": the notes are told per saved field.
     void note(const std::string& path, const std::string& what);
+    // One line per field that needed repairs, in the order first noted: the repair itself when
+    // there was one, else how many entries of the field were repaired and the first of them. A
+    // log with tens of thousands of bad entries stays one line, and costs no memory per entry.
+    std::vector<std::string> repair_lines() const;
 
     // Overwrites `field` with `object[name]` when present and usable.
     template <class T>
@@ -56,6 +59,15 @@ class SaveValueReader {
     bool read(const Json& value, AchievementReward& out, const std::string& path);
 
   private:
+    struct FieldRepairs {
+        std::string field;
+        std::string first;      // "path: what" of the first repair
+        std::string last_path;  // consecutive repairs of one entry count it once
+        std::size_t entries = 0;
+        std::size_t repairs = 0;
+    };
+    std::vector<FieldRepairs> fields_;
+
     template <class Record>
     bool read_fields(const Json& value, Record& record, const std::string& path);
 

@@ -10,7 +10,7 @@ namespace gleam::expedition_layout {
 inline constexpr Rect2 kStatusBar{{0.0, 0.0}, {1080.0, 160.0}};
 inline constexpr Rect2 kHeadline{{0.0, 168.0}, {1080.0, 80.0}};
 inline constexpr Rect2 kAttributes{{20.0, 252.0}, {1040.0, 334.0}};
-inline constexpr Rect2 kTimer{{0.0, 592.0}, {1080.0, 96.0}};
+inline constexpr Rect2 kTimer{{30.0, 592.0}, {1020.0, 96.0}};
 inline constexpr Rect2 kLog{{20.0, 692.0}, {1040.0, 540.0}};
 inline constexpr Rect2 kDetails{{20.0, 1240.0}, {1040.0, 290.0}};
 inline constexpr Rect2 kResults{{20.0, 1538.0}, {1040.0, 218.0}};
@@ -24,16 +24,16 @@ inline constexpr Rect2 kArtifactMap{{60.0, 560.0}, {960.0, 800.0}};
 inline constexpr Vec2 kMapSheetAt{60.0, 90.0};
 inline constexpr Vec2 kMapSheetSize{840.0, 578.0};
 inline constexpr Vec2 kArtifactSize{96.0, 96.0};
-// The trail's ten spots on the parchment, one per boss in order.
-inline constexpr std::array<Vec2, 10> kArtifactSpots = {{{40.0, 300.0},
-                                                         {130.0, 180.0},
-                                                         {230.0, 310.0},
-                                                         {320.0, 170.0},
-                                                         {410.0, 330.0},
-                                                         {500.0, 190.0},
-                                                         {590.0, 340.0},
-                                                         {670.0, 150.0},
-                                                         {720.0, 400.0},
-                                                         {380.0, 440.0}}};
+// The trail's spots on the parchment, one per boss in order: the map pictures the artifacts of
+// the nine bosses, and the tenth key item is no artifact of it.
+inline constexpr std::array<Vec2, 9> kArtifactSpots = {{{40.0, 300.0},
+                                                        {130.0, 180.0},
+                                                        {230.0, 310.0},
+                                                        {320.0, 170.0},
+                                                        {410.0, 330.0},
+                                                        {500.0, 190.0},
+                                                        {590.0, 340.0},
+                                                        {670.0, 150.0},
+                                                        {720.0, 400.0}}};
 
 }  // namespace gleam::expedition_layout

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+
+#include "game/data/item_catalogue_names.h"
 
 namespace gleam {
 
@@ -46,25 +49,8 @@ int64_t clamped(int64_t value, int64_t low, int64_t high) {
 
 // The storage entry of a catalogue key, with the catalogue's name and kind.
 ItemRecord catalogue_item(const std::string& key, int64_t quantity) {
-    if (const auto it = Potion::potions_data().find(key); it != Potion::potions_data().end()) {
-        const PotionEntry& entry = it->second;
-        return Potion{entry.name, entry.effect_power, quantity, entry.type};
-    }
-    if (const auto it = PotionIngredient::ingredient_data().find(key);
-        it != PotionIngredient::ingredient_data().end()) {
-        return PotionIngredient{it->second.name, quantity, it->second.type};
-    }
-    if (const auto it = BuildingMaterial::material_data().find(key);
-        it != BuildingMaterial::material_data().end()) {
-        return BuildingMaterial{it->second.name, quantity, it->second.type};
-    }
-    if (const auto it = Gleamore::gleamore_data().find(key);
-        it != Gleamore::gleamore_data().end()) {
-        const GleamoreEntry& entry = it->second;
-        return Gleamore{entry.name, entry.size, quantity, entry.type};
-    }
-    if (const auto it = KeyItem::key_item_data().find(key); it != KeyItem::key_item_data().end()) {
-        return KeyItem{it->second.name, quantity, it->second.type};
+    if (std::optional<ItemRecord> record = catalogue_record(key, quantity)) {
+        return *record;
     }
     throw std::logic_error("no catalogue holds '" + key + "'");
 }
@@ -78,15 +64,17 @@ void add_found(ItemStorage& found, const std::string& key, int64_t quantity) {
     }
 }
 
-// An experience or insight reward: 11 draws between a low and a high
-// share of `top`, the smallest few dropped, one of the rest picked.
-int64_t reward_draw(ExpeditionRandom& random, double top, double bonus, int64_t level) {
+// An experience or insight reward spans a low and a high share of `top`.
+ExpeditionManager::RewardRange reward_range(double top, double bonus) {
+    return {static_cast<int64_t>(top * (0.5 + bonus)), static_cast<int64_t>(top * (1.0 + bonus))};
+}
+
+// 11 draws over the span, the smallest few dropped, one of the rest picked.
+int64_t reward_draw(ExpeditionRandom& random, ExpeditionManager::RewardRange range, int64_t level) {
     constexpr int64_t kDraws = 11;
-    const auto low = static_cast<int64_t>(top * (0.5 + bonus));
-    const auto high = static_cast<int64_t>(top * (1.0 + bonus));
     const int64_t dropped = level < 45 ? level / 6 : 6;
     const int64_t pick = random.whole(dropped, kDraws - 1);
-    return random.kth_smallest(kDraws, pick, low, high);
+    return random.kth_smallest(kDraws, pick, range.low, range.high);
 }
 
 enum class Code { nothing, gold, item, monster, boss };
@@ -159,8 +147,9 @@ Resolved ExpeditionRun::battle(int64_t monster, bool boss) {
                 }
             }
         }
+        // The battle log was cleared at the start and its numbers only grow.
         result.battle_entry = next_battle_++;
-        PlayerData::add_to_log_array(result.battle_entry, entry, record_.battle_log);
+        record_.battle_log.append_new(result.battle_entry, std::move(entry));
     }
     if (result.won) {
         record_.monsters_defeated += 1;
@@ -265,7 +254,7 @@ void ExpeditionRun::account() {
         BattleLog kept_battles;
         for (auto& [number, lines] : record_.battle_log) {
             if (number <= last_entry) {
-                kept_battles.insert_or_assign(number, std::move(lines));
+                kept_battles.append_new(number, std::move(lines));
             }
         }
         record_.battle_log = std::move(kept_battles);
@@ -278,7 +267,10 @@ void ExpeditionRun::account() {
 void ExpeditionRun::store() {
     const std::string number = std::to_string(in_.expedition_number) +
                                ExpeditionManager::number_suffix(in_.expedition_number);
+    // Cleared, then filled minute by minute: every key is new, and a search per minute would
+    // make a long expedition quadratic.
     record_.expedition_log.clear();
+    record_.expedition_log.reserve(events_.size());
     record_.expedition_count_string = {"The " + number + " Expedition has begun!",
                                        "The " + number + " Expedition ended!"};
     int64_t minute = 0;
@@ -286,25 +278,22 @@ void ExpeditionRun::store() {
         ++minute;
         switch (event.code) {
             case Code::nothing:
-                PlayerData::add_to_log_string(minute, std::string(kNothingToReport),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(minute, std::string(kNothingToReport));
                 break;
             case Code::gold:
-                PlayerData::add_to_log_string(minute,
-                                              std::to_string(event.gold) + std::string(kGoldFound),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(
+                    minute, std::to_string(event.gold) + std::string(kGoldFound));
                 break;
             case Code::item:
-                PlayerData::add_to_log_array(minute, event.finds, record_.expedition_log);
+                record_.expedition_log.append_new(minute, event.finds);
                 break;
             case Code::monster:
-                PlayerData::add_to_log_string(minute,
-                                              std::string(event.won ? kMonsterWon : kMonsterLost),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(
+                    minute, std::string(event.won ? kMonsterWon : kMonsterLost));
                 break;
             case Code::boss:
-                PlayerData::add_to_log_string(minute, std::string(event.won ? kBossWon : kBossLost),
-                                              record_.expedition_log);
+                record_.expedition_log.append_new(minute,
+                                                  std::string(event.won ? kBossWon : kBossLost));
                 break;
         }
     }
@@ -479,6 +468,17 @@ int64_t ExpeditionManager::monster_blood_earned(int64_t luck) {
 }
 
 int64_t ExpeditionManager::draw_experience(int64_t gates_opened, int64_t awareness) {
+    return reward_draw(random_, experience_range(gates_opened, awareness),
+                       clamped(awareness, 1, kMaxLevel));
+}
+
+int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception) {
+    return reward_draw(random_, insight_range(gates_opened, perception),
+                       clamped(perception, 1, kMaxLevel));
+}
+
+ExpeditionManager::RewardRange ExpeditionManager::experience_range(int64_t gates_opened,
+                                                                   int64_t awareness) {
     awareness = clamped(awareness, 1, kMaxLevel);
     const int64_t gates = std::max<int64_t>(gates_opened, 1);
     const int64_t step = 4 - awareness / 15;
@@ -487,16 +487,17 @@ int64_t ExpeditionManager::draw_experience(int64_t gates_opened, int64_t awarene
     const double top =
         (base + static_cast<double>(gates)) * std::pow(static_cast<double>(awareness), exponent);
     const double bonus = static_cast<double>(awareness) / 60.0 * 0.3;
-    return reward_draw(random_, top, bonus, awareness);
+    return reward_range(top, bonus);
 }
 
-int64_t ExpeditionManager::draw_insight(int64_t gates_opened, int64_t perception) {
+ExpeditionManager::RewardRange ExpeditionManager::insight_range(int64_t gates_opened,
+                                                                int64_t perception) {
     perception = clamped(perception, 1, kMaxLevel);
     const int64_t gates = std::max<int64_t>(gates_opened, 1);
     const double top =
         (20.0 + static_cast<double>(gates)) * std::pow(static_cast<double>(perception), 1.3);
     const double bonus = static_cast<double>(perception) / 60.0 * 0.25;
-    return reward_draw(random_, top, bonus, perception);
+    return reward_range(top, bonus);
 }
 
 std::string ExpeditionManager::number_suffix(int64_t number) {

@@ -15,7 +15,7 @@ enum class PlannedKind { no_event, find_gold, find_item, monster_encounter };
 // The record's values that decide an expedition, held to the ranges the rules are made for. A
 // save file or a pile of potions can hold anything; a value in range is taken as it is.
 struct ExpeditionInputs {
-    static constexpr int64_t kMaxMinutes = 10'000;    // about a week; the log is kept in full
+    static constexpr int64_t kMaxMinutes = PlayerData::max_expedition_minutes;
     static constexpr int64_t kMaxAttribute = 10'000;  // far above what levels and potions reach
 
     int64_t health = 1;             // H: 0 or more
@@ -71,6 +71,13 @@ class ExpeditionManager {
     // Experience and insight for the whole length, before the share of a defeat.
     int64_t draw_experience(int64_t gates_opened, int64_t awareness);
     int64_t draw_insight(int64_t gates_opened, int64_t perception);
+    // The spans those two are drawn from, both ends included.
+    struct RewardRange {
+        int64_t low = 0;
+        int64_t high = 0;
+    };
+    static RewardRange experience_range(int64_t gates_opened, int64_t awareness);
+    static RewardRange insight_range(int64_t gates_opened, int64_t perception);
 
     // "st", "nd", "rd" or "th", as English writes 1st, 12th, 22nd and 113th.
     static std::string number_suffix(int64_t number);

@@ -112,8 +112,12 @@ std::string ExpeditionMenu::today() const {
 void ExpeditionMenu::build_status_bar() {
     Panel* bar = dressed_panel(*this, "StatusPanel", layout::kStatusBar);
     auto* title = bar->make_child<Label>("TitleLabel", "Expedition");
-    title->set_rect({{0.0, 0.0}, layout::kStatusBar.size});
+    // Centred between the two buttons on the left and as much room on the right.
+    constexpr double kButtonsRoom = 320.0;
+    title->set_rect({{kButtonsRoom, 0.0},
+                     {layout::kStatusBar.size.x - 2.0 * kButtonsRoom, layout::kStatusBar.size.y}});
     title->set_font_size(80);
+    title->set_shrink_to_fit(true);
     title->set_bold(true);
     title->set_color(pal::GOLD_LIGHT);
     title->set_align(HAlign::Center);
@@ -169,6 +173,8 @@ void ExpeditionMenu::build_attributes() {
     timer_label_->set_color(pal::GOLD_LIGHT);
     timer_label_->set_shadow(true);
     timer_label_->set_align(HAlign::Center);
+    // The flavour lines before the first tick are longer than a countdown.
+    timer_label_->set_shrink_to_fit(true);
 }
 
 void ExpeditionMenu::build_lists() {
@@ -193,6 +199,7 @@ void ExpeditionMenu::build_results() {
         label->set_rect({{20.0 + cell * i, 8.0}, {cell, layout::kResults.size.y - 16.0}});
         label->set_font_size(42);
         label->set_color(pal::WHITE);
+        label->set_shrink_to_fit(true);
         label->set_mouse_filter(MouseFilter::Ignore);
     }
     enable_debug_button_ = results->make_child<TextureButton>("EnableDebugButton");
@@ -265,7 +272,10 @@ void ExpeditionMenu::build_help_panel() {
     panel->style().border = pal::GOLD_DARK;
     Label* title = heading(*panel, "How expeditions work", layout::kHelpPanel.size.x);
     title->set_font_size(52);
-    title->set_rect({{0.0, 40.0}, {layout::kHelpPanel.size.x, 80.0}});
+    // Clear of the close button in the corner, and as far from the other side.
+    constexpr double kCloseRoom = 160.0;
+    title->set_rect({{kCloseRoom, 40.0}, {layout::kHelpPanel.size.x - 2.0 * kCloseRoom, 80.0}});
+    title->set_shrink_to_fit(true);
     auto* text = panel->make_child<Label>("InstructionsLabel");
     text->set_rect(
         {{48.0, 170.0}, {layout::kHelpPanel.size.x - 96.0, layout::kHelpPanel.size.y - 200.0}});
@@ -300,13 +310,11 @@ void ExpeditionMenu::build_artifact_map() {
             "Artifact" + std::to_string(i), world().image("KEY_ITEM_ICON_" + std::to_string(i)));
         artifact->set_rect({spot, layout::kArtifactSize});
         artifact->set_visible(owned[static_cast<size_t>(i)]);
-        if (i < 9) {
-            auto* hint =
-                node->make_child<TextureRect>("KeyItemSepia" + std::to_string(i + 1),
-                                              world().image("KEY_ITEM_SEPIA_" + std::to_string(i)));
-            hint->set_rect({spot, layout::kArtifactSize});
-            hint->hide();
-        }
+        auto* hint =
+            node->make_child<TextureRect>("KeyItemSepia" + std::to_string(i + 1),
+                                          world().image("KEY_ITEM_SEPIA_" + std::to_string(i)));
+        hint->set_rect({spot, layout::kArtifactSize});
+        hint->hide();
     }
     node->hide();
 }

@@ -129,7 +129,7 @@ void clean_battle_log(BattleLog& battle_log) {
     BattleLog kept;
     int64_t number = 0;
     for (const auto& [key, lines] : battle_log) {
-        kept.insert_or_assign(++number, lines);
+        kept.append_new(++number, lines);
         if (!lines.empty() && lines.front() == kDefeatHeading) {
             break;
         }

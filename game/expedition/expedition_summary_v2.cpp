@@ -1,7 +1,6 @@
 #include "game/expedition/expedition_summary_v2.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/ui/box_container.h"
 #include "engine/ui/label.h"
@@ -30,21 +29,8 @@ std::string icon_line(const char* icon, int size, const std::string& value) {
 
 }  // namespace
 
-std::string summary_number(double amount) {
-    struct Step {
-        double at;
-        const char* suffix;
-    };
-    constexpr Step kSteps[] = {{1e15, "Q"}, {1e12, "T"}, {1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
-    char text[64];
-    for (const Step& step : kSteps) {
-        if (amount >= step.at) {
-            std::snprintf(text, sizeof text, "%.1f%s", amount / step.at, step.suffix);
-            return text;
-        }
-    }
-    std::snprintf(text, sizeof text, "%.1f", amount);
-    return text;
+std::string summary_number(double amount, NumberNotation notation) {
+    return numberize(amount, notation, 1);
 }
 
 ExpeditionSummaryV2::ExpeditionSummaryV2() : Panel("ExpeditionSummaryV2") {
@@ -56,7 +42,7 @@ ExpeditionSummaryV2::ExpeditionSummaryV2() : Panel("ExpeditionSummaryV2") {
 }
 
 void ExpeditionSummaryV2::setup(MasterNode* parent) {
-    master = &parent->player_data;
+    record = &parent->player_data;
     summary_data = parent->player_data.previous_expedition_summary.value_or(ExpeditionSummary{});
 }
 
@@ -146,7 +132,7 @@ void ExpeditionSummaryV2::update_panel() {
         ->set_text(icon_line("POWER_ICON", kIconSize, n(summary_data.expedition_power)));
     rich("LuckLabel")->set_text(icon_line("LUCK_ICON", kIconSize, n(summary_data.expedition_luck)));
 
-    const std::string gates = n(master ? master->latest_gate_opened : 0);
+    const std::string gates = n(record ? record->latest_gate_opened : 0);
     plain("KeyItemLabel")->set_text(" : " + gates);
     rich("GateLabel")->set_text(icon_line("KEY_ITEMS_ICON", kIconSize, gates));
 
@@ -167,7 +153,8 @@ void ExpeditionSummaryV2::update_panel() {
          summary_data.gained_insight},
     };
     for (const Currency& c : currencies) {
-        const std::string amount = summary_number(static_cast<double>(c.amount));
+        const std::string amount =
+            summary_number(static_cast<double>(c.amount), number_notation_of(*record));
         plain(c.plain)->set_text(" : " + amount);
         rich(c.rich)->set_text(icon_line(c.icon, kCurrencyIconSize, amount));
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/panel.h"
+#include "game/core/numberize.h"
 #include "game/data/expedition_records.h"
 
 namespace gleam {
@@ -24,7 +25,8 @@ class ExpeditionSummaryV2 : public Panel {
     void exit_button();
 
     ExpeditionSummary summary_data;
-    const PlayerData* master = nullptr;
+    // The record whose gates the summary shows; set by setup().
+    const PlayerData* record = nullptr;
 
   protected:
     void _ready() override;
@@ -35,7 +37,8 @@ class ExpeditionSummaryV2 : public Panel {
     Label* add_plain(const std::string& name, Rect2 rect, int font_size);
 };
 
-// The summary's own abbreviation: one decimal, with K, M, B, T or Q from a thousand on.
-std::string summary_number(double amount);
+// The summary's own abbreviation: one decimal, with K, M, B, T or Q from a thousand on (or the
+// player's other notation).
+std::string summary_number(double amount, NumberNotation notation = NumberNotation::suffixes);
 
 }  // namespace gleam

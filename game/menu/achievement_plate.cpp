@@ -33,24 +33,32 @@ AchievementPlate::AchievementPlate(const std::string& key, const AchievementEntr
     set_mouse_filter(MouseFilter::Pass);
 
     icon_ = make_child<TextureRect>("TrophyIcon");
-    icon_->set_rect({{26.0, 50.0}, {96.0, 96.0}});
+    icon_->set_rect({{26.0, (kAchievementPlateSize.y - 96.0) / 2.0}, {96.0, 96.0}});
     icon_->set_mouse_filter(MouseFilter::Ignore);
 
     const Color title_color = achieved_ ? pal::GOLD_LIGHT : pal::STONE_LIGHT;
     const Color text_color = achieved_ ? pal::WHITE : pal::METAL;
-    Label* title = add_text(*this, "TitleLabel", achievement_title(key),
-                            {{kTextLeft, 14.0}, {560.0, 48.0}}, 36, title_color);
+    // The date (MM/DD/YYYY) takes the title row's right end; the title the rest, and a long
+    // one is set smaller rather than run into the date.
+    constexpr double kDateWidth = 170.0;
+    constexpr double kGap = 16.0;
+    Label* title =
+        add_text(*this, "TitleLabel", achievement_title(key),
+                 {{kTextLeft, 14.0}, {kTextWidth - kDateWidth - kGap, 48.0}}, 36, title_color);
     title->set_bold(true);
-    add_text(*this, "DateLabel", entry.date_unlocked, {{710.0, 14.0}, {260.0, 48.0}}, 28,
-             text_color)
+    title->set_shrink_to_fit(true);
+    add_text(*this, "DateLabel", entry.date_unlocked,
+             {{kTextLeft + kTextWidth - kDateWidth, 14.0}, {kDateWidth, 48.0}}, 28, text_color)
         ->set_align(HAlign::Right);
     Label* description = add_text(*this, "DescriptionLabel", entry.description,
-                                  {{kTextLeft, 66.0}, {kTextWidth, 92.0}}, 25, text_color);
+                                  {{kTextLeft, 66.0}, {kTextWidth, 124.0}}, 32, text_color);
     description->set_autowrap(true);
+    description->set_shrink_to_fit(true);
     description->set_align(HAlign::Left, VAlign::Top);
-    add_text(*this, "RewardLabel", "Reward: " + reward_text(entry.reward),
-             {{kTextLeft, 156.0}, {kTextWidth, 34.0}}, 26,
-             achieved_ ? pal::GOLD : pal::STONE_LIGHT);
+    Label* reward = add_text(*this, "RewardLabel", "Reward: " + reward_text(entry.reward),
+                             {{kTextLeft, 194.0}, {kTextWidth, 36.0}}, 28,
+                             achieved_ ? pal::GOLD : pal::STONE_LIGHT);
+    reward->set_shrink_to_fit(true);
 }
 
 void AchievementPlate::_enter_tree() {

@@ -46,9 +46,9 @@ constexpr std::string_view kPage2 =
     "Buy levels of your attributes and traits with experience " ICON("CURRENCY_XP_ICON") ".\n"
     "Every third level closes a gate " ICON("LOCK_ICON") ": open it with insight " ICON(
         "CURRENCY_INSIGHT_ICON") " before you can level up again.\n\n"
-    "Tap a potion " ICON("HEALTH_POTION_ICON") " in your inventory to pack it into the backpack "
-    "beside it; tap it there to unpack it. [i]Packed potions are drunk on your next "
-    "expedition.[/i][/center]";
+    "Tap a potion " ICON("HEALTH_POTION_ICON") " in your inventory " ICON(
+        "INVENTORY_ICON") " to pack it into the backpack " ICON("BACKPACK_ICON") " beside it; "
+    "tap it there to unpack it. [i]Packed potions are drunk on your next expedition.[/i][/center]";
 
 constexpr std::string_view kPage3 =
     "[center][font_size=60]More Buttons[/font_size]\n" BUTTON(

@@ -20,12 +20,14 @@
 #include "game/core/wallet_panel.h"
 #include "game/data/player_data.h"
 #include "game/menu/attributes_and_traits_node.h"
+#include "game/menu/debug_panel.h"
 #include "game/menu/help_node.h"
 #include "game/menu/inventory_node.h"
 #include "game/menu/menu_layout.h"
 #include "game/menu/menu_panel_frame.h"
 #include "game/menu/potion_and_backpack_node.h"
 #include "game/menu/settings_node.h"
+#include "game/menu/stat_info.h"
 #include "game/menu/stat_panel.h"
 #include "game/menu/support_us_node.h"
 
@@ -73,6 +75,8 @@ void MainMenu::_ready() {
     update_menu_texts();
     if (data.first_time_opened) {
         open_panel(*main_button("help"), false);
+    } else {
+        point_at_first_steps();
     }
     utils_of(*this).spawn_transition_screen(false);
     update_game_menu_panel_attributes();
@@ -181,6 +185,7 @@ void MainMenu::build_content_areas() {
             this, [this, stat] { on_experience_price_button_pressed(stat); });
         panel->insight_button()->pressed.connect(
             this, [this, stat] { on_insight_price_button_pressed(stat); });
+        panel->info_button()->pressed.connect(this, [this, stat] { on_stat_info_pressed(stat); });
     }
     potions_ = make_child<PotionAndBackpackNode>();
     potions_->setup(
@@ -311,6 +316,21 @@ void MainMenu::close_panel(const MainButton& entry) {
     if (bool* flag = flag_of(entry.key)) {
         *flag = false;
     }
+    if (entry.key == "help") {
+        point_at_first_steps();
+    }
+}
+
+void MainMenu::point_at_first_steps() {
+    FirstSteps& steps = master_->first_steps;
+    if (steps.camp_due() && !camp_pointed_at_) {
+        camp_pointed_at_ = true;
+        pulse_for_attention(*tap_screen_button_, 0);
+    }
+    if (steps.expedition_due(record())) {
+        steps.expedition_shown = true;
+        pulse_for_attention(*expedition_screen_button_, 3);
+    }
 }
 
 void MainMenu::on_main_button_pressed(std::string_view key) {
@@ -362,10 +382,29 @@ void MainMenu::update_game_menu_panel_traits() {
     attributes_->refresh_traits(record());
 }
 
+void MainMenu::on_stat_info_pressed(Stat stat) {
+    StatPanel* panel = attributes_->panel(stat);
+    sfx_of(*this).play_button_pressed(panel->info_button());
+    if (!stat_info_) {
+        stat_info_ = make_child<StatInfoPanel>();
+    }
+    move_child(stat_info_, child_count() - 1);
+    stat_info_->show_stat(stat, record(), stat_effects);
+}
+
+void MainMenu::refresh_numbers() {
+    attributes_->refresh_all(record());
+    update_wallet_labels();
+}
+
 void MainMenu::refresh_after_purchase() {
     master_->save_game();
     attributes_->refresh_all(record());
     update_wallet_labels();
+    // The debug panel may show beside the stat panels; it shows the levels and the wallet too.
+    for (DebugTab tab : {DebugTab::attributes, DebugTab::traits, DebugTab::wallet}) {
+        debug_->update_labels(tab);
+    }
 }
 
 void MainMenu::on_experience_price_button_pressed(Stat stat) {

@@ -9,6 +9,7 @@
 #include "game/data/stat.h"
 #include "game/menu/main_buttons.h"
 #include "game/menu/secret_rules.h"
+#include "game/menu/stat_info.h"
 
 namespace gleam {
 
@@ -22,6 +23,7 @@ class Panel;
 class PlayerStatsNode;
 class PotionAndBackpackNode;
 class SettingsNode;
+class StatInfoPanel;
 class SecretNode;
 class SupportUsNode;
 class TextureButton;
@@ -44,6 +46,8 @@ class MainMenu : public Screen {
     void expedition_complete_attention() override;
 
     void update_wallet_labels();
+    // Every amount on the screen again, after the player chose another notation.
+    void refresh_numbers();
     // Every main button but the one whose key is `except`; an unknown key leaves all eight.
     void enable_all_buttons(std::string_view except);
     void disable_all_buttons(std::string_view except);
@@ -71,6 +75,8 @@ class MainMenu : public Screen {
     bool is_panel_open(std::string_view key) const;
 
     WalletPanel* wallet = nullptr;
+    // What each stat does, from the rules of the screens that use it; set by the screen list.
+    StatEffects stat_effects;
     bool help_panel_visible = false;
     bool support_us_panel_visible = false;
     bool inventory_panel_visible = false;
@@ -116,6 +122,11 @@ class MainMenu : public Screen {
     Control* panel_of(std::string_view key) const;
     Control* area_of(ContentArea area) const;
     void refresh_after_purchase();
+    void on_stat_info_pressed(Stat stat);
+    StatInfoPanel* stat_info_ = nullptr;
+    // A new player's next step pulses: the Camp until its first visit, then the Expedition once.
+    void point_at_first_steps();
+    bool camp_pointed_at_ = false;
 
     PlayerData& record() const;
     std::string today() const;

@@ -50,10 +50,16 @@ Button* add_button(Control& parent, const std::string& name, const std::string& 
 
 }  // namespace
 
-std::string record_figures_text(const PlayerData& record) {
+std::string record_figures_text(const PlayerData& record, NumberNotation notation) {
     const RecordFigures figures = record_figures(record);
-    return "Levels " + std::to_string(figures.level_total) + ", Gold " + numberize(figures.gold) +
-           ", Expeditions " + std::to_string(figures.expeditions);
+    return "Levels " + std::to_string(figures.level_total) + ", Gold " +
+           numberize(figures.gold, notation) + ", Expeditions " +
+           std::to_string(figures.expeditions);
+}
+
+// The records shown are written in the player's own notation, not in theirs.
+NumberNotation SaveTransferNode::notation() const {
+    return number_notation_of(master_->player_data);
 }
 
 SaveTransferNode::SaveTransferNode() : Control("SaveTransferNode") {
@@ -153,8 +159,9 @@ void SaveTransferNode::open_history() {
         const std::string day = day_text(entry.day);
         const LoadResult loaded = load_player_data_file(entry.file);
         std::string text = day + (entry.day == today ? " (today)" : "") + ":  ";
-        text += loaded.status == LoadStatus::Loaded ? record_figures_text(*loaded.player_data)
-                                                    : "cannot be read";
+        text += loaded.status == LoadStatus::Loaded
+                    ? record_figures_text(*loaded.player_data, notation())
+                    : "cannot be read";
         Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kRowSize}, 30);
         row->set_disabled(loaded.status != LoadStatus::Loaded);
         row->pressed.connect(this, [this, row, file = entry.file, day] {
@@ -204,7 +211,7 @@ void SaveTransferNode::export_save() {
     } else {
         message.append(".");
     }
-    message.append("\n").append(record_figures_text(record));
+    message.append("\n").append(record_figures_text(record, notation()));
     message.append("\n\nOn the other computer, copy the text and choose Import Save.");
     tell(message);
 }
@@ -219,8 +226,8 @@ void SaveTransferNode::import_save() {
 }
 
 void SaveTransferNode::offer(PlayerData record, const std::string& question) {
-    confirm_label_->set_text(question + "\n" + record_figures_text(record) +
-                             "\nNow: " + record_figures_text(master_->player_data) +
+    confirm_label_->set_text(question + "\n" + record_figures_text(record, notation()) +
+                             "\nNow: " + record_figures_text(master_->player_data, notation()) +
                              "\nYour game now is kept as today's copy.\n" + kHoldHint);
     pending_ = std::move(record);
     show_only(confirm_panel_);
@@ -261,7 +268,11 @@ void SaveTransferNode::on_hold_complete() {
     MasterNode* root = master_;
     PlayerData record = std::move(*pending_);
     pending_.reset();
-    root->replace_record(std::move(record));
+    const WriteResult replaced = root->replace_record(std::move(record));
+    if (!replaced.ok) {
+        tell(history_failure_message(replaced.error));
+        return;
+    }
     root->instantiateMainMenu();
     utils_of(*root).spawn_notification("SAVE RESTORED", 0);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/core/numberize.h"
 #include "game/data/player_data.h"
 #include "game/menu/held_wipe.h"
 
@@ -44,6 +45,7 @@ class SaveTransferNode : public Control {
     void _process(double delta) override;
 
   private:
+    NumberNotation notation() const;
     void build_history_panel();
     void build_confirm_panel();
     void build_message_panel();
@@ -74,6 +76,7 @@ class SaveTransferNode : public Control {
 };
 
 // "Levels 21, Gold 4.32K, Expeditions 3".
-std::string record_figures_text(const PlayerData& record);
+std::string record_figures_text(const PlayerData& record,
+                                NumberNotation notation = NumberNotation::suffixes);
 
 }  // namespace gleam

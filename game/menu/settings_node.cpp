@@ -15,6 +15,7 @@
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/data/player_data.h"
+#include "game/data/save_history.h"
 #include "game/menu/achievement_node.h"
 #include "game/menu/main_buttons.h"
 #include "game/menu/main_menu.h"
@@ -38,9 +39,16 @@ constexpr Rect2 kLowerRect{
 
 constexpr double kFaceRowTop = 84.0;
 constexpr double kFaceGap = 52.0;
-constexpr Vec2 kChoiceSize{240.0, 96.0};
-constexpr double kChoiceTop = 340.0;
-constexpr double kSaveRowTop = 462.0;
+constexpr Vec2 kChoiceSize{240.0, 76.0};
+constexpr double kChoiceGap = 18.0;
+constexpr double kChoiceHeadingWidth = 210.0;
+constexpr double kScreenRowTop = 290.0;
+constexpr double kNotationRowTop = 378.0;
+constexpr double kSaveRowTop = 474.0;
+// The example each notation choice shows, written by the notation itself.
+constexpr double kNotationExample = 12'345.0;
+constexpr std::array<NumberNotation, 3> kNotations{
+    NumberNotation::suffixes, NumberNotation::scientific, NumberNotation::engineering};
 constexpr Vec2 kSaveButtonSize{300.0, 80.0};
 
 }  // namespace
@@ -83,15 +91,16 @@ TextureButton* SettingsNode::add_face_button(Panel& panel, std::string name, std
     return button;
 }
 
-TextureButton* SettingsNode::add_screen_choice(Control& group, std::string name,
-                                               std::string caption, double x) {
+TextureButton* SettingsNode::add_choice(Control& group,
+                                        const std::shared_ptr<ButtonGroup>& button_group,
+                                        std::string name, std::string caption, double x) {
     auto* choice = group.make_child<TextureButton>(std::move(name));
     choice->set_ignore_texture_size(true);
     choice->set_rect({{x, 0.0}, kChoiceSize});
-    choice->set_button_group(screen_group_);
+    choice->set_button_group(button_group);
     auto* label = choice->make_child<Label>("ChoiceLabel", std::move(caption));
-    label->set_rect({{0.0, 0.0}, {kChoiceSize.x, kChoiceSize.y - 12.0}});
-    label->set_font_size(34);
+    label->set_rect({{0.0, 0.0}, {kChoiceSize.x, kChoiceSize.y - 10.0}});
+    label->set_font_size(32);
     label->set_bold(true);
     label->set_color(pal::WHITE);
     label->set_align(HAlign::Center);
@@ -118,24 +127,41 @@ void SettingsNode::build_settings_panel() {
     trophy_button_->pressed.connect(this, [this] { _on_trophy_button_pressed(); });
     data_button_->pressed.connect(this, [this] { _on_data_button_pressed(); });
 
-    auto* heading = settings_panel_->make_child<Label>("DefaultScreenLabel", "Open the game on");
-    heading->set_rect({{0.0, kChoiceTop - 56.0}, {width, 52.0}});
-    heading->set_font_size(34);
-    heading->set_color(pal::GOLD_LIGHT);
-    heading->set_align(HAlign::Center);
-    heading->set_mouse_filter(MouseFilter::Ignore);
-
     screen_group_ = std::make_shared<ButtonGroup>();
-    auto* choices = settings_panel_->make_child<Control>("DefaultScreenControl");
-    const double gap = 24.0;
-    const double choices_width = 3.0 * kChoiceSize.x + 2.0 * gap;
-    choices->set_rect(
-        {{(width - choices_width) / 2.0, kChoiceTop}, {choices_width, kChoiceSize.y}});
-    choices->set_mouse_filter(MouseFilter::Ignore);
-    camp_choice_ = add_screen_choice(*choices, "Camp", "Camp", 0.0);
-    main_choice_ = add_screen_choice(*choices, "Main", "Main Menu", kChoiceSize.x + gap);
-    expn_choice_ = add_screen_choice(*choices, "Expn", "Expedition", 2.0 * (kChoiceSize.x + gap));
+    Control* choices = add_choice_row("DefaultScreenControl", "Open on", kScreenRowTop);
+    const double choice_step = kChoiceSize.x + kChoiceGap;
+    camp_choice_ = add_choice(*choices, screen_group_, "Camp", "Camp", 0.0);
+    main_choice_ = add_choice(*choices, screen_group_, "Main", "Main Menu", choice_step);
+    expn_choice_ = add_choice(*choices, screen_group_, "Expn", "Expedition", 2.0 * choice_step);
+    build_notation_row();
     build_save_row(width);
+}
+
+Control* SettingsNode::add_choice_row(const char* control_name, const char* heading, double top) {
+    const double choices_width = 3.0 * kChoiceSize.x + 2.0 * kChoiceGap;
+    const double left = (kLowerRect.size.x - kChoiceHeadingWidth - choices_width) / 2.0;
+    auto* label = settings_panel_->make_child<Label>(std::string(control_name) + "Label", heading);
+    label->set_rect({{left, top}, {kChoiceHeadingWidth - 16.0, kChoiceSize.y}});
+    label->set_font_size(34);
+    label->set_color(pal::GOLD_LIGHT);
+    label->set_align(HAlign::Right, VAlign::Center);
+    label->set_mouse_filter(MouseFilter::Ignore);
+    auto* choices = settings_panel_->make_child<Control>(control_name);
+    choices->set_rect({{left + kChoiceHeadingWidth, top}, {choices_width, kChoiceSize.y}});
+    choices->set_mouse_filter(MouseFilter::Ignore);
+    return choices;
+}
+
+// Each choice shows the same amount in its own notation, which says more than a name would.
+void SettingsNode::build_notation_row() {
+    notation_group_ = std::make_shared<ButtonGroup>();
+    Control* choices = add_choice_row("NumberNotationControl", "Numbers", kNotationRowTop);
+    const char* names[] = {"Suffixes", "Scientific", "Engineering"};
+    for (size_t i = 0; i < kNotations.size(); ++i) {
+        notation_choices_[i] = add_choice(*choices, notation_group_, names[i],
+                                          numberize(kNotationExample, kNotations[i]),
+                                          static_cast<double>(i) * (kChoiceSize.x + kChoiceGap));
+    }
 }
 
 void SettingsNode::build_save_row(double width) {
@@ -227,10 +253,16 @@ void SettingsNode::_ready() {
                               : data.default_screen == 0 ? main_choice_
                                                          : expn_choice_;
     selected->set_pressed_no_signal(true);
+    notation_choices_[static_cast<size_t>(number_notation_of(data))]->set_pressed_no_signal(true);
+    for (size_t i = 0; i < kNotations.size(); ++i) {
+        notation_choices_[i]->toggled.connect(
+            this, [this, i](bool on) { set_number_notation(kNotations[i], on); });
+    }
     camp_choice_->toggled.connect(this, [this](bool on) { _on_camp_toggled(on); });
     main_choice_->toggled.connect(this, [this](bool on) { _on_main_toggled(on); });
     expn_choice_->toggled.connect(this, [this](bool on) { _on_expn_toggled(on); });
-    for (TextureButton* choice : {camp_choice_, main_choice_, expn_choice_}) {
+    for (TextureButton* choice : {camp_choice_, main_choice_, expn_choice_, notation_choices_[0],
+                                  notation_choices_[1], notation_choices_[2]}) {
         choice->set_texture_normal(world().image("SCREEN_CHOICE_DEFAULT"));
         choice->set_texture_pressed(world().image("SCREEN_CHOICE_PRESSED"));
     }
@@ -273,6 +305,17 @@ void SettingsNode::set_default_screen(TextureButton* choice, int64_t value, bool
     }
     sfx_of(*this).play_button_pressed(choice);
     record().default_screen = value;
+}
+
+void SettingsNode::set_number_notation(NumberNotation notation, bool button_pressed) {
+    if (!button_pressed) {
+        return;
+    }
+    sfx_of(*this).play_button_pressed(notation_choices_[static_cast<size_t>(notation)]);
+    record().number_notation = static_cast<int64_t>(notation);
+    if (main_menu_reference) {
+        main_menu_reference->refresh_numbers();
+    }
 }
 
 void SettingsNode::_on_camp_toggled(bool button_pressed) {
@@ -337,7 +380,11 @@ void SettingsNode::_on_yes_timer_timeout() {
     // menu at the end of the frame, so nothing of this panel is touched after it.
     MasterNode* root = master;
     MusicManager& music = music_of(*this);
-    root->reset_data();
+    const WriteResult deleted = root->delete_data();
+    if (!deleted.ok) {
+        delete_label_->set_text(history_failure_message(deleted.error));
+        return;
+    }
     // The expedition that ended while the game was closed belonged to the deleted record.
     root->expedition_completed_while_offline = false;
     root->instantiateMainMenu();

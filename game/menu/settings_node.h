@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/ui/control.h"
+#include "game/core/numberize.h"
 #include "game/menu/held_wipe.h"
 
 namespace gleam {
@@ -26,8 +28,9 @@ struct PlayerData;
 class SettingsNode : public Control {
   public:
     static constexpr const char* kDeleteQuestion =
-        "Are you sure you want to delete all your data?\nThat means you will lose all your "
-        "progress.\n(If yes, press and hold for 3 seconds.)";
+        "Are you sure you want to delete all your data?\nYou will start over. Your game now is "
+        "kept as today's copy: Earlier Day can bring it back.\n(If yes, press and hold for 3 "
+        "seconds.)";
 
     SettingsNode();
     std::string_view type_name() const override { return "SettingsNode"; }
@@ -76,8 +79,12 @@ class SettingsNode : public Control {
   private:
     PlayerData& record() const;
     TextureButton* add_face_button(Panel& panel, std::string name, std::string caption, double x);
-    TextureButton* add_screen_choice(Control& group, std::string name, std::string caption,
-                                     double x);
+    TextureButton* add_choice(Control& group, const std::shared_ptr<ButtonGroup>& button_group,
+                              std::string name, std::string caption, double x);
+    // A heading on the left and three exclusive choices beside it, at `top`.
+    Control* add_choice_row(const char* control_name, const char* heading, double top);
+    void build_notation_row();
+    void set_number_notation(NumberNotation notation, bool button_pressed);
     void build_settings_panel();
     void build_delete_panel();
     void build_save_row(double width);
@@ -106,6 +113,8 @@ class SettingsNode : public Control {
     Button* export_button_ = nullptr;
     Button* import_button_ = nullptr;
     std::shared_ptr<ButtonGroup> screen_group_;
+    std::shared_ptr<ButtonGroup> notation_group_;
+    std::array<TextureButton*, 3> notation_choices_{};
 
     HeldWipe held_{"DeleteWipe"};
 };

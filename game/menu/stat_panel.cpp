@@ -21,6 +21,8 @@ constexpr Rect2 kLockRect{{62.0, 92.0}, {52.0, 52.0}};
 constexpr Rect2 kLevelRect{{112.0, 50.0}, {98.0, 92.0}};
 constexpr Rect2 kPriceRect{{222.0, 10.0}, {286.0, 136.0}};
 constexpr Rect2 kBarRect{{14.0, 154.0}, {494.0, 28.0}};
+constexpr Rect2 kInfoRect{{6.0, 4.0}, {212.0, 144.0}};
+constexpr Rect2 kInfoMarkRect{{96.0, 108.0}, {26.0, 36.0}};
 
 constexpr Color kTitleColor = pal::GOLD_LIGHT;
 // A price out of reach is shown muted by a darker face, not by faint text: the number must still
@@ -55,6 +57,21 @@ StatPanel::StatPanel(Stat stat) : Panel(stat_title(stat) + "StatPanel"), stat_(s
     set_mouse_filter(MouseFilter::Pass);
 
     const std::string prefix = stat_title(stat);
+    // Below everything else of the panel, so the labels and pictures draw over its flat face.
+    info_button_ = make_child<Button>(prefix + "InfoButton");
+    info_button_->set_rect(kInfoRect);
+    info_button_->style().fill = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    info_button_->style().border_width = 0.0;
+    info_button_->style().shadow = 0.0;
+    info_button_->style().highlight = Color{0.0f, 0.0f, 0.0f, 0.0f};
+    auto* mark = info_button_->make_child<Label>("InfoMark", "?");
+    mark->set_rect({kInfoMarkRect.position - kInfoRect.position, kInfoMarkRect.size});
+    mark->set_font_size(26);
+    mark->set_bold(true);
+    mark->set_color(pal::with_alpha(kTitleColor, 0.8f));
+    mark->set_align(HAlign::Center);
+    mark->set_mouse_filter(MouseFilter::Ignore);
+
     auto* title = make_child<Label>(prefix + "TitleLabel", prefix);
     title->set_rect(kTitleRect);
     title->set_font_size(32);

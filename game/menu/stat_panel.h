@@ -31,6 +31,8 @@ class StatPanel : public Panel {
     RichTextLabel* experience_price_label() const { return experience_price_label_; }
     RichTextLabel* insight_price_label() const { return insight_price_label_; }
     TextureRect* lock_icon() const { return lock_icon_; }
+    // The stat's title, picture and level: a press there tells what the stat does.
+    Button* info_button() const { return info_button_; }
 
   protected:
     void _enter_tree() override;
@@ -48,6 +50,7 @@ class StatPanel : public Panel {
     RichTextLabel* insight_price_label_ = nullptr;
     TextureRect* lock_icon_ = nullptr;
     TextureRect* stat_icon_ = nullptr;
+    Button* info_button_ = nullptr;
 };
 
 }  // namespace gleam

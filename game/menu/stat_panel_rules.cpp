@@ -18,20 +18,23 @@ StatPanelLook stat_panel_look(const PlayerData& record, Stat stat) {
         look.experience_price_visible = false;
         look.insight_button_visible = true;
         look.offered_price = record.insight_price(stat);
-        look.insight_price_text = price_label_text(kInsightIcon, look.offered_price);
+        look.insight_price_text =
+            price_label_text(kInsightIcon, look.offered_price, number_notation_of(record));
         look.price_out_of_reach = record.insight < record.insight_price(stat);
     } else {
         look.offered_price = record.experience_price(stat);
-        look.experience_price_text = price_label_text(kExperienceIcon, look.offered_price);
+        look.experience_price_text =
+            price_label_text(kExperienceIcon, look.offered_price, number_notation_of(record));
         look.price_out_of_reach =
             record.experience < static_cast<double>(record.experience_price(stat));
     }
     return look;
 }
 
-std::string price_label_text(std::string_view currency_picture, int64_t price) {
+std::string price_label_text(std::string_view currency_picture, int64_t price,
+                             NumberNotation notation) {
     return "[center][img=" + std::to_string(kPriceIconSize) + "]" + std::string(currency_picture) +
-           "[/img] : " + numberize(static_cast<double>(price)) + "[/center]";
+           "[/img] : " + numberize(static_cast<double>(price), notation) + "[/center]";
 }
 
 std::string stat_title(Stat stat) {

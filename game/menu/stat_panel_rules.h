@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/numberize.h"
 #include "game/data/stat.h"
 
 namespace gleam {
@@ -35,7 +36,8 @@ inline constexpr int kPriceIconSize = 125;
 StatPanelLook stat_panel_look(const PlayerData& record, Stat stat);
 
 // One centred line: the currency's picture, " : ", then the abbreviated price (50.00, 1.50K).
-std::string price_label_text(std::string_view currency_picture, int64_t price);
+std::string price_label_text(std::string_view currency_picture, int64_t price,
+                             NumberNotation notation = NumberNotation::suffixes);
 
 // "Health", "Endurance" ...: the stat's name as the panel titles it, and the prefix of its nodes.
 std::string stat_title(Stat stat);

@@ -7,6 +7,7 @@
 #include "game/core/screen_registry.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/menu/main_menu.h"
+#include "game/screens/stat_effects.h"
 #include "game/shops/camp_shop_factory.h"
 
 namespace gleam {
@@ -16,7 +17,11 @@ CampModeScenes camp_mode_scenes() {
 }
 
 void register_game_screens(ScreenRegistry& registry) {
-    registry.add(ScreenId::main_menu, [] { return std::make_unique<MainMenu>(); });
+    registry.add(ScreenId::main_menu, [] {
+        auto menu = std::make_unique<MainMenu>();
+        menu->stat_effects = stat_effects;
+        return menu;
+    });
     registry.add(ScreenId::camp, [] {
         auto camp = std::make_unique<TapperMenu>();
         camp->scenes = camp_mode_scenes();

@@ -6,9 +6,9 @@
 namespace gleam {
 namespace {
 
-std::string gold_price(int64_t price) {
+std::string gold_price(int64_t price, NumberNotation notation) {
     return "[img=" + std::to_string(kShopPriceIconSize) +
-           "]CURRENCY_GOLD_ICON[/img] : " + numberize(static_cast<double>(price));
+           "]CURRENCY_GOLD_ICON[/img] : " + numberize(static_cast<double>(price), notation);
 }
 
 std::string factor_text(ToolBoost boost, int64_t level) {
@@ -31,11 +31,11 @@ std::string tool_level_name(Tool tool, int64_t level) {
            std::to_string(level);
 }
 
-std::string tool_level_cost_text(int64_t level) {
+std::string tool_level_cost_text(int64_t level, NumberNotation notation) {
     if (level >= MAX_UPGRADE_NUM) {
         return "[right]MAXED[/right]";
     }
-    return "[right]" + gold_price(upgradeCostFormula(level)) + "[/right]";
+    return "[right]" + gold_price(upgradeCostFormula(level), notation) + "[/right]";
 }
 
 std::string boost_name(ToolBoost boost, int64_t level) {
@@ -54,8 +54,8 @@ std::string boost_name(ToolBoost boost, int64_t level) {
     return name + std::to_string(level);
 }
 
-std::string boost_cost_text(int64_t level) {
-    return "[center]" + gold_price(baseCostFormula(level)) + "[/center]";
+std::string boost_cost_text(int64_t level, NumberNotation notation) {
+    return "[center]" + gold_price(baseCostFormula(level), notation) + "[/center]";
 }
 
 std::string boost_preview(ToolBoost boost, int64_t level) {

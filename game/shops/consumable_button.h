@@ -15,7 +15,9 @@ class TextureRect;
 // a line about it and its gold price.
 class ConsumableButton : public Button {
   public:
-    static constexpr Vec2 kSize{960.0, 160.0};
+    // The name and price share the top line; below them three lines of description hold the
+    // longest catalogue text.
+    static constexpr Vec2 kSize{960.0, 196.0};
 
     explicit ConsumableButton(std::string name = "ConsumableButton");
     std::string_view type_name() const override { return "ConsumableButton"; }

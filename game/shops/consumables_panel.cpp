@@ -102,7 +102,8 @@ void ConsumablesPanel::add_ingredient_rows() {
         auto* row = list_->add_child(std::make_unique<ConsumableButton>(row_name(item.name)));
         row->setName(item.name);
         row->setSpriteFrame(frame++);
-        row->setPrice(numberize(static_cast<double>(item.cost)));
+        row->setPrice(
+            numberize(static_cast<double>(item.cost), number_notation_of(shop->record())));
         row->setDescription(item.shopDescription);
         const IngredientEntry* entry = &item;
         row->pressed.connect(this, [this, entry] {
@@ -119,7 +120,8 @@ void ConsumablesPanel::add_gleamore_rows() {
         row->setName(ore->name);
         row->setStockLabel(gleamore_stock_of(shop->record(), ore->name));
         row->setSingleSprite(ore->icon);
-        row->setPrice(numberize(static_cast<double>(ore->cost)));
+        row->setPrice(
+            numberize(static_cast<double>(ore->cost), number_notation_of(shop->record())));
         row->setDescription(ore->shopDescription);
         row->pressed.connect(this, [this, ore, row] {
             if (gleamoreCallable) {

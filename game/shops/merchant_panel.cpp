@@ -70,9 +70,11 @@ void MerchantPanel::_ready() {
 void MerchantPanel::show_backpack() {
     backpack_name_->set_text("Backpack slot " +
                              std::to_string(parent->record().backpack_space + 1));
-    price_->set_text(
-        "[right][img=" + std::to_string(kShopPriceIconSize) + "]CURRENCY_GOLD_ICON[/img]: " +
-        numberize(static_cast<double>(parent->get_backpack_upgrade_price())) + "[/right]");
+    price_->set_text("[right][img=" + std::to_string(kShopPriceIconSize) +
+                     "]CURRENCY_GOLD_ICON[/img]: " +
+                     numberize(static_cast<double>(parent->get_backpack_upgrade_price()),
+                               number_notation_of(parent->record())) +
+                     "[/right]");
 }
 
 void MerchantPanel::buy_potion(const PotionEntry& data) {

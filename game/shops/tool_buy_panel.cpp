@@ -138,14 +138,14 @@ BaseButton* ToolBuyPanel::boost_button(ToolBoost boost) const {
 void ToolBuyPanel::update_level_row(const PlayerData& record) {
     int64_t level = tool_level(record, tool_);
     level_name_->set_text(tool_level_name(tool_, level));
-    level_cost_->set_text(tool_level_cost_text(level));
+    level_cost_->set_text(tool_level_cost_text(level, number_notation_of(record)));
 }
 
 void ToolBuyPanel::update_boost_row(const PlayerData& record, ToolBoost boost) {
     int64_t level = boost_level(record, tool_, boost);
     BoostRow& r = rows_[static_cast<size_t>(boost)];
     r.name->set_text(boost_name(boost, level));
-    r.cost->set_text(boost_cost_text(level));
+    r.cost->set_text(boost_cost_text(level, number_notation_of(record)));
     r.preview->set_text(boost_preview(boost, level));
 }
 

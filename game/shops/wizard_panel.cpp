@@ -120,9 +120,10 @@ void WizardPanel::update_row(OfflineBoost boost) {
     int64_t level = offline_boost_level(*player_data, boost);
     r.level->set_text(offline_boost_name(boost, level));
     r.next->set_text(offline_boost_preview(boost, level));
-    r.cost->set_text("[center][img=" + std::to_string(kShopPriceIconSize) +
-                     "]CURRENCY_GOLD_ICON[/img] : " +
-                     numberize(static_cast<double>(wizard_price(level))) + "[/center]");
+    r.cost->set_text(
+        "[center][img=" + std::to_string(kShopPriceIconSize) + "]CURRENCY_GOLD_ICON[/img] : " +
+        numberize(static_cast<double>(wizard_price(level)), number_notation_of(*player_data)) +
+        "[/center]");
 }
 
 void WizardPanel::updateCollectionBoost() {

@@ -40,6 +40,10 @@ class Platform {
     // Sleeps (never spins) until `monotonic_deadline`; returns at once when it has passed. A
     // platform whose frames are paced by its host (the browser) returns at once.
     virtual void wait_until(double monotonic_deadline) = 0;
+    // Sleeps until an event is waiting for poll() or `monotonic_deadline` passes, whichever comes
+    // first (an infinite deadline waits for an event alone). Like wait_until, a platform whose
+    // frames are paced by its host returns at once.
+    virtual void wait_for_event_until(double monotonic_deadline) = 0;
     // Why no picture of the canvas can be taken here (a headless run with nothing to draw on),
     // or empty when screenshots work.
     virtual std::string why_no_screenshots() const { return {}; }

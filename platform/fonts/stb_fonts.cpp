@@ -54,20 +54,22 @@ struct StbFonts::Face {
 
 StbFonts::~StbFonts() = default;
 
-std::unique_ptr<StbFonts> StbFonts::open(const std::string& regular_path, std::string& error) {
+std::unique_ptr<StbFonts> StbFonts::open(const std::string& regular_path, std::string& error,
+                                         bool kerning) {
     FontFaces faces;
     if (!read_font_faces(regular_path, faces, error)) {
         return nullptr;
     }
-    auto fonts = create(std::move(faces), error);
+    auto fonts = create(std::move(faces), error, kerning);
     if (!fonts) {
         error = regular_path + ": " + error;
     }
     return fonts;
 }
 
-std::unique_ptr<StbFonts> StbFonts::create(FontFaces faces, std::string& error) {
+std::unique_ptr<StbFonts> StbFonts::create(FontFaces faces, std::string& error, bool kerning) {
     std::unique_ptr<StbFonts> fonts(new StbFonts());
+    fonts->kerning_ = kerning;
     auto add = [&](std::vector<uint8_t>& bytes, const char* name) -> const Face* {
         if (bytes.empty()) {
             return nullptr;
@@ -80,8 +82,6 @@ std::unique_ptr<StbFonts> StbFonts::create(FontFaces faces, std::string& error) 
                      " face is not a TrueType font";
             return nullptr;
         }
-        // FreeType, under SDL_ttf, kerns from the legacy table only.
-        face->info.gpos = 0;
         int line_gap = 0;
         stbtt_GetFontVMetrics(&face->info, &face->ascender, &face->descender, &line_gap);
         fonts->faces_.push_back(std::move(face));
@@ -131,7 +131,7 @@ StbFonts::Layout StbFonts::lay_out(std::string_view text, const Sized& font) con
     int previous = -1;
     while (!text.empty()) {
         const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(next_code_point(text)));
-        if (previous >= 0) {
+        if (kerning_ && previous >= 0) {
             pen += static_cast<int>(
                 std::lround(stbtt_GetGlyphKernAdvance(&info, previous, glyph) * font.scale));
         }

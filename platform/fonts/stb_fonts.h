@@ -16,16 +16,18 @@ namespace gleam {
 // Text through stb_truetype, for the builds without SDL_ttf (the browser, Windows). Its lines are
 // laid out as SdlFonts lays them on Linux, so a layout measured on one looks the same on the
 // other: the same line height and baseline (ascent and height rounded up from the font's own
-// metrics), advances rounded to whole pixels as hinting leaves them, kerning only from the
-// font's legacy kerning table (as FreeType reads it; DejaVu keeps its pairs elsewhere, so none),
-// and a missing italic drawn slanted.
+// metrics), advances rounded to whole pixels as hinting leaves them, and a missing italic drawn
+// slanted. SDL_ttf sets DejaVu's lines without kerning, so these are unkerned too unless asked:
+// kerned, "AVATAR" is some 5% narrower than the same label on Linux.
 class StbFonts final : public FontService {
   public:
     // Null with `error` when the regular face is missing or is no font; a damaged optional face
     // is an error too, rather than text that silently changes style.
-    static std::unique_ptr<StbFonts> create(FontFaces faces, std::string& error);
+    static std::unique_ptr<StbFonts> create(FontFaces faces, std::string& error,
+                                            bool kerning = false);
     // The regular file and its siblings, read from disk.
-    static std::unique_ptr<StbFonts> open(const std::string& regular_path, std::string& error);
+    static std::unique_ptr<StbFonts> open(const std::string& regular_path, std::string& error,
+                                          bool kerning = false);
     ~StbFonts() override;
     StbFonts(const StbFonts&) = delete;
     StbFonts& operator=(const StbFonts&) = delete;
@@ -64,6 +66,7 @@ class StbFonts final : public FontService {
     const Face* bold_ = nullptr;
     const Face* italic_ = nullptr;
     const Face* bold_italic_ = nullptr;
+    bool kerning_ = false;
 };
 
 }  // namespace gleam

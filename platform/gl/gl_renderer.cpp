@@ -49,6 +49,30 @@ Rect2 intersect(Rect2 a, Rect2 b) {
     return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
 }
 
+// Neither turned nor mirrored.
+bool is_upright(const Transform2D& xf) {
+    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
+}
+
+bool takes_whole_texels(Rect2 src) {
+    auto whole = [](double v) { return v == std::floor(v); };
+    return whole(src.position.x) && whole(src.position.y) && whole(src.size.x) && whole(src.size.y);
+}
+
+// SDL's software renderer copies and fills upright rectangles on whole pixels, each figure of the
+// output rectangle cut to a whole number (a fill covering at least one pixel each way). Doing the
+// same keeps labels where SDL puts them, and a picture drawn at its own size crisp rather than
+// smeared across pixel boundaries by the linear filter.
+Rect2 whole_pixels(Vec2 a, Vec2 b, bool at_least_one) {
+    double w = std::trunc(b.x - a.x);
+    double h = std::trunc(b.y - a.y);
+    if (at_least_one) {
+        w = std::max(w, 1.0);
+        h = std::max(h, 1.0);
+    }
+    return {{std::trunc(a.x), std::trunc(a.y)}, {w, h}};
+}
+
 void corners_of(Rect2 r, Vec2 out[4]) {
     out[0] = r.position;
     out[1] = {r.end().x, r.position.y};
@@ -479,64 +503,37 @@ void GlRenderer::add_quad(const GlVertex v[4]) {
     }
 }
 
-namespace {
-
-bool is_upright(const Transform2D& xf) {
-    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
-}
-
-}  // namespace
-
+// Where an upright picture or rectangle lands in a window frame: on whole pixels, as drawn.
 std::optional<Landing> GlRenderer::window_landing(Rect2 rect, const Transform2D& xform, Color color,
                                                   bool at_least_one_pixel) const {
-    if (!is_upright(xform)) {
-        return std::nullopt;
-    }
     const Mapping m = window_mapping();
-    const Vec2 a = m.to_output(xform.apply(rect.position));
-    const Vec2 b = m.to_output(xform.apply(rect.end()));
-    // Each figure truncated, as SDL's software renderer puts a copied or filled rectangle.
-    Landing at{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
-               static_cast<int>(b.y - a.y)};
-    if (at_least_one_pixel) {
-        at.w = std::max(at.w, 1);
-        at.h = std::max(at.h, 1);
-    }
-    at.rgba[0] = to_byte(color.r);
-    at.rgba[1] = to_byte(color.g);
-    at.rgba[2] = to_byte(color.b);
-    at.rgba[3] = to_byte(color.a);
+    const Rect2 at = whole_pixels(m.to_output(xform.apply(rect.position)),
+                                  m.to_output(xform.apply(rect.end())), at_least_one_pixel);
+    Landing landing{static_cast<int>(at.position.x), static_cast<int>(at.position.y),
+                    static_cast<int>(at.size.x), static_cast<int>(at.size.y)};
+    landing.rgba[0] = to_byte(color.r);
+    landing.rgba[1] = to_byte(color.g);
+    landing.rgba[2] = to_byte(color.b);
+    landing.rgba[3] = to_byte(color.a);
     // The scissor cuts a draw without changing how the rest of it is sampled.
-    at.exact_when_clipped = true;
-    return at;
+    landing.exact_when_clipped = true;
+    return landing;
 }
 
-std::optional<Landing> GlRenderer::image_landing(const ImageRef&, Rect2, Rect2 dst,
+std::optional<Landing> GlRenderer::image_landing(const ImageRef&, Rect2 src, Rect2 dst,
                                                  const Transform2D& xform, Color modulate) const {
+    if (!is_upright(xform) || brightens(modulate) || !takes_whole_texels(src)) {
+        return std::nullopt;
+    }
     return window_landing(dst, xform, modulate, false);
 }
 
 std::optional<Landing> GlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,
                                                 Color color) const {
-    if (color.a <= 0.0f) {
+    if (color.a <= 0.0f || !is_upright(xform)) {
         return std::nullopt;
     }
     return window_landing(rect, xform, color, true);
-}
-
-void GlRenderer::output_corners(Rect2 rect, const Transform2D& xform, bool at_least_one_pixel,
-                                Vec2 out[4]) const {
-    if (target_ == RenderTarget::Window) {
-        if (const auto at = window_landing(rect, xform, Color{}, at_least_one_pixel)) {
-            corners_of({{double(at->x), double(at->y)}, {double(at->w), double(at->h)}}, out);
-            return;
-        }
-    }
-    Vec2 local[4];
-    corners_of(rect, local);
-    for (int i = 0; i < 4; ++i) {
-        out[i] = mapping_.to_output(xform.apply(local[i]));
-    }
 }
 
 void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
@@ -548,13 +545,22 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     if (!texture) {
         return;
     }
-    Vec2 output[4];
+    Vec2 out[4];
+    if (is_upright(xform) && !brightens(modulate) && takes_whole_texels(src)) {
+        corners_of(whole_pixels(mapping_.to_output(xform.apply(dst.position)),
+                                mapping_.to_output(xform.apply(dst.end())), false),
+                   out);
+    } else {
+        corners_of(dst, out);
+        for (Vec2& p : out) {
+            p = mapping_.to_output(xform.apply(p));
+        }
+    }
     Vec2 uv[4];
-    output_corners(dst, xform, false, output);
     corners_of(src, uv);
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = output[i];
+        const Vec2 p = out[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].u = static_cast<float>(uv[i].x / image->width);
@@ -574,23 +580,24 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
 }
 
 void GlRenderer::draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
-                           bool snap) {
+                           bool on_whole_pixels) {
     if (clipped_away()) {
         return;
     }
-    Vec2 output[4];
-    if (snap) {
-        output_corners(rect, xform, true, output);
+    Vec2 out[4];
+    if (on_whole_pixels) {
+        corners_of(whole_pixels(mapping_.to_output(xform.apply(rect.position)),
+                                mapping_.to_output(xform.apply(rect.end())), true),
+                   out);
     } else {
-        Vec2 local[4];
-        corners_of(rect, local);
-        for (int i = 0; i < 4; ++i) {
-            output[i] = mapping_.to_output(xform.apply(local[i]));
+        corners_of(rect, out);
+        for (Vec2& p : out) {
+            p = mapping_.to_output(xform.apply(p));
         }
     }
     GlVertex v[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = output[i];
+        const Vec2 p = out[i];
         v[i].x = static_cast<float>(p.x);
         v[i].y = static_cast<float>(p.y);
         v[i].solid = 255;
@@ -606,7 +613,7 @@ void GlRenderer::fill_rect(Rect2 rect, const Transform2D& xform, Color color) {
         return;
     }
     const Color corners[4] = {color, color, color, color};
-    draw_quad(rect, xform, corners, true);
+    draw_quad(rect, xform, corners, is_upright(xform));
 }
 
 void GlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {

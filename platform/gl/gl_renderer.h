@@ -25,9 +25,10 @@ namespace gleam {
 // A window frame is drawn into a framebuffer of the drawable's size that outlives the frame and
 // is copied to the window at its end: the next frame may then redraw only what changed over it
 // (begin_frame_over_last), whatever the swap did to the window's own buffers. With software GL a
-// full frame of the game's layered scenery costs many times that copy. In a window frame upright
-// pictures and rectangles land on whole pixels, as through SDL's software renderer, so that two
-// frames whose draws land alike are alike and only what moved is drawn again.
+// full frame of the game's layered scenery costs many times that copy. Upright pictures and
+// rectangles are put on whole pixels as SDL's software renderer puts them, and say so
+// (image_landing, rect_landing): two frames whose draws land alike are alike, and only what
+// moved is drawn again.
 //
 // The platform owns the context and swaps buffers; it tells the drawable's size in pixels.
 class GlRenderer final : public Renderer {
@@ -111,15 +112,12 @@ class GlRenderer final : public Renderer {
     void reserve(size_t vertices);
     void flush();
     void add_quad(const GlVertex v[4]);
-    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4], bool snap);
-    // Where an upright draw of `rect` lands in a window frame, on whole pixels; none for a turned
-    // or mirrored one, which is drawn as it falls.
+    // `on_whole_pixels`: an upright fill, placed as SDL places its rectangle fills.
+    void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
+                   bool on_whole_pixels);
+    // Where an upright draw of `rect` lands in a window frame, on whole pixels as drawn there.
     std::optional<Landing> window_landing(Rect2 rect, const Transform2D& xform, Color color,
                                           bool at_least_one_pixel) const;
-    // The output corners of `rect` in this frame: on whole pixels for an upright draw in a window
-    // frame, else as they fall.
-    void output_corners(Rect2 rect, const Transform2D& xform, bool at_least_one_pixel,
-                        Vec2 out[4]) const;
     // The finished canvas, letterboxed into the default framebuffer.
     void show_canvas();
     // The finished window frame, from the kept frame buffer into the default framebuffer.

@@ -4,12 +4,17 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/decimal_text.h"
 #include "engine/ui/control.h"
 #include "engine/world.h"
+#include "platform/headless/data_folder_file.h"
 #include "platform/headless/tree_dump.h"
 
 namespace gleam {
@@ -69,108 +74,185 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a + 1);
 }
 
+// One line of a script: its command word, the words after it, and everything after the
+// command as one text (a path or a file name may hold spaces).
+struct Line {
+    const std::string& command;
+    std::istringstream& args;
+    const std::string& rest;
+};
+
 class Runner {
   public:
     explicit Runner(ScriptHost& host) : host_(host) {}
 
     // False once the script closed the game.
     bool execute(const std::string& command, std::istringstream& args, const std::string& rest) {
-        if (command == "wait") {
-            long n = parse_frames_of_seconds(word(args, "seconds"));
-            no_more(args);
-            frames(n);
-        } else if (command == "frames") {
-            long n = parse_whole(word(args, "a frame count"), "a frame count", 0, kMaxFrames);
-            no_more(args);
-            frames(n);
-        } else if (command == "tap") {
-            Vec2 at = point(args);
-            no_more(args);
-            click(at);
-        } else if (command == "wheel") {
-            Vec2 at = point(args);
-            std::string steps_word;
-            long steps = 1;
-            if (args >> steps_word) {
-                steps = parse_whole(steps_word, "wheel steps", -kMaxWheelSteps, kMaxWheelSteps);
-            }
-            no_more(args);
-            host_.tree().push_input(InputEvent::wheel(at, static_cast<int>(steps)));
-            host_.run_frame();
-        } else if (command == "drag") {
-            Vec2 from = point(args);
-            Vec2 to = point(args);
-            long n = std::max(1L, parse_frames_of_seconds(word(args, "seconds")));
-            no_more(args);
-            drag(from, to, n);
-        } else if (command == "press") {
-            click(reachable_centre(control(rest)));
-        } else if (command == "hold") {
-            std::string path = word(args, "a path");
-            long n = std::max(1L, parse_frames_of_seconds(word(args, "seconds")));
-            no_more(args);
-            Vec2 at = reachable_centre(control(path));
-            host_.tree().push_input(InputEvent::mouse_button(at, true));
-            frames(n);
-            host_.tree().push_input(InputEvent::mouse_button(at, false));
-            host_.run_frame();
-        } else if (command == "focus-out" || command == "focus-in" || command == "pause" ||
-                   command == "resume" || command == "close") {
-            no_more(args);
-            const AppEvent event = command == "focus-out"  ? AppEvent::FocusOut
-                                   : command == "focus-in" ? AppEvent::FocusIn
-                                   : command == "pause"    ? AppEvent::Paused
-                                   : command == "resume"   ? AppEvent::Resumed
-                                                           : AppEvent::CloseRequested;
-            host_.send_app_event(event);
-            if (event == AppEvent::CloseRequested) {
-                return false;
-            }
-        } else if (command == "clock") {
-            std::string amount = word(args, "+SECONDS");
-            no_more(args);
-            if (amount.size() < 2 || amount.front() != '+') {
-                throw LineError("clock takes +SECONDS, got '" + amount + "'");
-            }
-            const double seconds = parse_number(amount.substr(1), "seconds");
-            if (seconds < 0.0 || seconds > kLatestUnixTime) {
-                throw LineError("clock moves forward by 0 to " +
-                                std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
-                                " seconds, got '" + amount + "'");
-            }
-            host_.advance_clock(seconds);
-        } else if (command == "screenshot") {
-            std::string error;
-            if (rest.empty() || !host_.screenshot(rest, error)) {
-                throw LineError("screenshot failed: " + (rest.empty() ? "no file given" : error));
-            }
-        } else if (command == "dump") {
-            std::ofstream out(rest);
-            if (rest.empty() || !out) {
-                throw LineError("cannot write dump file '" + rest + "'");
-            }
-            host_.lay_out();
-            out << dump_tree(host_.tree().root()).dump(2) << "\n";
-        } else if (command == "expect-text") {
-            std::string path = word(args, "a path");
-            std::string expected;
-            std::getline(args, expected);
-            if (!expected.empty() && expected.front() == ' ') {
-                expected.erase(0, 1);
-            }
-            Control* c = control(path, false);
-            std::string actual = c->visible_text();
-            if (actual != expected) {
-                throw ExpectError("expect-text " + path + ": expected \"" + expected +
-                                  "\" but the control shows \"" + actual + "\"");
-            }
-        } else {
+        const std::vector<Command>& table = commands();
+        const auto found = std::find_if(table.begin(), table.end(),
+                                        [&](const Command& c) { return c.name == command; });
+        if (found == table.end()) {
             throw LineError("unknown command '" + command + "'");
+        }
+        Line line{command, args, rest};
+        if (!(this->*found->run)(line)) {
+            return false;
         }
         return !host_.quit_requested();
     }
 
   private:
+    // Each command answers false when it closed the game.
+    using Action = bool (Runner::*)(Line&);
+    struct Command {
+        std::string_view name;
+        Action run;
+    };
+    static const std::vector<Command>& commands();
+
+    bool wait(Line& line) {
+        long n = parse_frames_of_seconds(word(line.args, "seconds"));
+        no_more(line.args);
+        frames(n);
+        return true;
+    }
+
+    bool frame_count(Line& line) {
+        long n = parse_whole(word(line.args, "a frame count"), "a frame count", 0, kMaxFrames);
+        no_more(line.args);
+        frames(n);
+        return true;
+    }
+
+    bool tap(Line& line) {
+        Vec2 at = point(line.args);
+        no_more(line.args);
+        click(at);
+        return true;
+    }
+
+    bool wheel(Line& line) {
+        Vec2 at = point(line.args);
+        std::string steps_word;
+        long steps = 1;
+        if (line.args >> steps_word) {
+            steps = parse_whole(steps_word, "wheel steps", -kMaxWheelSteps, kMaxWheelSteps);
+        }
+        no_more(line.args);
+        host_.tree().push_input(InputEvent::wheel(at, static_cast<int>(steps)));
+        host_.run_frame();
+        return true;
+    }
+
+    bool drag_line(Line& line) {
+        Vec2 from = point(line.args);
+        Vec2 to = point(line.args);
+        long n = std::max(1L, parse_frames_of_seconds(word(line.args, "seconds")));
+        no_more(line.args);
+        drag(from, to, n);
+        return true;
+    }
+
+    bool press(Line& line) {
+        click(reachable_centre(control(line.rest)));
+        return true;
+    }
+
+    bool hold(Line& line) {
+        std::string path = word(line.args, "a path");
+        long n = std::max(1L, parse_frames_of_seconds(word(line.args, "seconds")));
+        no_more(line.args);
+        Vec2 at = reachable_centre(control(path));
+        host_.tree().push_input(InputEvent::mouse_button(at, true));
+        frames(n);
+        host_.tree().push_input(InputEvent::mouse_button(at, false));
+        host_.run_frame();
+        return true;
+    }
+
+    bool app_event(Line& line) {
+        no_more(line.args);
+        static constexpr std::pair<std::string_view, AppEvent> kEvents[] = {
+            {"focus-out", AppEvent::FocusOut},   {"focus-in", AppEvent::FocusIn},
+            {"pause", AppEvent::Paused},         {"resume", AppEvent::Resumed},
+            {"close", AppEvent::CloseRequested},
+        };
+        const auto event = std::find_if(std::begin(kEvents), std::end(kEvents),
+                                        [&](const auto& e) { return e.first == line.command; });
+        host_.send_app_event(event->second);
+        return event->second != AppEvent::CloseRequested;
+    }
+
+    bool clock(Line& line) {
+        std::string amount = word(line.args, "+SECONDS or -SECONDS");
+        no_more(line.args);
+        // A clock set back is what a player does to a phone's date; the game must cope.
+        if (amount.size() < 2 || (amount.front() != '+' && amount.front() != '-')) {
+            throw LineError("clock takes +SECONDS or -SECONDS, got '" + amount + "'");
+        }
+        const double seconds = parse_number(amount.substr(1), "seconds");
+        if (seconds < 0.0 || seconds > kLatestUnixTime) {
+            throw LineError("clock moves by 0 to " +
+                            std::to_string(static_cast<int64_t>(kLatestUnixTime)) +
+                            " seconds either way, got '" + amount + "'");
+        }
+        host_.advance_clock(amount.front() == '-' ? -seconds : seconds);
+        return true;
+    }
+
+    bool screenshot(Line& line) {
+        std::string error;
+        if (line.rest.empty() || !host_.screenshot(line.rest, error)) {
+            throw LineError("screenshot failed: " + (line.rest.empty() ? "no file given" : error));
+        }
+        host_.wrote_file(line.command, line.rest);
+        return true;
+    }
+
+    bool dump(Line& line) {
+        std::ofstream out(line.rest);
+        if (line.rest.empty() || !out) {
+            throw LineError("cannot write dump file '" + line.rest + "'");
+        }
+        host_.lay_out();
+        const ControlAt control_at = [this](Vec2 at) { return host_.control_at(at); };
+        out << dump_tree(host_.tree().root(), control_at).dump(2) << "\n";
+        out.close();
+        host_.wrote_file(line.command, line.rest);
+        return true;
+    }
+
+    bool cat(Line& line) {
+        std::string reason;
+        const auto contents =
+            read_data_folder_file(host_.tree().world().data_dir(), line.rest, reason);
+        if (!contents) {
+            throw LineError("cat: " + reason);
+        }
+        std::cout << *contents;
+        if (!contents->empty() && contents->back() != '\n') {
+            std::cout << '\n';
+        }
+        std::cout << std::flush;
+        return true;
+    }
+
+    bool expect_text(Line& line) {
+        std::string path = word(line.args, "a path");
+        std::string expected;
+        std::getline(line.args, expected);
+        if (!expected.empty() && expected.front() == ' ') {
+            expected.erase(0, 1);
+        }
+        Control* c = control(path, false);
+        std::string actual = c->visible_text();
+        if (actual != expected) {
+            throw ExpectError("expect-text " + path + ": expected \"" + expected +
+                              "\" but the control shows \"" + actual + "\"");
+        }
+        return true;
+    }
+
     static std::string word(std::istringstream& args, const char* what) {
         std::string w;
         if (!(args >> w)) {
@@ -221,10 +303,8 @@ class Runner {
     Vec2 reachable_centre(Control* c) {
         const Vec2 at = centre_of(c);
         Control* hit = host_.control_at(at);
-        for (Node* n = hit; n; n = n->parent()) {
-            if (n == c) {
-                return at;
-            }
+        if (press_reaches(*c, hit)) {
+            return at;
         }
         throw LineError("'" + c->path() + "' cannot be pressed: " +
                         (hit ? "'" + hit->path() + "' covers its centre"
@@ -265,6 +345,29 @@ class Runner {
 
     ScriptHost& host_;
 };
+
+const std::vector<Runner::Command>& Runner::commands() {
+    static const std::vector<Command> table = {
+        {"wait", &Runner::wait},
+        {"frames", &Runner::frame_count},
+        {"tap", &Runner::tap},
+        {"wheel", &Runner::wheel},
+        {"drag", &Runner::drag_line},
+        {"press", &Runner::press},
+        {"hold", &Runner::hold},
+        {"focus-out", &Runner::app_event},
+        {"focus-in", &Runner::app_event},
+        {"pause", &Runner::app_event},
+        {"resume", &Runner::app_event},
+        {"close", &Runner::app_event},
+        {"clock", &Runner::clock},
+        {"screenshot", &Runner::screenshot},
+        {"dump", &Runner::dump},
+        {"expect-text", &Runner::expect_text},
+        {"cat", &Runner::cat},
+    };
+    return table;
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -12,8 +13,19 @@ namespace gleam {
 
 class Control;
 
-// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle.
-nlohmann::ordered_json dump_tree(Node& root);
+// The topmost control that a press at a point reaches, or null.
+using ControlAt = std::function<Control*(Vec2)>;
+
+// Every node with its path, type, visibility, disabled state, visible text and canvas rectangle
+// (and for a button whether it shows a face at all, "shows_face"). A control with text also gives the canvas
+// rectangle the text lands in in the default window ("text_rect") and its number of lines.
+// With `control_at`, each control also says whether a press at its centre reaches it now
+// ("pressable"), and, when it is shown, enabled and takes presses but cannot be pressed, the path
+// of the control that takes the press instead ("covered_by"; null when nothing takes it).
+nlohmann::ordered_json dump_tree(Node& root, const ControlAt& control_at = {});
+
+// Whether a press that `hit` takes reaches `control`: the control itself or one of its children.
+bool press_reaches(const Control& control, const Control* hit);
 
 // Nodes whose path ends with `suffix` at a name boundary ("HomeButton", "StatusPanel/HomeButton").
 std::vector<Node*> find_by_path_suffix(Node& root, std::string_view suffix);

@@ -33,8 +33,10 @@ std::unique_ptr<SdlAudio> SdlAudio::silent() {
 
 std::unique_ptr<SdlAudio> SdlAudio::open(bool headless) {
     auto audio = silent();
+    // Nobody listens to a headless game, and SDL's dummy device costs a thread that takes tens of
+    // milliseconds to stop at exit; without a device the streams keep the simulated clock's time.
     if (headless) {
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        return audio;
     }
     std::string error;
     bool started = audio->start_device(error);

@@ -15,8 +15,8 @@ class SdlAudio final : public AudioService {
   public:
     static constexpr int kRate = 44100;
 
-    // Tries the configured driver (dummy when headless, unless SDL_AUDIODRIVER says otherwise),
-    // then the dummy driver, then falls back to silence. Never fails.
+    // Tries the configured driver, then the dummy driver, then falls back to silence; a headless
+    // game is always silent. Never fails.
     static std::unique_ptr<SdlAudio> open(bool headless);
     static std::unique_ptr<SdlAudio> silent();
     ~SdlAudio() override;

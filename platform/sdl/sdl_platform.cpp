@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <thread>
 
 #include "platform/sdl/font_locator.h"
@@ -429,6 +431,19 @@ void SdlPlatform::wait_until(double monotonic_deadline) {
     double remaining = monotonic_deadline - monotonic_seconds();
     if (remaining > 0.0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+    }
+}
+
+void SdlPlatform::wait_for_event_until(double monotonic_deadline) {
+    // SDL counts whole milliseconds and may give up a little before the deadline.
+    for (double remaining = monotonic_deadline - monotonic_seconds(); remaining > 0.0;
+         remaining = monotonic_deadline - monotonic_seconds()) {
+        const double ms =
+            std::min(std::ceil(remaining * 1000.0), double(std::numeric_limits<int>::max()));
+        // Without an event argument SDL leaves the event in its queue for poll().
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) {
+            return;
+        }
     }
 }
 

@@ -23,7 +23,7 @@ class SdlFonts;
 class SdlRenderer;
 
 struct SdlOptions {
-    bool headless = false;  // dummy video driver, software renderer, hidden, dummy audio
+    bool headless = false;  // dummy video driver, software renderer, hidden, silent
     int window_width = 540;
     int window_height = 960;
     std::string title = "Gleamore";
@@ -65,6 +65,7 @@ class SdlPlatform final : public Platform {
 
     double monotonic_seconds() const override;
     void wait_until(double monotonic_deadline) override;
+    void wait_for_event_until(double monotonic_deadline) override;
 
     const std::string& renderer_name() const { return renderer_name_; }
     const std::string& audio_driver() const;

@@ -475,4 +475,16 @@ void Win32Platform::wait_until(double monotonic_deadline) {
     }
 }
 
+void Win32Platform::wait_for_event_until(double monotonic_deadline) {
+    const double remaining = monotonic_deadline - monotonic_seconds();
+    if (!events_.empty() || !(remaining > 0.0)) {
+        return;
+    }
+    // Rounded up, as a wake a little late costs nothing; INFINITE is the largest DWORD.
+    const double ms = std::min(std::ceil(remaining * 1000.0), double(INFINITE - 1));
+    // MWMO_INPUTAVAILABLE also returns for messages that arrived before the call.
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(ms), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
+}
+
 }  // namespace gleam

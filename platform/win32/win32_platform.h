@@ -42,6 +42,7 @@ class Win32Platform final : public Platform {
     }
     double monotonic_seconds() const override;
     void wait_until(double monotonic_deadline) override;
+    void wait_for_event_until(double monotonic_deadline) override;
     std::string why_no_screenshots() const override { return no_screenshots_; }
 
     // The window procedure's share of the work; answers whether the message was handled.

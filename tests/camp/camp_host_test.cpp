@@ -2,6 +2,7 @@
 
 #include "engine/ui/texture_button.h"
 #include "game/camp/camp_shop_scenes.h"
+#include "game/data/item_catalogue_names.h"
 #include "game/data/item_records.h"
 #include "tests/camp/camp_fixture.h"
 
@@ -27,10 +28,11 @@ class RecordingPanel : public ModeConfirmationPanel {
 
 TEST_F(CampHostTest, KeyItemsAreCountedOnceAndCappedAtNine) {
     start_camp([](PlayerData& r) {
-        for (int i = 0; i < 11; ++i) {
-            std::string name = "Relic " + std::to_string(i);
-            r.inventory.insert(name, KeyItem{name, 1, std::string(kKeyItemKind)});
+        for (const auto& [key, entry] : KeyItem::key_item_data()) {
+            r.inventory.insert(entry.name, KeyItem{entry.name, 1, std::string(kKeyItemKind)});
         }
+        const std::string secret(kSecretKeyItemName);
+        r.inventory.insert(secret, KeyItem{secret, 1, std::string(kKeyItemKind)});
         r.inventory.insert("Wood", BuildingMaterial{"Wood", 4, "Building Material"});
     });
     EXPECT_EQ(camp_->num_key_items, 9);
@@ -53,7 +55,7 @@ TEST_F(CampHostTest, ExpeditionThatEndedBeforeEntryIsMarkedAtEntry) {
 
 TEST_F(CampHostTest, ChallengeOfferDisablesTheNavigationUntilThePanelSlidesOut) {
     start_camp([](PlayerData& r) {
-        r.inventory.insert("Relic", KeyItem{"Relic", 1, std::string(kKeyItemKind)});
+        r.inventory.insert("Orc Totem", KeyItem{"Orc Totem", 1, std::string(kKeyItemKind)});
     });
     ModePanelSetup seen;
     camp_->scenes.challengeModePanel = [&seen] { return std::make_unique<RecordingPanel>(&seen); };

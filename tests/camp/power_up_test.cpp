@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/text/text_cache.h"
 #include "engine/timer.h"
+#include "engine/ui/base_button.h"
 #include "engine/ui/gui_router.h"
 #include "engine/ui/label.h"
 #include "game/camp/power_up.h"
@@ -174,20 +176,74 @@ TEST_F(PowerUpTest, PirateLuckEndsWithTheChanceOfTheTierThatIsUpThen) {
     EXPECT_EQ(tapper_->treasure_odds, tapper_->get_treasure_odds());
 }
 
-TEST_F(PowerUpTest, FlyingPowerUpSwingsSinksAndFreesItselfUncaught) {
+// It enters from above the canvas, swings 200 to each side while it sinks 70 a second, and is
+// gone only once it has passed below the Camp's buttons.
+TEST_F(PowerUpTest, FlyingPowerUpEntersFromAboveAndLeavesBelowTheButtons) {
     start_camp();
     tapper_->spawn_power_up();
     h_.step();
     PowerUpContainer* pup = flying();
     ASSERT_NE(pup, nullptr);
+    Rect2 first = pup->global_rect();
+    EXPECT_LE(first.position.y + first.size.y, 0.0);
     h_.run_for(1.0 - 1.0 / 60.0);
-    EXPECT_NEAR(pup->centre().x, 240.0 + 200.0 * std::sin(2.0), 1e-6);
-    EXPECT_NEAR(pup->centre().y, -110.0 + 70.0, 3.5);
-    h_.run_for(14.0);
-    EXPECT_EQ(flying(), pup);
-    h_.run_for(2.0);
+    EXPECT_NEAR(pup->global_rect().center().x, 240.0 + 200.0 * std::sin(2.0), 1e-6);
+    EXPECT_NEAR(pup->global_rect().center().y, -110.0 + 70.0, 3.5);
+    double lowest_button = 0.0;
+    for (const char* name : {"ShopsButton", "InventoryButton", "AutoClickerButton", "GrindButton",
+                             "ShopsButtonCaption", "InventoryButtonCaption"}) {
+        Rect2 r = tapper_->find_as<Control>(name)->global_rect();
+        lowest_button = std::max(lowest_button, r.position.y + r.size.y);
+    }
+    Rect2 last = pup->global_rect();
+    int frames = 0;
+    while (flying() == pup && frames < 60 * 60) {
+        last = pup->global_rect();
+        h_.step();
+        ++frames;
+    }
     EXPECT_EQ(flying(), nullptr);
+    EXPECT_GE(last.position.y, lowest_button);
     EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
+}
+
+// Wherever it flies over a button that could be pressed, the button still takes the press on
+// its centre: the power-up passes behind the status bar, the button row and the Gold / Exp panel.
+TEST_F(PowerUpTest, AButtonItCrossesStillTakesThePressOnItsCentre) {
+    start_camp();
+    TextCache text(h_.world().fonts());
+    GuiRouter router(text);
+    h_.tree().set_input_router(&router);
+    std::vector<BaseButton*> buttons;
+    std::function<void(Node&)> collect = [&](Node& n) {
+        if (auto* b = dynamic_cast<BaseButton*>(&n)) {
+            buttons.push_back(b);
+        }
+        for (Node* c : n.children()) {
+            collect(*c);
+        }
+    };
+    collect(h_.root());
+    tapper_->spawn_power_up();
+    h_.step();
+    PowerUpContainer* pup = flying();
+    ASSERT_NE(pup, nullptr);
+    int crossings = 0;
+    while (flying() == pup) {
+        Rect2 over = pup->global_rect();
+        for (BaseButton* b : buttons) {
+            Vec2 centre = b->global_rect().center();
+            if (!b->is_visible_in_tree() || b->is_disabled() || !over.contains(centre)) {
+                continue;
+            }
+            ++crossings;
+            EXPECT_EQ(router.control_at(h_.root(), centre), b)
+                << b->name() << " at " << pup->timer() << " s";
+        }
+        h_.step();
+    }
+    EXPECT_GT(crossings, 0) << "the flight crosses no button";
+    h_.tree().set_input_router(nullptr);
 }
 
 TEST_F(PowerUpTest, ATouchCatchesItOnceAndIsNoTap) {
@@ -196,7 +252,7 @@ TEST_F(PowerUpTest, ATouchCatchesItOnceAndIsNoTap) {
     GuiRouter router(text);
     h_.tree().set_input_router(&router);
     tapper_->spawn_power_up();
-    h_.run_for(2.0);
+    h_.run_for(8.0);
     PowerUpContainer* pup = flying();
     ASSERT_NE(pup, nullptr);
     Vec2 at = pup->global_rect().center();

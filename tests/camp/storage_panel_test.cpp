@@ -9,6 +9,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/camp/all_storage_component.h"
+#include "game/core/notification_panel.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "tests/camp/camp_fixture.h"
@@ -70,7 +71,7 @@ TEST_F(StoragePanelTest, FourColumnsOfTheInventoryWithoutPotions) {
         r.add_gleamore_to_inventory("Gleamore Shard", "Small", 4, "Gleamore");
         r.add_building_material_to_inventory("Wood", 7, "Building Material");
         r.add_key_item_to_inventory("Ancient Key", 1, "Key Item");
-        r.add_key_item_to_inventory("Mystery Idol", 1, "Key Item");
+        r.add_key_item_to_inventory("Fuzzlet", 1, "Key Item");
     });
     tapper_->_on_inventory_button_pressed();
     h_.step();
@@ -86,7 +87,7 @@ TEST_F(StoragePanelTest, FourColumnsOfTheInventoryWithoutPotions) {
     EXPECT_EQ(rows("Gleamore"), (std::vector<std::string>{row("GLEAMORE_SHARD_ICON", 4)}));
     EXPECT_EQ(rows("Building Material"), (std::vector<std::string>{row("WOOD_ICON", 7)}));
     EXPECT_EQ(rows("Key Item"),
-              (std::vector<std::string>{row("KEY_ITEM_ICON_0", 1), row("NO_ICON", 1)}));
+              (std::vector<std::string>{row("KEY_ITEM_ICON_0", 1), row("FUZZLET_ICON", 1)}));
     EXPECT_EQ(panel()->list("Potion"), nullptr);
 }
 
@@ -119,6 +120,38 @@ TEST_F(StoragePanelTest, InfoButtonsSayWhereEachKindIsFound) {
     EXPECT_EQ(said, (std::vector<std::string>{
                         "Find from expedition's loot", "Find in expn's or challenge mode",
                         "Find in expn's or challenge mode", "Find from expedition's bosses"}));
+}
+
+// A burst of toasts, as a payout gives, while the panel is open: none covers its title or the
+// columns' headings with their info buttons.
+TEST_F(StoragePanelTest, ToastsStayClearOfTheOpenPanelsHeader) {
+    start_camp();
+    tapper_->_on_inventory_button_pressed();
+    h_.run_for(0.5);
+    auto* heading = panel()->find_as<Control>(
+        "StoragePanel/AllStorageScrollContainer/HorizontalContainer/IngredientsPanel/InfoButton");
+    ASSERT_NE(heading, nullptr);
+    Rect2 frame = panel()->find_as<Control>("StoragePanel")->global_rect();
+    const double header_top = frame.position.y;
+    const double header_bottom = heading->global_rect().position.y + heading->size().y;
+    for (int i = 0; i < 8; ++i) {
+        utils_of(h_.root()).spawn_notification("Heart Leaf", i + 1);
+    }
+    int seen = 0;
+    for (int frame_no = 0; frame_no < 60 * 4; ++frame_no) {
+        h_.step();
+        for (Node* n : root_->UI_TOP_LAYER->children()) {
+            auto* toast = dynamic_cast<NotificationPanel*>(n);
+            if (!toast || toast->is_queued_for_deletion()) {
+                continue;
+            }
+            ++seen;
+            Rect2 r = toast->global_rect();
+            EXPECT_TRUE(r.position.y + r.size.y <= header_top || r.position.y >= header_bottom)
+                << toast->string << " at " << r.position.y;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(StoragePanelTest, ATouchOutsideClosesItOnceAndIsNoTap) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/text/text_cache.h"
 #include "engine/ui/base_button.h"
@@ -10,6 +11,7 @@
 #include "game/challenge/active_expedition_manager.h"
 #include "game/challenge/are_you_sure_panel.h"
 #include "game/challenge/summary_panel.h"
+#include "game/data/item_catalogue_names.h"
 #include "game/data/item_records.h"
 #include "tests/camp/camp_fixture.h"
 
@@ -20,9 +22,15 @@ class ChallengeFixture : public CampFixture {
   protected:
     ChallengeFixture() { h_.tree().set_input_router(&router_); }
 
+    // The catalogue's key items in boss order, then the secret one: up to eleven.
     static void give_key_items(PlayerData& r, int n) {
+        std::vector<std::string> names;
+        for (const auto& [key, entry] : KeyItem::key_item_data()) {
+            names.push_back(entry.name);
+        }
+        names.emplace_back(kSecretKeyItemName);
         for (int i = 0; i < n; ++i) {
-            std::string name = "Relic " + std::to_string(i);
+            const std::string& name = names.at(static_cast<std::size_t>(i));
             r.inventory.insert(name, KeyItem{name, 1, std::string(kKeyItemKind)});
         }
     }

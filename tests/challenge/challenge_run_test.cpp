@@ -234,12 +234,12 @@ TEST_F(ChallengeRunTest, TheComboLabelShowsTheBoostWhileTapsPayMore) {
     ASSERT_NE(r, nullptr);
     r->set_combo_value(900.0);
     h_.step();
-    EXPECT_TRUE(r->comboActive);
+    EXPECT_TRUE(r->combo().lit());
     EXPECT_EQ(r->combo_label()->text(), "1.2x");
     r->tap();
     EXPECT_DOUBLE_EQ(r->combo_bonus, 1.1 * 1.2);
     h_.run_for(1.0);
-    EXPECT_FALSE(r->comboActive);
+    EXPECT_FALSE(r->combo().lit());
     EXPECT_EQ(r->combo_label()->text(), "1.0x");
 }
 

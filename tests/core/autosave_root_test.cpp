@@ -36,17 +36,17 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
     start_quiet_camp([](PlayerData& record) { record.gold = 10; });
     // Put a marker in the main file: a write replaces it, no write leaves it.
     PlayerData marker;
-    marker.gold = -1;
+    marker.gold = 424242;  // gold this record never has
     write_record(main_file(), marker);
     h_.run_for(31.0);
-    EXPECT_EQ(on_disk(main_file()).gold, -1) << "nothing changed, nothing written";
+    EXPECT_EQ(on_disk(main_file()).gold, 424242) << "nothing changed, nothing written";
 
     // Gold taken from the record behind the tapper's back: the tapper's balance is what the
     // player sees, and the autosave takes it.
     // The check ran at 30 s; the next one comes at 60 s.
     tapper_->active_currency = 777;
     h_.run_for(28.0);
-    EXPECT_EQ(on_disk(main_file()).gold, -1);
+    EXPECT_EQ(on_disk(main_file()).gold, 424242);
     h_.run_for(1.5);
     const PlayerData saved = on_disk(main_file());
     EXPECT_EQ(saved.gold, 777);
@@ -57,7 +57,24 @@ TEST_F(AutosaveRootTest, TheOpenScreenIsWrittenEveryThirtySecondsOnlyWhenItChang
 
     write_record(main_file(), marker);
     h_.run_for(31.0);
-    EXPECT_EQ(on_disk(main_file()).gold, -1) << "the last write already holds the record";
+    EXPECT_EQ(on_disk(main_file()).gold, 424242) << "the last write already holds the record";
+}
+
+// The loop may rest while the root is quiet: the quiet time must end with the autosave's frame.
+TEST_F(AutosaveRootTest, TheRootIsQuietUntilTheAutosaveIsDue) {
+    start_quiet_camp();
+    h_.run_for(10.0);
+    EXPECT_NEAR(root_->quiet_seconds(), 20.0, 1.5 / 60.0);
+    tapper_->active_currency = 55;
+    const int64_t writes = root_->autosave_writes();
+    const auto frames = static_cast<int>(std::lround(root_->quiet_seconds() * 60.0));
+    h_.step(frames - 1);
+    EXPECT_GT(root_->quiet_seconds(), 0.0);
+    h_.step();
+    EXPECT_EQ(root_->quiet_seconds(), 0.0) << "the changed record is stamped in the next frame";
+    h_.step();
+    EXPECT_EQ(root_->autosave_writes(), writes + 1);
+    EXPECT_NEAR(root_->quiet_seconds(), 30.0, 1.5 / 60.0);
 }
 
 TEST_F(AutosaveRootTest, AScreenChangeRestartsTheIntervalAndNoScreenMeansNoAutosave) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -29,6 +31,50 @@ TEST_F(RootStartTest, FirstStartWritesAFreshRecordAndOpensTheMainMenu) {
     EXPECT_TRUE(read_record(main_file()).first_time_opened)
         << "only the backup hears of the first opening until the next main save";
     EXPECT_FALSE(read_record(backup_file()).first_time_opened);
+}
+
+// The first backup is the only copy that knows the record has been opened. Restored after the
+// main file is lost, it must count the time away from when it was written, not from never.
+TEST_F(RootStartTest, TheFirstBackupKnowsWhenItWasWritten) {
+    MasterNode* first = start();
+    h_.step();
+    const int64_t opened = static_cast<int64_t>(std::ceil(h_.world().now()));
+    EXPECT_EQ(read_record(backup_file()).last_seen, std::to_string(opened));
+    first->queue_free();
+    h_.step();
+
+    std::filesystem::remove(main_file());
+    h_.clock().advance(600.0);
+    MasterNode* restarted = start();
+    EXPECT_FALSE(restarted->player_data.first_time_opened) << "the backup was restored";
+    EXPECT_NEAR(restarted->total_time_gone.total_amount_seconds, 600, 2)
+        << "ten minutes away, not a lifetime";
+}
+
+// Writes that a kill interrupted leave hidden temporaries beside the files they were to replace,
+// in every folder the game writes to; start-up removes them, and nothing else.
+TEST_F(RootStartTest, StartUpRemovesWhatInterruptedWritesLeftInEverySaveFolder) {
+    const std::filesystem::path save = dir_ / "save";
+    const char* litter[] = {"save/.PlayerData.json.a1B2c3", "save/.export-2026-12-30.txt.Zz09aB",
+                            "save/backup/.PlayerData.json.qwerty",
+                            "save/history/.PlayerData-2026-12-30.json.x1y2z3"};
+    const char* kept[] = {"save/export-2026-12-30.txt", "save/.notes.txt.a1B2c3",
+                          "save/history/PlayerData-2026-12-30.json",
+                          "save/history/.PlayerData-2026-13-40.json.x1y2z3",
+                          "save/.export-2026-12-30.txt.toolong1"};
+    for (const char* name : litter) {
+        write_text(dir_ / name, "{");
+    }
+    for (const char* name : kept) {
+        write_text(dir_ / name, "{}");
+    }
+    start();
+    for (const char* name : litter) {
+        EXPECT_FALSE(std::filesystem::exists(dir_ / name)) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(dir_ / name)) << name;
+    }
 }
 
 TEST_F(RootStartTest, DefaultScreenChoosesTheFirstScreen) {
@@ -235,6 +281,8 @@ TEST_F(RootStartTest, AnExpeditionThatEndedWhileClosedIsMarkedCompleted) {
         PlayerData record;
         record.first_time_opened = false;
         record.active_expedition = true;
+        record.time_left = 60;
+        record.actual_time_left = 60;
         double now = h_.world().now();
         record.actual_start_timestamp = std::to_string(static_cast<int64_t>(now + c.end_offset));
         record.start_timestamp = record.actual_start_timestamp;
@@ -268,6 +316,8 @@ TEST_F(RootStartTest, TimesBeyondAnySaneDateAreBounded) {
         record.first_time_opened = false;
         record.last_seen = c.last_seen;
         record.active_expedition = true;
+        record.time_left = 300;
+        record.actual_time_left = 300;
         record.actual_start_timestamp = c.expedition_end;
         write_record(main_file(), record);
         MasterNode* root = start();

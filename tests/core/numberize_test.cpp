@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/player_data.h"
+
 namespace gleam {
 namespace {
 
@@ -23,12 +25,16 @@ TEST(NumberizeTest, TwoDecimalsAndTheSuffixOfTheLargestUnitReached) {
         {1234.0, "1.23K"},
         {2'500'000.0, "2.50M"},
         {-5000.0, "-5000.00"},
-        {999.999, "1000.00"},
-        {999'999.0, "1000.00K"},
         {2.5e18, "2500.00Q"},
+        // The unit is chosen after rounding: what would print as 1000 of a unit is one of the
+        // next, and a value just short of that keeps its unit.
+        {999.999, "1.00K"},
+        {999'999.0, "1.00M"},
+        {999'994.0, "999.99K"},
+        {999'999'999.0, "1.00B"},
+        {999.995e12, "1.00Q"},
         // Each unit starts exactly at its power of a thousand.
         {1000.0, "1.00K"},
-        {999'999'999.0, "1000.00M"},
         {1e6, "1.00M"},
         {1e9, "1.00B"},
         {3.456e9, "3.46B"},
@@ -65,6 +71,56 @@ TEST(NumberizeTest, HugeValuesStayReadableText) {
 TEST(NumberizeTest, OneDecimalVariantForTheExpeditionSummary) {
     EXPECT_EQ(numberize(1234.0, 1), "1.2K");
     EXPECT_EQ(numberize(150.0, 1), "150.0");
+    EXPECT_EQ(numberize(999.96, 1), "1.0K");
+}
+
+TEST(NumberizeTest, ScientificAndEngineeringNotationsFromAThousandOn) {
+    struct NotationCase {
+        double value;
+        int decimals;
+        std::string scientific;
+        std::string engineering;
+    };
+    const std::vector<NotationCase> cases{
+        // Below a thousand every notation writes the plain value.
+        {0.0, 2, "0.00", "0.00"},
+        {999.0, 2, "999.00", "999.00"},
+        {-25000.0, 2, "-25000.00", "-25000.00"},
+        {1000.0, 2, "1.00e3", "1.00e3"},
+        {1234.0, 2, "1.23e3", "1.23e3"},
+        {12'346.0, 2, "1.23e4", "12.35e3"},
+        {123'456.0, 2, "1.23e5", "123.46e3"},
+        {1.23e16, 2, "1.23e16", "12.30e15"},
+        // Rounding carries into the next exponent, never to a mantissa of 10 or 1000.
+        {999.999, 2, "1.00e3", "1.00e3"},
+        {99'999.9, 2, "1.00e5", "100.00e3"},
+        {999'999.0, 2, "1.00e6", "1.00e6"},
+        {999'999.0, 1, "1.0e6", "1.0e6"},
+        {2.5e18, 1, "2.5e18", "2.5e18"},
+    };
+    for (const NotationCase& c : cases) {
+        EXPECT_EQ(numberize(c.value, NumberNotation::scientific, c.decimals), c.scientific)
+            << "value " << c.value;
+        EXPECT_EQ(numberize(c.value, NumberNotation::engineering, c.decimals), c.engineering)
+            << "value " << c.value;
+    }
+    EXPECT_EQ(numberize(std::numeric_limits<double>::max(), NumberNotation::scientific),
+              "1.80e308");
+    EXPECT_EQ(numberize(std::numeric_limits<double>::infinity(), NumberNotation::engineering),
+              "inf");
+}
+
+TEST(NumberizeTest, TheRecordsSettingPicksTheNotationAndUnknownValuesMeanSuffixes) {
+    const std::vector<std::pair<int64_t, NumberNotation>> cases{
+        {0, NumberNotation::suffixes},    {1, NumberNotation::scientific},
+        {2, NumberNotation::engineering}, {3, NumberNotation::suffixes},
+        {-1, NumberNotation::suffixes},
+    };
+    for (const auto& [saved, notation] : cases) {
+        PlayerData record;
+        record.number_notation = saved;
+        EXPECT_EQ(number_notation_of(record), notation) << saved;
+    }
 }
 
 TEST(NumberizeTest, RealTextKeepsOneDecimalWhenWholeAndIsShortOtherwise) {

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -5,7 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "game/core/music_manager.h"
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
+#include "game/data/save_export.h"
 #include "game/data/save_file.h"
 #include "game/data/save_history.h"
 #include "platform/headless/harness.h"
@@ -75,17 +81,23 @@ PlayerData record_with_progress() {
     record.first_time_opened = false;
     record.gold = 98765;
     record.health = 12;
-    for (int i = 0; i < 200; ++i) {
-        record.add_building_material_to_inventory("Plank " + std::to_string(i), i + 1,
-                                                  "Building Material");
+    for (const auto& [key, entry] : PotionIngredient::ingredient_data()) {
+        record.add_ingredient_to_inventory(entry.name, 7, entry.type);
+    }
+    record.add_building_material_to_inventory("Wood", 40, "Building Material");
+    for (int64_t minute = 1; minute <= 200; ++minute) {
+        record.expedition_log.append_new(
+            minute, "Nothing to report, minute " + std::to_string(minute) + ".");
     }
     return record;
 }
 
 // Once the child's loop has started, kills it at a random moment within `cycles` of its loop;
 // the first call (with `cycle` still 0) measures one cycle, between two of its ready signals.
+// `halfway`, when given, runs at a random moment of the first cycle before that, while the
+// child goes on. The child must have died of the kill, not of anything before it.
 void kill_within_cycles(pid_t child, int ready_fd, std::chrono::microseconds& cycle, int cycles,
-                        std::mt19937& rng) {
+                        std::mt19937& rng, const std::function<void()>& halfway = {}) {
     char go = 0;
     ASSERT_EQ(::read(ready_fd, &go, 1), 1);
     if (cycle.count() == 0) {
@@ -93,13 +105,22 @@ void kill_within_cycles(pid_t child, int ready_fd, std::chrono::microseconds& cy
         ASSERT_EQ(::read(ready_fd, &go, 1), 1);
         cycle = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - start);
+        if (halfway) {
+            halfway();
+        }
     } else {
+        if (halfway) {
+            std::uniform_int_distribution<long> before_us(0, cycle.count());
+            std::this_thread::sleep_for(std::chrono::microseconds(before_us(rng)));
+            halfway();
+        }
         std::uniform_int_distribution<long> delay_us(0, cycles * cycle.count());
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
     }
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
 // The same for deleting the player's data: the game root resets the record and builds the new
@@ -161,7 +182,10 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
             LoadResult r = load_player_data_file(file);
             ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
             const PlayerData& found = *r.player_data;
-            ASSERT_TRUE(found == old || found == fresh || found == fresh_seen)
+            // The new main menu's backup also notes when it was written.
+            PlayerData found_unseen = found;
+            found_unseen.last_seen.clear();
+            ASSERT_TRUE(found == old || found == fresh || found_unseen == fresh_seen)
                 << "round " << round << ", " << file.filename() << ", gold " << found.gold;
         }
         fresh_main += *load_player_data_file(main).player_data == fresh ? 1 : 0;
@@ -246,6 +270,198 @@ TEST(SaveKillTest, AnAutosaveOrHistoryCopyKilledAtAnyMomentLeavesEveryFileLoadab
     EXPECT_GT(most_history_files, 1u);
     // A kill between a copy and its pruning can leave one day more, never an unbounded folder.
     EXPECT_LE(most_history_files, kHistoryDaysKept + 1);
+    std::filesystem::remove_all(dir);
+}
+
+// The same figures as `record`: gold and health are what tell the players' games apart here.
+bool same_game(const PlayerData& found, const PlayerData& record) {
+    return found.gold == record.gold && found.health == record.health &&
+           found.inventory.size() == record.inventory.size();
+}
+
+// Today's history copy in `folder`, when it loads.
+std::optional<PlayerData> todays_copy(const std::filesystem::path& folder) {
+    const std::vector<HistoryEntry> entries = list_history(folder);
+    if (entries.empty()) {
+        return std::nullopt;
+    }
+    LoadResult r = load_player_data_file(entries.front().file);
+    return r.status == LoadStatus::Loaded ? r.player_data : std::nullopt;
+}
+
+// The held delete, killed at random moments from its very first run on: a kill may land between
+// keeping the game and deleting it, or in the middle of either, yet the deleted game is always
+// on disk, in the main file or as today's history copy, and every file loads.
+TEST(SaveKillTest, AHeldDeleteKilledAtAnyMomentKeepsTheDeletedGame) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("gleamore-delete-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save" / "backup");
+    PlayerData old = record_with_progress();
+    old.last_seen = testing::no_time_away_last_seen();
+    const std::filesystem::path main = dir / "save" / "PlayerData.json";
+    const std::filesystem::path backup = dir / "save" / "backup" / "PlayerData.json";
+    const std::filesystem::path history = dir / "save" / "history";
+
+    std::mt19937 rng(31337);
+    std::chrono::microseconds cycle{0};
+    constexpr int kRounds = 60;
+    int deleted_main = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
+        ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
+        // No earlier copy of the day: the delete's own copy is the only way back.
+        std::filesystem::remove_all(history);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            std::freopen("/dev/null", "w", stdout);
+            Harness h;
+            h.world().set_data_dir(dir.string());
+            install_services(h.root());
+            music_of(h.root()).use_track_renderer(testing::short_track);
+            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            h.step();
+            const char go = 1;
+            for (;;) {
+                (void)!::write(ready[1], &go, 1);
+                if (!root->delete_data().ok) {
+                    std::_Exit(3);
+                }
+                root->instantiateMainMenu();
+                h.step();
+                root->player_data = old;
+                root->save_game();
+                root->save_backup_game();
+            }
+        }
+        ::close(ready[1]);
+        kill_within_cycles(child, ready[0], cycle, 2, rng);
+        ::close(ready[0]);
+
+        std::vector<std::filesystem::path> files{main, backup};
+        for (const HistoryEntry& entry : list_history(history)) {
+            files.push_back(entry.file);
+        }
+        for (const std::filesystem::path& file : files) {
+            LoadResult r = load_player_data_file(file);
+            ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
+        }
+        const PlayerData on_main = *load_player_data_file(main).player_data;
+        const std::optional<PlayerData> copy = todays_copy(history);
+        ASSERT_TRUE(same_game(on_main, old) || (copy && same_game(*copy, old)))
+            << "round " << round << ": the deleted game is gone";
+        deleted_main += same_game(on_main, old) ? 0 : 1;
+    }
+    std::printf("delete kills: %d (cycle %lld us), deleted main file found: %d\n", kRounds,
+                static_cast<long long>(cycle.count()), deleted_main);
+    EXPECT_GT(deleted_main, 0) << "some kills must land after a delete";
+    std::filesystem::remove_all(dir);
+}
+
+// Imports over and over, each over a game of its own (gold 2n, replaced by gold 2n + 1), with the
+// history folder replaced by a file at a random moment while they run, as a full disk would
+// refuse it. Killed at random moments after that: every file loads, and whenever the main file
+// holds an imported game, the very game it replaced was kept as today's copy first.
+TEST(SaveKillTest, AnImportKilledAfterTheHistoryBecameUnwritableNeverLosesTheReplacedGame) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("gleamore-import-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "save" / "backup");
+    PlayerData old = record_with_progress();
+    old.last_seen = testing::no_time_away_last_seen();
+    old.gold = 0;
+    const std::filesystem::path main = dir / "save" / "PlayerData.json";
+    const std::filesystem::path backup = dir / "save" / "backup" / "PlayerData.json";
+    const std::filesystem::path history = dir / "save" / "history";
+    const std::filesystem::path aside = dir / "save" / "history-aside";
+
+    std::mt19937 rng(2718);
+    std::chrono::microseconds cycle{0};
+    constexpr int kRounds = 60;
+    int imported_main = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
+        ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
+        std::filesystem::remove_all(history);
+        std::filesystem::remove_all(aside);
+        std::filesystem::create_directories(aside);
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            std::freopen("/dev/null", "w", stdout);
+            Harness h;
+            h.world().set_data_dir(dir.string());
+            install_services(h.root());
+            music_of(h.root()).use_track_renderer(testing::short_track);
+            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            h.step();
+            const char go = 1;
+            for (int n = 1;; ++n) {
+                (void)!::write(ready[1], &go, 1);
+                root->player_data = old;
+                root->player_data.gold = 2.0 * n;
+                root->save_game();
+                PlayerData incoming = old;
+                incoming.gold = 2.0 * n + 1.0;
+                const ImportResult imported = decode_export_text(encode_export_text(incoming));
+                if (!imported.ok()) {
+                    std::_Exit(3);
+                }
+                if (root->replace_record(*imported.record).ok) {
+                    root->instantiateMainMenu();
+                    h.step();
+                }
+            }
+        }
+        ::close(ready[1]);
+        // The folder moves aside in one step, so a copy written before is kept for the check; the
+        // child may create it again just then, and then it moves aside once more.
+        kill_within_cycles(child, ready[0], cycle, 3, rng, [&] {
+            for (int n = 0;; ++n) {
+                std::error_code absent;
+                std::filesystem::rename(history, aside / std::to_string(n), absent);
+                const int fd = ::open(history.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                if (fd >= 0) {
+                    ::close(fd);
+                    return;
+                }
+            }
+        });
+        ::close(ready[0]);
+
+        std::vector<std::filesystem::path> files{main, backup};
+        std::vector<double> kept_gold;
+        for (const auto& moved : std::filesystem::directory_iterator(aside)) {
+            for (const HistoryEntry& entry : list_history(moved.path())) {
+                files.push_back(entry.file);
+            }
+            if (const std::optional<PlayerData> copy = todays_copy(moved.path())) {
+                kept_gold.push_back(copy->gold);
+            }
+        }
+        for (const std::filesystem::path& file : files) {
+            LoadResult r = load_player_data_file(file);
+            ASSERT_EQ(r.status, LoadStatus::Loaded) << "round " << round << ": " << r.reason;
+            ASSERT_EQ(r.player_data->health, old.health) << "round " << round << ", " << file;
+        }
+        const double gold = load_player_data_file(main).player_data->gold;
+        if (std::fmod(gold, 2.0) == 1.0) {
+            ++imported_main;
+            ASSERT_NE(std::find(kept_gold.begin(), kept_gold.end(), gold - 1.0), kept_gold.end())
+                << "round " << round << ": gold " << gold
+                << " imported without keeping the game it replaced";
+        }
+    }
+    std::printf("import kills: %d (cycle %lld us), imported main file found: %d\n", kRounds,
+                static_cast<long long>(cycle.count()), imported_main);
+    EXPECT_GT(imported_main, 0) << "some kills must land after an import";
     std::filesystem::remove_all(dir);
 }
 

@@ -59,7 +59,7 @@ TEST_F(Wallet, SingleCurrencyUpdatesAndTints) {
     w->update_exp(-5000.0);
     w->update_gold(999'999.0);
     EXPECT_EQ(w->LeftLabel->visible_text(), " : -5000.00");
-    EXPECT_EQ(w->MidLabel->visible_text(), " : 1000.00K");
+    EXPECT_EQ(w->MidLabel->visible_text(), " : 1.00M");
 
     w->change_gold_color();
     w->change_exp_color(Color{1, 1, 1, 1});
@@ -95,7 +95,7 @@ TEST_F(Wallet, LongAmountsShrinkToStayOnOneLineAndShortOnesGrowBack) {
     Fit normal = measure_line(*w->MidLabel, text);
     EXPECT_LE(normal.width, w->MidLabel->size().x);
 
-    w->update_gold(999'999.0);
+    w->update_gold(2.5e18);
     w->layout(text);
     Fit long_amount = measure_line(*w->MidLabel, text);
     EXPECT_LT(long_amount.font_size, normal.font_size);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/data/achievement_rows.h"
 #include "game/data/player_data.h"
 #include "game/data/save_codec.h"
 #include "tests/data/recording_notifier.h"
@@ -115,9 +117,33 @@ PlayerData record_with_nothing_reached() {
     return record;
 }
 
+// Each achievement is one row: a key that no other row of its category has, and here one
+// threshold case, so a new row cannot go untested.
+TEST(PlayerAchievementsTest, EveryRowHasAKeyOfItsOwnInOrderAndAThresholdCase) {
+    const std::vector<GoalCase> cases = every_goal();
+    size_t rows = 0;
+    for (const AchievementCategoryRows& category : achievement_rows()) {
+        std::string previous;
+        for (const AchievementRow& row : category.rows) {
+            SCOPED_TRACE(row.key);
+            ++rows;
+            EXPECT_LT(previous, row.key);  // the order number leads, so keys sort as they show
+            previous = row.key;
+            EXPECT_TRUE(row.reached);
+            EXPECT_EQ(achievement_row(category.category, row.key), &row);
+            const auto cases_for_row =
+                std::count_if(cases.begin(), cases.end(), [&](const GoalCase& c) {
+                    return c.category == category.category && c.key == row.key;
+                });
+            EXPECT_EQ(cases_for_row, 1);
+        }
+    }
+    EXPECT_EQ(cases.size(), rows);
+    EXPECT_EQ(achievement_row(kCampAchievements, "0999_Retired Goal"), nullptr);
+}
+
 TEST(PlayerAchievementsTest, EveryGoalUnlocksAtItsThresholdAndNotBelow) {
     const std::vector<GoalCase> cases = every_goal();
-    ASSERT_EQ(cases.size(), 55u);
     for (const GoalCase& c : cases) {
         SCOPED_TRACE(c.key);
         PlayerData record = record_with_nothing_reached();
@@ -281,7 +307,7 @@ TEST(PlayerAchievementsTest, UnlockAllMarksTwoCategoriesAndPreparesTheCamp) {
     PlayerData record;
     RecordingNotifier notifier(record);
     ::testing::internal::CaptureStdout();
-    record.unlock_all_achievemnts(kToday);
+    record.unlock_all_achievements(kToday);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
               "Camp Achievements Unlocked\n"
               "Expedition Achievements Unlocked\n"

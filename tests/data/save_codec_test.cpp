@@ -76,6 +76,24 @@ TEST(SaveCodec, FileLayout) {
               ordered_json::object());
 }
 
+// Format 1 had no number notation: such a save loads as it always did, with the default, and
+// the setting itself comes back from a save of this format.
+TEST(SaveCodec, AnOlderFormatLoadsWithoutTheNotationAndTheSettingIsKept) {
+    const DecodeResult old = decode_player_data("{\"format_version\": 1, \"gold\": 12.5}");
+    ASSERT_TRUE(old.ok()) << old.error;
+    EXPECT_EQ(old.player_data->number_notation, 0);
+    EXPECT_TRUE(old.repairs.empty());
+
+    PlayerData record;
+    record.number_notation = 2;
+    const std::string text = encode_player_data(record);
+    EXPECT_EQ(ordered_json::parse(text)["format_version"], 2);
+    const DecodeResult back = decode_player_data(text);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.player_data->number_notation, 2);
+    EXPECT_TRUE(back.repairs.empty());
+}
+
 // A save written by hand in the documented format, as an older or edited file would be.
 TEST(SaveCodec, ReadsAHandWrittenSave) {
     const DecodeResult decoded =

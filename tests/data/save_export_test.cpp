@@ -26,7 +26,7 @@ TEST(Base64Test, MatchesTheStandardAndRefusesEverythingElse) {
 TEST(ExportTextTest, ARecordSurvivesTheTripAsOneLine) {
     const PlayerData record = testing::sample_player_data();
     const std::string text = encode_export_text(record);
-    EXPECT_TRUE(text.starts_with("GLEAMORE-SAVE-v1:"));
+    EXPECT_TRUE(text.starts_with("GLEAMORE-SAVE-v" + std::to_string(kSaveFormatVersion) + ":"));
     EXPECT_EQ(text.find_first_of(" \n\r\t"), std::string::npos);
     const ImportResult back = decode_export_text("  " + text + "\r\n");
     ASSERT_TRUE(back.ok()) << back.message;
@@ -83,8 +83,8 @@ std::string with_payload_changed() {
 std::string newer_record_in_current_text() {
     PlayerData record;
     std::string json = encode_player_data(record);
-    const std::size_t at = json.find("\"format_version\": 1");
-    json.replace(at, 19, "\"format_version\": 7");
+    const std::string current = "\"format_version\": " + std::to_string(kSaveFormatVersion);
+    json.replace(json.find(current), current.size(), "\"format_version\": 99");
     return sealed(json);
 }
 
@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ImportRefusal::not_an_export, "not a Gleamore save"},
         RefusedCase{"version zero", "GLEAMORE-SAVE-v0:" + good().substr(17),
                     ImportRefusal::not_an_export, "not a Gleamore save"},
-        RefusedCase{"newer version", "GLEAMORE-SAVE-v2:" + good().substr(17),
+        RefusedCase{"newer version",
+                    "GLEAMORE-SAVE-v" + std::to_string(kSaveFormatVersion + 1) + ":" +
+                        good().substr(good().find(':') + 1),
                     ImportRefusal::newer_version, "newer version"},
         RefusedCase{"newer record inside", newer_record_in_current_text(),
                     ImportRefusal::newer_version, "newer version"},

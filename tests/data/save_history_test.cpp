@@ -103,7 +103,7 @@ TEST_F(SaveHistoryFolder, TheFirstSaveOfADayIsKeptAndLaterOnesOfThatDayAreNot) {
     EXPECT_EQ(read(kept[0].file).gold, 10);
 
     // Before a restore the live record replaces the day's copy.
-    ASSERT_TRUE(history_.keep(encode_player_data(evening), {2026, 12, 30}));
+    ASSERT_TRUE(history_.keep(encode_player_data(evening), {2026, 12, 30}).ok);
     EXPECT_EQ(read(history_.entries()[0].file).gold, 99);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SaveHistoryFolder, AnEighthDayRemovesTheOldestAndLeavesOtherFilesAlone) {
 }
 
 TEST_F(SaveHistoryFolder, ADayThatIsNotADayWritesNothing) {
-    EXPECT_FALSE(history_.keep(encode_player_data(PlayerData{}), {2026, 2, 31}));
+    EXPECT_FALSE(history_.keep(encode_player_data(PlayerData{}), {2026, 2, 31}).ok);
     EXPECT_FALSE(fs::exists(history_.folder()));
     EXPECT_NE(console_.str().find("not a day"), std::string::npos);
 }

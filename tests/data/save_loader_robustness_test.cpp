@@ -45,7 +45,7 @@ const LoaderCase kCases[] = {
          EXPECT_EQ(r.gold, 1e300);                                // any finite real is a real
          EXPECT_EQ(r.insight, kFresh.insight);                    // beyond 64 bits
          EXPECT_EQ(r.expedition_count, kFresh.expedition_count);  // a real beyond 64 bits
-         EXPECT_EQ(r.total_camp_tap_count, -9007199254740993);
+         EXPECT_EQ(r.total_camp_tap_count, 0);  // a whole number, but no count is below 0
          EXPECT_DOUBLE_EQ(r.total_gold, 42.0);
          EXPECT_EQ(r.backpack_space, 6);  // a whole number written as a real still counts
      }},

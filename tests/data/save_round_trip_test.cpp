@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "base/decimal_text.h"
+#include "game/data/item_catalogue_names.h"
 #include "game/data/player_data_fields.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_record_fields.h"
@@ -22,7 +24,8 @@ using Int = std::numeric_limits<int64_t>;
 using Real = std::numeric_limits<double>;
 
 // Fills a record with values the game could write, reaching for the extremes of every type: the
-// levels stay within their range and quantities stay positive, as every operation keeps them.
+// levels, wallets, lifetime figures and expedition times stay within their ranges, quantities
+// stay positive and items are the catalogues' own, as every operation keeps them.
 class RandomRecord {
   public:
     explicit RandomRecord(uint64_t seed) : random_(seed) {}
@@ -35,6 +38,32 @@ class RandomRecord {
              {&record.health, &record.endurance, &record.power, &record.luck, &record.avarice,
               &record.awareness, &record.collector, &record.perception}) {
             *level = pick(1, PlayerData::max_level);
+        }
+        // Wallets and lifetime figures never go below 0, and expeditions have a longest length.
+        for (double* real_figure :
+             {&record.gold, &record.experience, &record.total_experience, &record.total_gold,
+              &record.total_offline_exp_reward, &record.total_offline_gps_reward}) {
+            *real_figure = std::abs(*real_figure);
+        }
+        for (int64_t* whole_figure :
+             {&record.insight, &record.expected_gold, &record.expected_experience,
+              &record.expected_insight, &record.expected_latest_gate, &record.monsters_defeated,
+              &record.defeated_by_monsters, &record.latest_gate_opened, &record.total_insight,
+              &record.total_potions_consumed, &record.total_gleamore_destroyed,
+              &record.total_dummies_destroyed, &record.total_camp_tap_count,
+              &record.total_time_played, &record.total_expedition_time}) {
+            *whole_figure = whole(0);
+        }
+        record.expedition_count = positive();
+        record.time_left = pick(0, 119 * 60);
+        record.actual_time_left = pick(0, 119 * 60);
+        // Only the catalogues' items, each under the name or key the game stores it by.
+        keep_names(record.inventory, [](const std::string&) { return true; });
+        keep_names(record.backpack, is_potion_name);
+        keep_names(record.key_items, is_key_item_name);
+        catalogue_finds(record.expected_items);
+        if (record.previous_expedition_summary) {
+            catalogue_finds(record.previous_expedition_summary->items_found);
         }
         return record;
     }
@@ -114,11 +143,65 @@ class RandomRecord {
                 return KeyItem{name, positive(), text()};
         }
     }
+    static const std::vector<std::string>& item_names() {
+        static const std::vector<std::string> names = [] {
+            std::vector<std::string> all{std::string(kSecretKeyItemName)};
+            auto add = [&](const auto& catalogue) {
+                for (const auto& entry : catalogue) {
+                    all.push_back(entry.second.name);
+                }
+            };
+            add(BuildingMaterial::material_data());
+            add(Gleamore::gleamore_data());
+            add(PotionIngredient::ingredient_data());
+            add(Potion::potions_data());
+            add(KeyItem::key_item_data());
+            return all;
+        }();
+        return names;
+    }
+    static const std::vector<std::string>& catalogue_keys() {
+        static const std::vector<std::string> keys = [] {
+            std::vector<std::string> all;
+            auto add = [&](const auto& catalogue) {
+                for (const auto& entry : catalogue) {
+                    all.push_back(entry.first);
+                }
+            };
+            add(BuildingMaterial::material_data());
+            add(Gleamore::gleamore_data());
+            add(PotionIngredient::ingredient_data());
+            add(Potion::potions_data());
+            add(KeyItem::key_item_data());
+            return all;
+        }();
+        return keys;
+    }
+    template <class Names>
+    const std::string& any_of(const Names& names) {
+        return names[static_cast<std::size_t>(pick(0, static_cast<int64_t>(names.size()) - 1))];
+    }
+
     // Storage is looked up by name, so each entry is named by its key.
     void fill(ItemStorage& storage) {
         for (int64_t i = chance(4) ? 0 : pick(1, 6); i > 0; --i) {
-            const std::string name = text();
+            const std::string& name = any_of(item_names());
             storage.insert_or_assign(name, item(name));
+        }
+    }
+    template <class Known>
+    static void keep_names(ItemStorage& storage, Known known) {
+        for (auto it = storage.begin(); it != storage.end();) {
+            it = known(it->first) ? std::next(it) : storage.erase(it);
+        }
+    }
+    // Expedition finds are keyed by catalogue key and hold the catalogue's record.
+    void catalogue_finds(ItemStorage& finds) {
+        const std::size_t count = finds.size();
+        finds.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& key = any_of(catalogue_keys());
+            finds.insert_or_assign(key, *catalogue_record(key, positive()));
         }
     }
     void fill(ExpeditionLog& log) {
@@ -128,7 +211,7 @@ class RandomRecord {
             } else {
                 std::vector<ItemFind> finds;
                 for (int64_t n = pick(0, 3); n > 0; --n) {
-                    finds.push_back({text(), positive()});
+                    finds.push_back({any_of(catalogue_keys()), positive()});
                 }
                 log.insert_or_assign(whole(), finds);
             }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/timer.h"
+#include "engine/tween.h"
+
 #include "platform/headless/harness.h"
 #include "tests/engine/recorder_node.h"
 
@@ -130,6 +135,56 @@ TEST(SceneTreeTest, UnhandledInputGoesToLatestNodeFirstUntilHandled) {
     h.tree().push_input(InputEvent::mouse_button({10, 10}, true));
     h.step();
     EXPECT_EQ(log, (Log{"Last", "Eater"}));
+}
+
+// Counts time down in its processing, and says so.
+class CountdownNode : public Node {
+  public:
+    explicit CountdownNode(double quiet) : Node("Countdown"), quiet_(quiet) {}
+    double quiet_seconds() const override { return quiet_; }
+
+  private:
+    double quiet_;
+};
+
+TEST(SceneTreeTest, QuietUntilTheFirstTimerOrQuietProcessingEnds) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    Harness h;
+    EXPECT_EQ(h.tree().quiet_seconds(), kNever);
+
+    auto* timer = h.add(std::make_unique<Timer>("T", 0.5, true));
+    EXPECT_EQ(h.tree().quiet_seconds(), kNever) << "a stopped timer never fires";
+    timer->start();
+    EXPECT_DOUBLE_EQ(h.tree().quiet_seconds(), 0.5);
+    h.step(6);
+    EXPECT_NEAR(h.tree().quiet_seconds(), 0.4, 1e-9) << "counted down with the frames";
+
+    auto* countdown = h.add(std::make_unique<CountdownNode>(0.25));
+    EXPECT_NEAR(h.tree().quiet_seconds(), 0.4, 1e-9) << "asked only while it processes";
+    countdown->set_process(true);
+    EXPECT_DOUBLE_EQ(h.tree().quiet_seconds(), 0.25);
+
+    auto* busy = h.add(std::make_unique<Node>("Busy"));
+    busy->set_process(true);
+    EXPECT_EQ(h.tree().quiet_seconds(), 0.0) << "a node that works every frame";
+    busy->set_process(false);
+
+    h.tree().call_deferred([] {});
+    EXPECT_EQ(h.tree().quiet_seconds(), 0.0) << "a call waiting";
+    h.step();
+    busy->queue_free();
+    EXPECT_EQ(h.tree().quiet_seconds(), 0.0) << "a free waiting";
+    h.step();
+
+    h.tree().push_input(InputEvent{});
+    EXPECT_EQ(h.tree().quiet_seconds(), 0.0) << "input waiting";
+    h.step();
+
+    busy = nullptr;
+    countdown->create_tween()->tween_interval(0.1);
+    EXPECT_EQ(h.tree().quiet_seconds(), 0.0) << "a tween running";
+    h.step(7);
+    EXPECT_GT(h.tree().quiet_seconds(), 0.0) << "the finished tween is gone";
 }
 
 }  // namespace

@@ -232,6 +232,32 @@ TEST(ExpeditionManagerTest, TwoFindsOfOneKeyAreMergedAndTwoKeysShareAQuantity) {
     EXPECT_TRUE(merged_seen);
 }
 
+// A pile of endurance potions (or an edited save) plans more minutes than an expedition may
+// last: the clock, the log, the lifetime total and the summary all count the longest one.
+TEST(ExpeditionManagerTest, AnOverlongPlanIsTheLongestExpeditionEverywhere) {
+    constexpr int64_t kLongest = PlayerData::max_expedition_minutes;
+    constexpr double kNow = 1'700'000'000.0;
+    PlayerData record;
+    record.endurance = 60;
+    record.health = 60;
+    record.power = 60;
+    record.backpack.insert_or_assign("Endurance Potion",
+                                     ItemRecord{Potion{"Endurance Potion", 20'000, 1, "Potion"}});
+    record.begin_expedition(kNow);
+    EXPECT_EQ(record.expedition_endurance, kLongest);
+    EXPECT_EQ(record.time_left, 60 * kLongest);
+    EXPECT_EQ(record.start_timestamp, std::to_string(1'700'000'000 + 60 * kLongest) + ".0");
+
+    SeededExpeditionRandom random(3);
+    ExpeditionManager(random).run(record);
+    record.set_expedition_actual_end(kNow);
+    EXPECT_LE(record.actual_time_left, record.time_left);
+    record.pay_out_expedition("01/01/2024");
+    EXPECT_EQ(record.total_expedition_time, kLongest);
+    ASSERT_TRUE(record.previous_expedition_summary.has_value());
+    EXPECT_EQ(record.previous_expedition_summary->expedition_endurance, kLongest);
+}
+
 TEST(ExpeditionManagerTest, OrdinalsAreEnglish) {
     const std::vector<std::pair<int64_t, std::string>> cases = {
         {1, "1st"},       {2, "2nd"},       {3, "3rd"},     {4, "4th"},     {11, "11th"},

@@ -90,10 +90,11 @@ TEST(ExpeditionRulesTest, AStopBeforePayoutLetsTheBossDropItsKeyItemAgain) {
     EXPECT_TRUE(r.boss_2) << "a paid expedition keeps its key item";
 }
 
-TEST(ExpeditionRulesTest, SummaryAmountsKeepOneDecimal) {
-    const std::pair<double, const char*> cases[] = {{42, "42.0"},    {999, "999.0"},
-                                                    {1000, "1.0K"},  {1500, "1.5K"},
-                                                    {2.5e6, "2.5M"}, {3e15, "3.0Q"}};
+TEST(ExpeditionRulesTest, SummaryAmountsKeepOneDecimalAndRoundBeforeTheSuffix) {
+    const std::pair<double, const char*> cases[] = {
+        {42, "42.0"},     {999, "999.0"},       {1000, "1.0K"},    {1500, "1.5K"},
+        {2.5e6, "2.5M"},  {3e15, "3.0Q"},       {999'999, "1.0M"}, {999'949, "999.9K"},
+        {999.96, "1.0K"}, {999'960'000, "1.0B"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(summary_number(amount), text) << amount;
     }

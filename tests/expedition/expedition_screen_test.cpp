@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/master_timer.h"
+#include "game/data/item_records.h"
 #include "tests/menu/main_menu_fixture.h"
 
 namespace gleam {
@@ -51,6 +52,25 @@ TEST_F(ExpeditionScreenTest, TheFirstVisitExplainsAndShowsABlankSlate) {
     EXPECT_TRUE(control<TextureButton>("ExpeditionSummaryButton")->is_disabled());
     EXPECT_TRUE(control<TextureButton>("StatusPanel/CampButton")->is_disabled())
         << "help closes first";
+}
+
+// The map is a picture of nine artifacts: owning all ten key items shows nine.
+TEST_F(ExpeditionScreenTest, TheArtifactMapShowsAtMostNineArtifacts) {
+    PlayerData record = explorer();
+    record.expedition_count = 2;
+    for (const auto& [key, entry] : KeyItem::key_item_data()) {
+        record.add_key_item_to_inventory(entry.name, 1, "Key Item", false);
+    }
+    ASSERT_EQ(KeyItem::key_item_data().size(), 10u);
+    open(record);
+    tap("MapButton");
+    ASSERT_TRUE(control("ArtifactNode")->is_visible());
+    int shown = 0;
+    for (Node* n : control("ArtifactNode")->children()) {
+        auto* item = dynamic_cast<CanvasItem*>(n);
+        shown += item && item->is_visible() && n->name().starts_with("Artifact") ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 9);
 }
 
 TEST_F(ExpeditionScreenTest, StartingUsesThePotionsOnceAndSavesTheWholeStartAtOnce) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/text/text_cache.h"
@@ -12,6 +17,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_container.h"
 #include "platform/headless/harness.h"
+#include "tests/data/temp_folder.h"
 
 namespace gleam {
 namespace {
@@ -102,10 +108,13 @@ TEST(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
         {"press HiddenButton\n", ScriptOutcome::ScriptError, "is hidden"},
         {"wait soon\n", ScriptOutcome::ScriptError, "expected seconds, got 'soon'"},
         {"tap 10\n", ScriptOutcome::ScriptError, "missing Y"},
-        {"clock 5\n", ScriptOutcome::ScriptError, "clock takes +SECONDS"},
-        {"clock +\n", ScriptOutcome::ScriptError, "clock takes +SECONDS, got '+'"},
-        {"clock +1e300\n", ScriptOutcome::ScriptError, "clock moves forward by 0 to"},
-        {"clock +-5\n", ScriptOutcome::ScriptError, "clock moves forward by 0 to"},
+        {"clock 5\n", ScriptOutcome::ScriptError, "clock takes +SECONDS or -SECONDS"},
+        {"clock +\n", ScriptOutcome::ScriptError, "clock takes +SECONDS or -SECONDS, got '+'"},
+        {"clock -\n", ScriptOutcome::ScriptError, "got '-'"},
+        {"clock +1e300\n", ScriptOutcome::ScriptError, "clock moves by 0 to"},
+        {"clock -1e300\n", ScriptOutcome::ScriptError, "clock moves by 0 to"},
+        {"clock +-5\n", ScriptOutcome::ScriptError, "clock moves by 0 to"},
+        {"clock --5\n", ScriptOutcome::ScriptError, "clock moves by 0 to"},
         {"wait 1e300\n", ScriptOutcome::ScriptError, "test.txt:1: seconds must be from 0 to"},
         {"wait -1\n", ScriptOutcome::ScriptError, "seconds must be from 0 to 86400"},
         {"wait 0x10\n", ScriptOutcome::ScriptError, "expected seconds, got '0x10'"},
@@ -176,6 +185,86 @@ TEST(ScriptRunnerTest, PressesRowsWhereTheyAreAndScrollsByWheelAndDrag) {
     EXPECT_EQ(out.exit_code, ScriptOutcome::ScriptError);
     EXPECT_NE(out.message.find("Curtain' covers its centre"), std::string::npos) << out.message;
     EXPECT_EQ(host.presses, 0);
+}
+
+// A driver reads beforehand what `press` would find: a covered control says what covers it, and
+// one that nothing covers is pressable. The clock goes back as a player sets a phone's date.
+TEST(ScriptRunnerTest, TheDumpTellsCoveredControlsApartAndTheClockGoesBack) {
+    FakeHost host;
+    host.h_.root().make_child<Control>("Curtain")->set_rect({{0, 0}, {400, 400}});
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("gleamore-dump-" + std::to_string(::getpid()) + ".json"))
+                                 .string();
+    const double start = host.h_.world().now();
+    ScriptOutcome out = host.run("clock -3600\ndump " + file + "\nclock +60\n");
+    ASSERT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+    EXPECT_NEAR(host.h_.world().now() - start, -3540.0, 1e-6);
+
+    std::ifstream in(file);
+    const nlohmann::json dump = nlohmann::json::parse(in);
+    std::filesystem::remove(file);
+    auto entry = [&](const std::string& suffix) {
+        for (const auto& node : dump) {
+            const std::string path = node["path"];
+            if (path.ends_with(suffix)) {
+                return node;
+            }
+        }
+        ADD_FAILURE() << "no " << suffix;
+        return nlohmann::json::object();
+    };
+    EXPECT_FALSE(entry("OkButton")["pressable"]);
+    EXPECT_EQ(entry("OkButton")["covered_by"], entry("Curtain")["path"]);
+    EXPECT_TRUE(entry("Curtain")["pressable"]);
+    EXPECT_FALSE(entry("Curtain").contains("covered_by"));
+    EXPECT_TRUE(entry("Panel/Twin")["pressable"]) << "outside the curtain";
+    EXPECT_FALSE(entry("OffButton")["pressable"]);
+    EXPECT_FALSE(entry("OffButton").contains("covered_by")) << "disabled, not covered";
+    EXPECT_FALSE(entry("HiddenButton")["pressable"]);
+    EXPECT_FALSE(entry("root/Panel")["pressable"]);
+    EXPECT_FALSE(entry("root/Panel").contains("covered_by")) << "it lets presses through";
+
+    // What the dump says, `press` does.
+    out = host.run("press OkButton\n");
+    EXPECT_NE(out.message.find("Curtain' covers its centre"), std::string::npos) << out.message;
+    out = host.run("press Panel/Twin\n");
+    EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+}
+
+TEST(ScriptRunnerTest, CatPrintsAFileOfTheDataFolderAndNothingOutsideIt) {
+    testing::TempFolder data;
+    testing::TempFolder outside;
+    namespace fs = std::filesystem;
+    fs::create_directories(data.path() / "save");
+    testing::write_text(data.path() / "save" / "PlayerData.json", "{\"gold\": 5}");
+    testing::write_text(outside.path() / "secret.txt", "not the game's");
+    fs::create_symlink(outside.path(), data.path() / "link");
+    FakeHost host;
+    host.h_.world().set_data_dir(data.path().string() + "/");
+
+    ::testing::internal::CaptureStdout();
+    ScriptOutcome out = host.run("cat save/PlayerData.json\ncat ./save/../save/PlayerData.json\n");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.exit_code, ScriptOutcome::ScriptError);
+    EXPECT_NE(out.message.find("test.txt:2: cat: './save/../save/PlayerData.json' leaves"),
+              std::string::npos)
+        << out.message;
+    EXPECT_EQ(printed, "{\"gold\": 5}\n") << "the first line printed the file, with a newline";
+
+    const std::string refused[] = {"cat ../secret.txt",
+                                   "cat " + outside.path().string() + "/secret.txt",
+                                   "cat link/secret.txt",
+                                   "cat save/Missing.json",
+                                   "cat save",
+                                   "cat"};
+    for (const std::string& line : refused) {
+        FakeHost other;
+        other.h_.world().set_data_dir(data.path().string());
+        ::testing::internal::CaptureStdout();
+        ScriptOutcome refusal = other.run(line + "\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << line;
+        EXPECT_EQ(refusal.exit_code, ScriptOutcome::ScriptError) << line;
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 # Usage: play_main_menu.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
 out="${2:-$data/screenshots}"
 mkdir -p "$out"
 
@@ -19,14 +19,9 @@ close
 SCRIPT
 "$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/fresh.txt"
 
-python3 - "$data/save/PlayerData.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-record = json.load(open(path))
+edit_record "$data/save/PlayerData.json" <<'PY'
 record.update(last_seen="1767225610", experience=2000.0, insight=20, health=2, health_experience_price=174,
               power=10, power_experience_price=3154, luck=60, luck_gate=True, backpack_space=2)
-def item(name, kind, qty, **extra):
-    return name, dict(object_name=name, quantity=qty, type=kind, **extra)
 record["inventory"] = dict([
     item("Health Potion", "Potion", 3, effect_power=1),
     item("Endurance Potion", "Potion", 2, effect_power=1),
@@ -35,7 +30,6 @@ record["inventory"] = dict([
     item("Gleamore Shard", "Gleamore", 2, size="Small"),
     item("Ancient Key", "Key Item", 1),
 ])
-json.dump(record, open(path, "w"), indent=1)
 PY
 
 cat >"$data/play.txt" <<SCRIPT

@@ -5,9 +5,9 @@
 # Usage: play_saves.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-out="${2:-$(mktemp -d)}"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
+out="${2:-$work/screenshots}"
 mkdir -p "$out"
 clock=1767225600
 
@@ -94,5 +94,5 @@ screenshot $out/08_imported.png
 SCRIPT
 "$game" --headless --data-dir "$data" --clock "$clock" --script "$data/transfer.txt" >/dev/null
 expect_gold "$data/save/PlayerData.json" 4321
-grep -q '^GLEAMORE-SAVE-v1:' "$data/save/export-$today.txt"
+grep -q '^GLEAMORE-SAVE-v2:' "$data/save/export-$today.txt"
 echo "screenshots in $out"

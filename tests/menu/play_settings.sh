@@ -6,10 +6,10 @@
 # Usage: play_settings.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-data=$(mktemp -d)
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
 # Without OUT the screenshots go with the rest of the scratch folder.
 out="${2:-$data/screenshots}"
-trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 clock=1767225600
 
@@ -37,7 +37,9 @@ press BtnToggleParallax
 press MusicButton
 press SfxButton
 press DefaultScreenControl/Expn
+press NumberNotationControl/Engineering
 wait 0.3
+expect-text WalletPanel/MidLabel  : 4.32e3
 screenshot $out/03_settings_toggled.png
 press MusicButton
 press DefaultScreenControl/Main
@@ -71,6 +73,7 @@ camp = record["achievements"]["1Camp"]
 assert record["gold"] == 4321.0 and record["experience"] == 21000.0, (record["gold"], record["experience"])
 assert camp["0000_100 Taps"]["reward_collected"] and not record["has_rewards_to_collect"]
 assert not record["parallaxToggled"] and not record["is_muted"] and record["default_screen"] == 0
+assert record["number_notation"] == 2, record["number_notation"]
 PY
 
 cat >"$data/delete.txt" <<SCRIPT
@@ -92,5 +95,6 @@ for path in sys.argv[1:]:
     record = json.load(open(path))
     assert record["gold"] == 0.0 and record["health"] == 1 and record["total_camp_tap_count"] == 0, path
     assert record["parallaxToggled"] and not record["is_muted"] and record["default_screen"] == 0, path
+    assert record["number_notation"] == 0, path
 PY
 echo "screenshots in $out"

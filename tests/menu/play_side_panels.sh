@@ -6,10 +6,10 @@
 # Usage: play_side_panels.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-data=$(mktemp -d)
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
 # Without OUT the screenshots go with the rest of the scratch folder.
 out="${2:-$data/screenshots}"
-trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 
 {

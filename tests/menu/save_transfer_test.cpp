@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/os/recording_os.h"
@@ -81,7 +82,7 @@ TEST_F(SaveTransferTest, AnExportImportsBackAfterTheHoldAndTheReplacedGameIsKept
     open_settings(exported);
     tap("SettingsNode/SettingsPanel/ExportButton");
     const std::string text = h_.world().os().clipboard_text();
-    ASSERT_TRUE(text.starts_with("GLEAMORE-SAVE-v1:"));
+    ASSERT_TRUE(text.starts_with("GLEAMORE-SAVE-v" + std::to_string(kSaveFormatVersion) + ":"));
     EXPECT_EQ(testing::read_text(dir_ / "save" / export_file_name(root_->today())), text);
     EXPECT_TRUE(shown("MessagePanel"));
     tap(node("MessagePanel/OkButton"));
@@ -136,6 +137,47 @@ TEST_F(SaveTransferTest, ARefusedImportSaysWhyAndChangesNothing) {
     EXPECT_EQ(root_->player_data.gold, 500);
     EXPECT_EQ(testing::read_text(main_file()), before);
     EXPECT_FALSE(fs::exists(history_file(root_->today())));
+}
+
+// Without its way back a restore or an import does not go ahead: with the history folder
+// replaced by a file (as a full disk would refuse it too), the game stays as it was and the
+// player reads why.
+TEST_F(SaveTransferTest, NothingIsReplacedWhenTheCurrentGameCannotBeKept) {
+    const CalendarDay earlier = days_ago(2);
+    write_record(history_file(earlier), player(100));
+    put_on_clipboard(encode_export_text(player(777)));
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+    };
+    const Case cases[] = {
+        {"restore",
+         [&] {
+             tap("SettingsNode/SettingsPanel/HistoryButton");
+             tap(node("HistoryPanel/DayList/Day" + day_text(earlier)));
+         }},
+        {"import", [&] { tap("SettingsNode/SettingsPanel/ImportButton"); }},
+    };
+    open_settings(player(500));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = testing::read_text(main_file());
+        c.choose();
+        ASSERT_TRUE(shown("ConfirmPanel"));
+        // The folder goes while the question is asked; what was offered is held in memory.
+        fs::rename(history(), dir_ / "save" / "history-aside");
+        testing::write_text(history(), "not a folder");
+        hold_yes(3.2);
+
+        EXPECT_EQ(root_->player_data.gold, 500);
+        EXPECT_EQ(testing::read_text(main_file()), before);
+        ASSERT_TRUE(shown("MessagePanel"));
+        EXPECT_EQ(label("MessagePanel/Label"),
+                  "Could not keep the current game: Not a directory. Nothing was changed.");
+        tap(node("MessagePanel/OkButton"));
+        fs::remove(history());
+        fs::rename(dir_ / "save" / "history-aside", history());
+    }
 }
 
 }  // namespace

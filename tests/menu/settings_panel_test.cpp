@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "engine/ui/label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/parallax_background.h"
+#include "game/data/save_history.h"
+#include "tests/data/temp_folder.h"
 #include "tests/menu/settings_fixture.h"
 
 namespace gleam {
@@ -106,9 +111,11 @@ TEST_F(SettingsPanelTest, TheDeleteQuestionStaysUntilNoIsPressed) {
     tap("SettingsNode/SettingsPanel/DataButton");
     EXPECT_FALSE(control("SettingsNode/SettingsPanel")->is_visible());
     EXPECT_TRUE(control("SettingsNode/DeleteDataPanel")->is_visible());
-    EXPECT_EQ(control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
-              "Are you sure you want to delete all your data?\nThat means you will lose all your "
-              "progress.\n(If yes, press and hold for 3 seconds.)");
+    EXPECT_EQ(
+        control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
+        "Are you sure you want to delete all your data?\nYou will start over. Your game now is "
+        "kept as today's copy: Earlier Day can bring it back.\n(If yes, press and hold for 3 "
+        "seconds.)");
 
     tap("ButtonsNode/SettingsButton");
     tap("ButtonsNode/SettingsButton");
@@ -175,9 +182,11 @@ TEST_F(DeleteDataTest, AFullThreeSecondHoldStartsAFreshRecordOnAFreshMainMenu) {
     EXPECT_EQ(root_->player_data.gold, 5000.0) << "one frame short of the full hold";
     h_.step();
     EXPECT_NE(root_->instancedMenu, old_menu);
-    EXPECT_EQ(root_->player_data, [] {
+    EXPECT_EQ(root_->player_data, [this] {
         PlayerData fresh;
-        fresh.first_time_opened = false;  // the new main menu has opened once
+        // The new main menu has opened once, and the time away counts from then.
+        fresh.first_time_opened = false;
+        fresh.last_seen = std::to_string(static_cast<int64_t>(std::ceil(h_.world().now())));
         return fresh;
     }());
     lift();
@@ -216,6 +225,32 @@ TEST_F(DeleteDataTest, PressingAgainWhileTheWipeRetractsStartsTheHoldOver) {
     h_.run_for(0.1);
     EXPECT_EQ(root_->player_data.gold, 0.0);
     lift();
+}
+
+TEST_F(DeleteDataTest, TheDeletedGameIsKeptAsTodaysCopyOrNothingIsDeleted) {
+    namespace fs = std::filesystem;
+    ask_to_delete(seasoned_player());
+    // Played on since any earlier copy of the day: the copy must be of the game as deleted.
+    root_->player_data.gold = 6000;
+    const fs::path history = dir_ / "save" / "history";
+    const fs::path today = history / history_file_name(root_->today());
+
+    // First with no way to keep it: the history folder replaced by a file.
+    fs::remove_all(history);
+    testing::write_text(history, "not a folder");
+    press_down("SettingsNode/DeleteDataPanel/YesButton", 3.2);
+    lift();
+    EXPECT_EQ(root_->player_data.gold, 6000) << "nothing deleted";
+    EXPECT_EQ(read_record(main_file()), saved_);
+    EXPECT_EQ(control<Label>("SettingsNode/DeleteDataPanel/Label")->text(),
+              "Could not keep the current game: Not a directory. Nothing was changed.");
+
+    fs::remove(history);
+    press_down("SettingsNode/DeleteDataPanel/YesButton", 3.2);
+    lift();
+    EXPECT_EQ(root_->player_data.gold, 0.0);
+    EXPECT_EQ(read_record(main_file()), PlayerData{});
+    EXPECT_EQ(read_record(today).gold, 6000) << "Earlier Day can bring the deleted game back";
 }
 
 }  // namespace

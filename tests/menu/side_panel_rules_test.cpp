@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "base/decimal_text.h"
+#include "engine/ui/bbcode.h"
+#include "game/art/art_registry.h"
 #include "game/data/player_data.h"
 #include "game/menu/debug_rules.h"
 #include "game/menu/help_pages.h"
@@ -99,6 +102,35 @@ TEST(HelpPagingRules, EveryPageHasAHeadingAndTheCreditsNameTheTeam) {
     }
     EXPECT_NE(help_page_texts()[8].find("The Gleamore team"), std::string_view::npos);
     EXPECT_NE(kCreatedByHeading.find("[font_size=150]Created By"), std::string_view::npos);
+}
+
+// The pictures each help page shows in its lines: every one of them is a picture of the game.
+TEST(HelpPagingRules, EachPageShowsThePicturesItExplains) {
+    ArtRegistry art;
+    const std::map<size_t, std::vector<std::string>> wanted = {
+        {1, {"X_30_BUTTON_DEFAULT", "DISCORD_BUTTON_DEFAULT"}},
+        {2, {"CURRENCY_XP_ICON", "CURRENCY_INSIGHT_ICON", "INVENTORY_ICON", "BACKPACK_ICON"}},
+        {4,
+         {"GOLD_MODE_BUTTON_DEFAULT", "XP_MODE_BUTTON_DEFAULT", "AUTO_TAP_BUTTON_DEFAULT",
+          "GRIND_BUTTON_DEFAULT", "SHOP_BUTTON_DEFAULT", "CHEST_BUTTON_DEFAULT",
+          "CHALLENGE_BUTTON_DEFAULT"}},
+        {6, {"EXPEDITION_MAP_BUTTON_DEFAULT", "EXPEDITION_SUMMARY_BUTTON_DEFAULT"}},
+    };
+    for (size_t page = 0; page < help_page_texts().size(); ++page) {
+        SCOPED_TRACE(::testing::Message() << "page " << page);
+        std::vector<std::string> shown;
+        for (const RichSpan& span : parse_bbcode(help_page_texts()[page], FontStyle{}, Color{})) {
+            if (span.kind == RichSpan::Kind::Image) {
+                EXPECT_NE(art.get(span.text), nullptr) << span.text;
+                shown.push_back(span.text);
+            }
+        }
+        auto it = wanted.find(page);
+        for (const std::string& picture :
+             it == wanted.end() ? std::vector<std::string>{} : it->second) {
+            EXPECT_NE(std::find(shown.begin(), shown.end(), picture), shown.end()) << picture;
+        }
+    }
 }
 
 TEST(HiddenPressRules, SecretStepsOpenOnTheFixedPressAndStayOpen) {

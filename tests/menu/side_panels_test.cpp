@@ -306,6 +306,20 @@ TEST_F(SidePanelsTest, DebugLabelsFollowChangesMadeWhileThePanelWasClosed) {
     EXPECT_EQ(text("DebugPanel/WalletPanel/ExpereinceLabel"), "Experience: 350.000");
 }
 
+// A purchase made while the debug panel shows refreshes its labels at once: the bought level and
+// the wallet it was paid from.
+TEST_F(SidePanelsTest, DebugLabelsFollowAPurchaseMadeWhileThePanelShows) {
+    PlayerData record = returning_player();
+    record.experience = 400.0;
+    open_menu(record);
+    open_debug();
+    tap("AttributesAndTraitsNode/HealthStatPanel/HealthExperiencePriceButton");
+    EXPECT_EQ(text("DebugPanel/AttributesPanel/HealthLabel"), "Health: 2");
+    tap("AttributesAndTraitsNode/AvariceStatPanel/AvariceExperiencePriceButton");
+    EXPECT_EQ(text("DebugPanel/TraitsPanel/AvariceLabel"), "Avarice: 2");
+    EXPECT_EQ(text("DebugPanel/WalletPanel/ExpereinceLabel"), "Experience: 300.000");
+}
+
 TEST_F(SidePanelsTest, ResetPricesKeepsTheWalletAndStorageAndSaves) {
     PlayerData record = returning_player();
     record.health = 8;

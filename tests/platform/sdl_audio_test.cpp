@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +10,6 @@
 #include "platform/common/audio_mixer.h"
 #include "platform/sdl/sdl_audio.h"
 #include "tests/engine/counting_source.h"
-#include "tests/platform/headless_sdl.h"
 
 namespace gleam {
 namespace {
@@ -189,9 +189,10 @@ TEST(SdlAudioMixer, AStreamedClipMovedOnSilentlyIsHeardFromWhereItLanded) {
 }
 
 TEST(SdlAudio, DummyDeviceMovesTheMusicInRealTime) {
-    auto platform = make_headless_sdl();
-    ASSERT_NE(platform, nullptr);
-    AudioService& audio = platform->audio();
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto device = SdlAudio::open(false);
+    ASSERT_EQ(device->driver(), "dummy");
+    AudioService& audio = *device;
     auto clip = constant_clip(0.05, 0.0f);
     audio.play_music(clip, 0.0, true);
     auto start = std::chrono::steady_clock::now();

@@ -415,5 +415,58 @@ TEST(SdlLayer, AFrameMovedByLessThanAPixelIsTheSameFrame) {
     EXPECT_NE(fingerprint(on_screen, 400.0), fingerprint(on_screen, 404.0));
 }
 
+// Whatever moves wholly under an opaque panel (a fill or an opaque picture) leaves the frame as
+// it was; once it peeks out it is a change, and a replayed frame still looks drawn in full.
+TEST(SdlLayer, DrawsHiddenUnderAnOpaquePanelAreNoChange) {
+    auto platform = make_headless_sdl();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    const ImageRef solid = picture(20, 20, Color::rgb8(90, 60, 120), false);
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    auto draw = [&](Renderer& r, Vec2 hero_at, bool picture_cover) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        r.push_clip({{0, 0}, {1080, 1200}});
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {hero_at, {64, 64}}, {}, Color{},
+                     Filter::Nearest);
+        r.pop_clip();
+        if (picture_cover) {
+            r.draw_image(solid, {{0, 0}, {20, 20}}, {{100, 300}, {800, 800}}, {}, Color{},
+                         Filter::Linear);
+        } else {
+            r.fill_rect({{100, 300}, {800, 800}}, {}, Color::rgb8(30, 20, 40));
+        }
+        r.end_frame();
+    };
+    for (bool picture_cover : {false, true}) {
+        SCOPED_TRACE(picture_cover ? "opaque picture" : "opaque fill");
+        draw(frame, {400, 500}, picture_cover);
+        const uint64_t hidden = frame.fingerprint();
+        draw(frame, {600, 900}, picture_cover);
+        EXPECT_EQ(frame.fingerprint(), hidden);
+        draw(frame, {60, 500}, picture_cover);
+        EXPECT_NE(frame.fingerprint(), hidden);
+        auto [replayed, drawn] = replayed_and_drawn(sdl, frame, [&](Renderer& r) {
+            draw(r, {600, 900}, picture_cover);
+        });
+        EXPECT_EQ(replayed.rgba, drawn.rgba);
+    }
+    // A see-through panel hides nothing.
+    const ImageRef glass = picture(20, 20, Color::rgb8(90, 60, 120), true);
+    auto glass_frame = [&](Vec2 hero_at) {
+        frame.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        frame.draw_image(scene.hero, {{0, 0}, {8, 8}}, {hero_at, {64, 64}}, {}, Color{},
+                         Filter::Nearest);
+        frame.draw_image(glass, {{0, 0}, {20, 20}}, {{100, 300}, {800, 800}}, {}, Color{},
+                         Filter::Nearest);
+        frame.end_frame();
+        return frame.fingerprint();
+    };
+    EXPECT_NE(glass_frame({400, 500}), glass_frame({600, 900}));
+}
+
 }  // namespace
 }  // namespace gleam

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "tests/platform/headless_sdl.h"
@@ -5,11 +6,12 @@
 namespace gleam {
 namespace {
 
-TEST(SdlPlatform, HeadlessStartsWithSoftwareRendererAndDummySound) {
+TEST(SdlPlatform, HeadlessStartsWithSoftwareRendererAndNoSoundDevice) {
     auto platform = make_headless_sdl();
     ASSERT_NE(platform, nullptr);
     EXPECT_EQ(platform->renderer_name(), "software");
-    EXPECT_EQ(platform->audio_driver(), "dummy");
+    EXPECT_EQ(platform->audio_driver(), "none");
+    EXPECT_FALSE(platform->audio().audible());
     EXPECT_TRUE(platform->should_draw());
     std::vector<PlatformEvent> events;
     platform->poll(events);
@@ -55,6 +57,26 @@ TEST(SdlPlatform, WaitUntilSleepsToTheDeadline) {
     double before = platform->monotonic_seconds();
     platform->wait_until(before - 1.0);
     EXPECT_LT(platform->monotonic_seconds() - before, 0.005);
+}
+
+TEST(SdlPlatform, WaitForEventReturnsAtTheDeadlineOrAtAnEventLeftForPoll) {
+    auto platform = make_headless_sdl();
+    ASSERT_NE(platform, nullptr);
+    std::vector<PlatformEvent> events;
+    platform->poll(events);
+    double deadline = platform->monotonic_seconds() + 0.02;
+    platform->wait_for_event_until(deadline);
+    EXPECT_GE(platform->monotonic_seconds(), deadline);
+
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    ASSERT_EQ(SDL_PushEvent(&user), 1);
+    const double before = platform->monotonic_seconds();
+    platform->wait_for_event_until(before + 5.0);
+    EXPECT_LT(platform->monotonic_seconds() - before, 1.0);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_USEREVENT, SDL_USEREVENT), 1)
+        << "the event waits for poll()";
+    SDL_FlushEvent(SDL_USEREVENT);
 }
 
 }  // namespace

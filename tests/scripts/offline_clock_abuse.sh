@@ -23,10 +23,11 @@ json.dump(r, open(path, "w"))
 PY
 }
 
-# Runs the game at clock $1 with focus-in/out events, then checks the wallet against $2..$3.
+# Runs the game at clock $1 with focus-in/out events (or the script $5), then checks the wallet
+# against $2..$3.
 run_and_check() {
   local name="$1" clock="$2" low="$3" high="$4"
-  printf 'wait 1\nfocus-in\nwait 1\nfocus-out\nfocus-in\nwait 1\nclose\n' >"$work/s.txt"
+  printf "${5:-wait 1\nfocus-in\nwait 1\nfocus-out\nfocus-in\nwait 1\nclose\n}" >"$work/s.txt"
   "$game" --headless --data-dir "$work/data" --clock "$clock" --script "$work/s.txt" \
     >"$work/out.txt" 2>&1 || { echo "FAIL $name: exit $?"; cat "$work/out.txt"; fail=1; return; }
   python3 - "$work/data/save/PlayerData.json" "$name" "$low" "$high" <<'PY' || fail=1
@@ -47,6 +48,9 @@ seed_record "$base";        run_and_check "ten years forward (capped)" $((base +
 seed_record "$base";        run_and_check "back a day" $((base - day)) 100 100
                             run_and_check "then forward an hour, paid once" $((base + 3600)) 100 133
                             run_and_check "the same hour again pays nothing" $((base + 3600)) 133 133
+seed_record "$base";        run_and_check "set back a day and forward an hour past it, in one run" \
+                              "$base" 100 133 \
+                              'wait 1\nfocus-out\nclock -86400\nfocus-in\nwait 1\nfocus-out\nclock +90000\nfocus-in\nwait 1\nclose\n'
 seed_record "$((base + day))"; run_and_check "last seen in the future" "$base" 100 100
 seed_record "-5000";        run_and_check "negative last seen" "$base" 100 100
 seed_record "";             run_and_check "empty last seen (capped)" "$base" 100 133

@@ -6,15 +6,10 @@
 # Usage: play_challenge.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-work=$(mktemp -d)
+. "$(dirname "$0")/lib.sh"
 # Without OUT the screenshots go with the rest of the scratch folder.
 out="${2:-$work/screenshots}"
-trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-if ! command -v python3 >/dev/null; then
-  echo "SKIP: python3 is needed to write the records"
-  exit 77
-fi
 
 # A record that opens the Camp, with the given fields and key items.
 record() {
@@ -27,19 +22,15 @@ path, keys, fields = sys.argv[1], int(sys.argv[2]), json.loads(sys.argv[3])
 record = dict(format_version=1, default_screen=-1, first_time_opened=False, inventory={},
               last_seen="1767225610")
 record.update(fields)
-for i in range(keys):
-    name = "Relic %d" % i
+names = ["Ancient Key", "Slime Orb", "Orc Totem", "Sun Fragment", "Dwarf Mineral",
+         "Golden Relic", "Crimson Ice", "Evil Effigy", "Demon Crest", "Gleamore Emblem", "Fuzzlet"]
+for name in names[:keys]:
     record["inventory"][name] = dict(record_type="KeyItem", object_name=name, quantity=1,
                                      type="Key Item")
 json.dump(record, open(path, "w"), indent=1)
 PY
 }
 
-# Reads one field of a saved record.
-field() {
-  python3 -c 'import json, sys; r = json.load(open(sys.argv[1])); print(eval(sys.argv[2], {}, r))' \
-    "$1/save/PlayerData.json" "$2"
-}
 
 expect() {
   if [ "$2" != "$3" ]; then
@@ -75,8 +66,8 @@ expect-text StatusPanel/TitleLabel Camp
 close
 SCRIPT
 "$game" --headless --clock 1767225600 --seed 1 --data-dir "$work/timeout" --script "$work/timeout.txt"
-expect "timeout: best" "$(field "$work/timeout" active_tapper_highscore)" 4
-expect "timeout: floor" "$(field "$work/timeout" highest_floor_gold)" 1
+expect "timeout: best" "$(field "$work/timeout/save/PlayerData.json" active_tapper_highscore)" 4
+expect "timeout: floor" "$(field "$work/timeout/save/PlayerData.json" highest_floor_gold)" 1
 
 # 2. A strong tool, 30 endurance and nine key items: every boss falls and the run ends at 91.
 # Taps land below the summary's path so none of them closes it.
@@ -96,9 +87,9 @@ record "$work/limit" 9 '{"pickaxe_level": 10, "power": 60, "endurance": 30,
   echo "close"
 } >"$work/limit.txt"
 "$game" --headless --clock 1767225600 --seed 5 --data-dir "$work/limit" --script "$work/limit.txt"
-expect "limit: floor" "$(field "$work/limit" highest_floor_gold)" 91
-expect "limit: slabs" "$(field "$work/limit" 'inventory["Gleamore Slab"]["quantity"]')" 17
-expect "limit: paid" "$(field "$work/limit" 'gold > 100')" True
+expect "limit: floor" "$(field "$work/limit/save/PlayerData.json" highest_floor_gold)" 91
+expect "limit: slabs" "$(field "$work/limit/save/PlayerData.json" 'inventory["Gleamore Slab"]["quantity"]')" 17
+expect "limit: paid" "$(field "$work/limit/save/PlayerData.json" 'gold > 100')" True
 
 # 3. One key item: past the first boss, then quit. The ore stays, the run's gold does not come.
 record "$work/quit" 1 '{"pickaxe_level": 10, "power": 60, "endurance": 30, "gold": 50.0}'
@@ -117,7 +108,7 @@ record "$work/quit" 1 '{"pickaxe_level": 10, "power": 60, "endurance": 30, "gold
   echo "close"
 } >"$work/quit.txt"
 "$game" --headless --clock 1767225600 --seed 3 --data-dir "$work/quit" --script "$work/quit.txt"
-expect "quit: shards" "$(field "$work/quit" 'inventory["Gleamore Shard"]["quantity"]')" 1
-expect "quit: best" "$(field "$work/quit" active_tapper_highscore)" 0
-expect "quit: gold" "$(field "$work/quit" 'gold < 52')" True
+expect "quit: shards" "$(field "$work/quit/save/PlayerData.json" 'inventory["Gleamore Shard"]["quantity"]')" 1
+expect "quit: best" "$(field "$work/quit/save/PlayerData.json" active_tapper_highscore)" 0
+expect "quit: gold" "$(field "$work/quit/save/PlayerData.json" 'gold < 52')" True
 echo "Screenshots in $out"

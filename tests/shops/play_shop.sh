@@ -6,30 +6,24 @@
 # Usage: play_shop.sh path/to/gleamore [OUT]
 set -eu
 game="$1"
-data=$(mktemp -d)
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
 # Without OUT the screenshots go with the rest of the scratch folder.
 out="${2:-$data/screenshots}"
-trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 
 printf 'wait 0.5\nclose\n' >"$data/first.txt"
 "$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/first.txt"
 
-python3 - "$data/save/PlayerData.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-record = json.load(open(path))
+edit_record "$data/save/PlayerData.json" <<'PY'
 # Last seen after the clock the play starts at: no time away to pay.
 record.update(gold=1000.0, default_screen=-1, first_time_opened=False, last_seen="1767225610")
-def item(name, kind, qty, **extra):
-    return name, dict(object_name=name, quantity=qty, type=kind, **extra)
 record["inventory"] = dict([
     item("Gleamore Shard", "Gleamore", 9, size="Small"),
     item("Gleamore Chunk", "Gleamore", 1, size="Medium"),
     item("Wood", "Building Material", 2),
     item("Stone", "Building Material", 3),
 ])
-json.dump(record, open(path, "w"), indent=1)
 PY
 
 pickaxe=BlacksmithPickaxeBuyPanel

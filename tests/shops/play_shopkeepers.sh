@@ -8,17 +8,14 @@
 set -eu
 game="$1"
 out="${2:-$(mktemp -d)}"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+. "$(dirname "$0")/../scripts/lib.sh"
+data="$work"
 mkdir -p "$out"
 
 printf 'wait 0.5\nclose\n' >"$data/first.txt"
 "$game" --headless --clock 1767225600 --data-dir "$data" --script "$data/first.txt"
 
-python3 - "$data/save/PlayerData.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-record = json.load(open(path))
+edit_record "$data/save/PlayerData.json" <<'PY'
 # Last seen after the clock the play starts at: no time away to pay.
 record.update(last_seen="1767225610", gold=20000.0, default_screen=-1, first_time_opened=False,
               wizard_locked=False,
@@ -26,8 +23,6 @@ record.update(last_seen="1767225610", gold=20000.0, default_screen=-1, first_tim
               power=15, luck=1, collector=1, pickaxe_level=2, sword_level=1)
 # Two shards left; the chunk's stock is missing from this edited save and loads as full.
 record["gleamore_stock"] = {"Gleamore Shard": 2, "Gleamore Slab": 4}
-def item(name, kind, qty, **extra):
-    return name, dict(object_name=name, quantity=qty, type=kind, **extra)
 record["inventory"] = dict([
     item("Monster Blood", "Ingredient", 3),
     item("Heart Leaf", "Ingredient", 2),
@@ -35,7 +30,6 @@ record["inventory"] = dict([
     item("Wood", "Building Material", 45),
     item("Stone", "Building Material", 40),
 ])
-json.dump(record, open(path, "w"), indent=1)
 PY
 
 rows=MerchantPanel/ConsumablesPanel/ScrollContainer/VBoxContainer
@@ -76,6 +70,8 @@ press AlchemistPanel/FormulaPlaceholder/standardFormula/CraftButton
 wait 1.0
 expect-text AlchemistPanel/FormulaPlaceholder/standardFormula/baseIngredientPanel/qtyReqLabel 0/3
 screenshot $out/4_alchemist_brewed.png
+wheel 540 1000 -3
+wait 0.3
 press AlchemistPanel/ConsumablesPanel/ScrollContainer/VBoxContainer/Button4
 wait 0.5
 screenshot $out/5_alchemist_luck_potion.png

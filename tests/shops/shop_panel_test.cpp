@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
 #include "engine/canvas/sprite.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/texture_rect.h"
+#include "game/camp/tween_label.h"
 #include "game/core/utils.h"
 #include "game/shops/shop_layout.h"
 #include "game/shops/shop_locked_panel.h"
@@ -87,6 +89,31 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
     EXPECT_EQ(saved.pickaxe_level, 3);
     EXPECT_EQ(saved.pickaxe_auto_tap, 2);
     EXPECT_DOUBLE_EQ(saved.gold, 0.0);
+}
+
+// The window leaves out what the shop hides, but the auto-tapper under it pays on as ever, and its
+// pop-ups still rise and go.
+TEST_F(ShopPanelTest, TheAutoTapperUnderTheShopPaysEverySecond) {
+    open_shop();
+    tapper_->_on_toggle_auto_gain_pressed();
+    ASSERT_TRUE(tapper_->autoToggled);
+    const double before = root_->player_data.gold;
+    size_t most_pop_ups = 0;
+    for (int frame = 0; frame < 5 * 60 + 1; ++frame) {
+        h_.step();
+        size_t pop_ups = 0;
+        for (Node* n : tapper_->find_as<Control>("RewardProgressBar")->children()) {
+            pop_ups += dynamic_cast<TweenLabel*>(n) != nullptr ? 1 : 0;
+        }
+        most_pop_ups = std::max(most_pop_ups, pop_ups);
+    }
+    tapper_->write_balance_to_record();
+    // Five payouts of 0.15 to 0.5 gold each.
+    EXPECT_GE(root_->player_data.gold - before, 5 * 0.15);
+    EXPECT_LE(root_->player_data.gold - before, 6 * 0.5);
+    EXPECT_DOUBLE_EQ(root_->player_data.total_gold, root_->player_data.gold);
+    EXPECT_GE(most_pop_ups, 1u);
+    EXPECT_EQ(top_layer_child<UpgradeShopPanel>(), shop_);
 }
 
 TEST_F(ShopPanelTest, APayoutStillInTheTapperPaysAndStaysSpent) {

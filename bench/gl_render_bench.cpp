@@ -1,0 +1,99 @@
+// One Camp frame drawn in full, through SDL's software renderer and through the GL renderer on
+// the machine's GL ES 2 (llvmpipe where there is no GPU), into the 540 x 960 window and into the
+// 1080 x 1920 canvas. GL frames end with glFinish, so the time is the drawing's, not the queue's.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/canvas/canvas_drawer.h"
+#include "engine/scene_tree.h"
+#include "engine/time/manual_clock.h"
+#include "engine/world.h"
+#include "game/art/art_registry.h"
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
+#include "platform/gl/gl_renderer.h"
+#include "platform/sdl/sdl_platform.h"
+#include "tests/gl/egl_context.h"
+
+namespace gleam {
+namespace {
+
+// state.range(0): 0 SDL, 1 GL. state.range(1): 0 the window, 1 the canvas.
+void BM_CampFrame(benchmark::State& state) {
+    const bool use_gl = state.range(0) == 1;
+    const RenderTarget target = state.range(1) == 0 ? RenderTarget::Window : RenderTarget::Canvas;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SdlOptions options;
+    options.headless = true;
+    std::string error;
+    auto platform = SdlPlatform::create(options, error);
+    if (!platform) {
+        state.SkipWithError(("SDL could not start: " + error).c_str());
+        return;
+    }
+    std::unique_ptr<testing::EglContext> context;
+    std::unique_ptr<GlRenderer> gl;
+    if (use_gl) {
+        context = testing::EglContext::create(540, 960, testing::EglContext::Api::Gles2, error);
+        gl = context ? GlRenderer::create(error) : nullptr;
+        if (!gl) {
+            state.SkipWithError(("no GL renderer: " + error).c_str());
+            return;
+        }
+        gl->set_drawable_size(540, 960);
+    }
+    Renderer& renderer = use_gl ? static_cast<Renderer&>(*gl) : platform->renderer();
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "gleamore-gl-bench";
+    std::filesystem::remove_all(dir);
+    PlayerData record;
+    record.default_screen = -1;
+    record.first_time_opened = false;
+    record.last_seen =
+        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
+    std::filesystem::create_directories(dir / "save");
+    write_file_atomically(main_save_path(dir), encode_player_data(record));
+
+    ArtRegistry art;
+    World world;
+    world.set_clock(std::make_unique<ManualClock>());
+    world.set_fonts(platform->fonts());
+    world.set_image_provider([&art](std::string_view name) { return art.get(name); });
+    world.set_data_dir(dir.string());
+    world.random().fix_seed(5);
+    SceneTree tree(world);
+    CanvasDrawer drawer(renderer, platform->fonts());
+    install_services(tree.root());
+    tree.root().add_child(std::make_unique<MasterNode>());
+    for (int i = 0; i < 90; ++i) {
+        world.manual_clock()->advance(1.0 / 60.0);
+        tree.frame(1.0 / 60.0);
+    }
+    double elapsed = 0.0;
+    for (auto _ : state) {
+        drawer.draw(tree, target, elapsed);
+        if (use_gl) {
+            glFinish();
+        } else {
+            platform->present();
+        }
+        elapsed += 1.0 / 60.0;
+    }
+    state.counters["draws"] = static_cast<double>(renderer.draw_calls());
+    if (gl) {
+        state.counters["gl_draws"] = static_cast<double>(gl->gl_draws());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CampFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"gl", "canvas"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gleam
