@@ -129,6 +129,13 @@ same_saves jurgen "$here/camp.txt" "Jürgen/Gleamore" "$work/linux/first_start"
 # The record in the non-ASCII folder loads again and plays on.
 same_saves jurgen_again "$here/camp.txt" "Jürgen/Gleamore"
 
+# Without a display there is nothing to take a picture of, and the script says so.
+printf 'frames 2\nscreenshot nothing.png\n' >"$work/no_display.txt"
+code=0
+"$wine" "$exe" "${seed[@]}" --script "$work/no_display.txt" >"$work/no_display.out" 2>&1 || code=$?
+[ "$code" = 2 ] && grep -q "screenshots need a display on Windows: no OpenGL context" \
+  "$work/no_display.out" || fail "no display: a screenshot gave exit code $code ($(tail -1 "$work/no_display.out"))"
+
 # With a display the headless game draws through a hidden OpenGL window: it must play the same.
 if command -v xvfb-run >/dev/null; then
   "$wineserver" -k 2>/dev/null || true
