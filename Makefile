@@ -42,7 +42,7 @@ define run_fuzzer
 endef
 
 .PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
-	web serve-web test-web windows test-windows check-portable
+	web serve-web test-web windows windows-icon test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -110,6 +110,11 @@ windows: setup
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS) --target gleamore
 	@./scripts/package_windows.sh $(WIN_BUILD)/app/Gleamore.exe $(WIN_OUT)
+
+# Draws the Windows executable's icon from the game's art again, after a change to that art.
+windows-icon: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_windows_icon
+	./$(BUILD)/app/gleamore_windows_icon platform/win32/resources/gleamore.ico
 
 # Plays the Windows build under Wine and compares its saves with the Linux build's.
 test-windows: windows build

@@ -145,6 +145,11 @@ Control* GameApp::control_at(Vec2 point) {
 
 bool GameApp::screenshot(const std::string& path, std::string& error) {
     drawer_->draw(*tree_, RenderTarget::Canvas, elapsed_);
+    const std::string unavailable = platform_->why_no_screenshots();
+    if (!unavailable.empty()) {
+        error = "no screenshot '" + path + "': " + unavailable;
+        return false;
+    }
     Image picture = platform_->renderer().read_canvas();
     if (picture.width == 0 || !write_png(path, picture)) {
         error = "could not write '" + path + "'";

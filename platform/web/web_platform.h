@@ -40,6 +40,7 @@ class WebPlatform final : public Platform {
     }
     double monotonic_seconds() const override;
     void wait_until(double /*monotonic_deadline*/) override {}
+    // The browser calls each frame when it chooses: there is nothing to wait for here.
     void wait_for_event_until(double /*monotonic_deadline*/) override {}
 
   private:
