@@ -28,6 +28,12 @@ FUZZ_PROGRESS := ^\#[0-9]+[[:space:]]+(INITED|NEW|REDUCE|pulse|RELOAD)[[:space:]
 FUZZ_PROGRESS := $(FUZZ_PROGRESS)|^\#\#\#\#\#\# .*dictionary|^".*" \# Uses: [0-9]+$$
 # cmake --build runs make again below this one; its directory lines only hide the build's output.
 MAKEFLAGS += --no-print-directory
+# The browser's build: emscripten's build tree and the site it writes.
+WEB_BUILD ?= build/web-build
+WEB_SITE ?= build/web
+WEB_PORT ?= 8080
+# Emscripten's optimiser needs Debian's acorn, which the node on PATH may not look for.
+export NODE_PATH := /usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 
 # One fuzzer ($(1)) on its corpus folders ($(2)); its exit status is the recipe's, filtered or not.
 define run_fuzzer
@@ -36,7 +42,7 @@ define run_fuzzer
 endef
 
 .PHONY: setup configure build build-tests run test test-sanitize bench bench-build fuzz fuzz-smoke format clean \
-	windows test-windows check-portable
+	web serve-web test-web windows windows-icon test-windows check-portable
 
 setup:
 	@./scripts/setup.sh
@@ -80,11 +86,35 @@ fuzz: setup
 fuzz-smoke:
 	@$(MAKE) fuzz FUZZ_SECONDS=20 FUZZ_QUIET=1
 
+# The site: the game compiled to WebAssembly, its page, fonts, manifest and service worker, and
+# icons drawn by a small native tool from the game's own art.
+web: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_web_icons
+	@emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DGLEAMORE_PLATFORM=web \
+		-DCMAKE_UNITY_BUILD=$(UNITY_BUILD) -DGLEAMORE_SITE_DIR=$(CURDIR)/$(WEB_SITE) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+	@./$(BUILD)/app/gleamore_web_icons $(WEB_SITE)
+
+serve-web:
+	@test -f $(WEB_SITE)/index.html || { echo "No site in $(WEB_SITE): run make web first" >&2; exit 1; }
+	@echo "Serving $(WEB_SITE) on http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_SITE)
+
+# Plays the site in headless Chromium (a phone's screen, touch) beside the Linux build.
+test-web: web
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/run.js --site $(WEB_SITE) --native $(BUILD)/app/gleamore
 windows: setup
 	@cmake -S . -B $(WIN_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=$(UNITY_BUILD) \
 		-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DGLEAMORE_PLATFORM=win32 $(WIN_CMAKE_ARGS) >/dev/null
 	@cmake --build $(WIN_BUILD) -j $(JOBS) --target gleamore
 	@./scripts/package_windows.sh $(WIN_BUILD)/app/Gleamore.exe $(WIN_OUT)
+
+# Draws the Windows executable's icon from the game's art again, after a change to that art.
+windows-icon: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target gleamore_windows_icon
+	./$(BUILD)/app/gleamore_windows_icon platform/win32/resources/gleamore.ico
 
 # Plays the Windows build under Wine and compares its saves with the Linux build's.
 test-windows: windows build

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "app/frame_report.h"
@@ -12,6 +13,7 @@
 #include "engine/png.h"
 #include "engine/time/system_clock.h"
 #include "engine/ui/layout.h"
+#include "game/data/save_export.h"
 #include "platform/files/path_text.h"
 
 namespace gleam {
@@ -143,12 +145,34 @@ Control* GameApp::control_at(Vec2 point) {
 
 bool GameApp::screenshot(const std::string& path, std::string& error) {
     drawer_->draw(*tree_, RenderTarget::Canvas, elapsed_);
+    const std::string unavailable = platform_->why_no_screenshots();
+    if (!unavailable.empty()) {
+        error = "no screenshot '" + path + "': " + unavailable;
+        return false;
+    }
     Image picture = platform_->renderer().read_canvas();
     if (picture.width == 0 || !write_png(path, picture)) {
         error = "could not write '" + path + "'";
         return false;
     }
     return true;
+}
+
+void GameApp::wrote_file(const std::string& command, const std::string& path) {
+    if (!print_written_files_) {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (command == "screenshot") {
+        std::printf("screenshot %s data:image/png;base64,%s\n", path.c_str(),
+                    base64_encode(contents).c_str());
+    } else {
+        // The dump's JSON on one line: its strings hold no raw line breaks.
+        std::erase(contents, '\n');
+        std::printf("dump %s %s\n", path.c_str(), contents.c_str());
+    }
+    std::fflush(stdout);
 }
 
 bool GameApp::pump_events() {

@@ -37,6 +37,10 @@ class GameApp final : public ScriptHost {
     bool begin(int& exit_code);
     bool window_frame();
 
+    // Prints each file a script's screenshot or dump writes on the console, as one line: where
+    // nobody can open the files (the browser).
+    void print_written_files() { print_written_files_ = true; }
+
     SceneTree& tree() override { return *tree_; }
     void run_frame() override;
     void send_app_event(AppEvent event) override;
@@ -45,6 +49,7 @@ class GameApp final : public ScriptHost {
     bool quit_requested() override { return world_.os().quit_requested(); }
     void lay_out() override;
     Control* control_at(Vec2 point) override;
+    void wrote_file(const std::string& command, const std::string& path) override;
 
   private:
     static constexpr double kStep = 1.0 / 60.0;
@@ -81,6 +86,7 @@ class GameApp final : public ScriptHost {
     double rest_left_ = 0.0;
     bool close_sent_ = false;
     bool first_frame_shown_ = false;
+    bool print_written_files_ = false;
     RecordingRenderer frame_;
     std::unique_ptr<FrameReport> frame_report_;
     uint64_t shown_fingerprint_ = 0;

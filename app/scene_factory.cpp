@@ -4,7 +4,6 @@
 #include "app/gallery_screen.h"
 #include "game/core/game_start.h"
 #include "game/core/master_node.h"
-#include "game/core/screen_registry.h"
 #include "game/core/services.h"
 #include "game/screens/game_screens.h"
 
@@ -12,14 +11,13 @@ namespace gleam {
 
 void build_root_scene(Node& tree_root, const Options& options, ArtRegistry& art) {
     install_services(tree_root);
-    register_game_screens(screen_registry());
     if (options.controls_demo) {
         tree_root.add_child(std::make_unique<ControlsDemo>(art));
     } else if (options.gallery) {
         tree_root.add_child(std::make_unique<GalleryScreen>(art));
     } else {
-        tree_root.add_child(
-            std::make_unique<GameStart>([] { return std::make_unique<MasterNode>(); }));
+        tree_root.add_child(std::make_unique<GameStart>(
+            [] { return std::make_unique<MasterNode>(game_screens()); }));
     }
 }
 

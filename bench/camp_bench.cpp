@@ -24,6 +24,7 @@
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/screens/game_screens.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -95,7 +96,7 @@ void BM_CampTapStorm(benchmark::State& state) {
         GuiRouter router(drawer.text());
         tree.set_input_router(&router);
         install_services(tree.root());
-        auto* root = tree.root().add_child(std::make_unique<MasterNode>());
+        auto* root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
         RecordingRenderer recorded;
         recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
@@ -124,7 +125,7 @@ void BM_CampTapStorm(benchmark::State& state) {
         for (int i = 0; i < 90; ++i) {
             frame();
         }
-        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu);
+        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu());
         if (!camp || !camp->tapper()) {
             state.SkipWithError("the Camp did not open");
             return;

@@ -20,6 +20,7 @@
 #include "game/expedition/expedition_manager.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/expedition/expedition_random.h"
+#include "game/screens/game_screens.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
@@ -57,7 +58,7 @@ struct Game {
         world.random().fix_seed(5);
         tree.set_input_router(&router);
         install_services(tree.root());
-        root = tree.root().add_child(std::make_unique<MasterNode>());
+        root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
     }
     void frame() {
         world.manual_clock()->advance(kStep);
@@ -108,7 +109,7 @@ void BM_ExpeditionMinuteRebuild(benchmark::State& state) {
     for (int i = 0; i < 90; ++i) {
         game.frame();
     }
-    auto* screen = dynamic_cast<ExpeditionMenu*>(game.root->instancedMenu);
+    auto* screen = dynamic_cast<ExpeditionMenu*>(game.root->instancedMenu());
     if (!screen) {
         state.SkipWithError("the Expedition screen did not open");
         return;

@@ -15,6 +15,7 @@
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/screens/game_screens.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
 #include "tests/gl/egl_context.h"
@@ -69,7 +70,7 @@ void BM_CampFrame(benchmark::State& state) {
     SceneTree tree(world);
     CanvasDrawer drawer(renderer, platform->fonts());
     install_services(tree.root());
-    tree.root().add_child(std::make_unique<MasterNode>());
+    tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
     for (int i = 0; i < 90; ++i) {
         world.manual_clock()->advance(1.0 / 60.0);
         tree.frame(1.0 / 60.0);

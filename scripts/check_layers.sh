@@ -17,6 +17,7 @@ declare -A allowed=(
     [platform/headless]="engine base"
     [platform/gl]="engine base"
     [platform/fonts]="engine base"
+    [platform/web]="platform/common platform/files platform/gl platform/fonts engine base"
     [game/data]="platform/files base"
     [game/art]="engine base"
     [game/audio]="engine base"
@@ -30,7 +31,7 @@ declare -A allowed=(
                     game/data game/art game/audio engine base"
     [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
            game/data game/art game/audio engine platform/common platform/files platform/sdl
-           platform/win32 platform/headless base"
+           platform/win32 platform/web platform/headless base"
 )
 # Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "

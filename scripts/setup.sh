@@ -6,9 +6,10 @@ packages=(
   build-essential cmake g++ clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev nlohmann-json3-dev fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils openbox clang-format
+  xvfb xauth xdotool x11-utils openbox clang-format python3
   g++-mingw-w64-x86-64-posix wine64 zip emscripten
   libstb-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  node-acorn chromium
 )
 
 missing=()

@@ -27,6 +27,9 @@ class AudioService {
     // Whether anyone can hear what is played. Music for no one is not worth synthesising; a clip
     // that only keeps time does instead.
     virtual bool audible() const { return true; }
+    // Whether the sound's heavy work (making a music track) may run on a thread of its own. Where
+    // there are no threads (the browser), a track is made on the game's thread when first played.
+    virtual bool threads_available() const { return true; }
 };
 
 }  // namespace gleam

@@ -4,12 +4,22 @@
 
 namespace gleam {
 
-BufferedStream::BufferedStream(std::shared_ptr<const SampleSource> source, size_t from)
+BufferedStream::BufferedStream(std::shared_ptr<const SampleSource> source, size_t from,
+                               Reading reading)
     : source_(std::move(source)), ring_(2 * kCapacity) {
-    thread_ = std::thread([this, from] { read_ahead(from % source_->frames()); });
+    if (reading == Reading::on_own_thread) {
+        thread_ = std::thread([this, from] { read_ahead(from % source_->frames()); });
+        return;
+    }
+    reader_ = source_->open();
+    reader_->skip(from % source_->frames());
+    fill(*reader_, made_on_demand_);
 }
 
 BufferedStream::~BufferedStream() {
+    if (!thread_.joinable()) {
+        return;
+    }
     stopping_.store(true, std::memory_order_release);
     wake_.fetch_add(1, std::memory_order_release);
     wake_.notify_one();
@@ -19,6 +29,10 @@ BufferedStream::~BufferedStream() {
 void BufferedStream::consume(size_t frames) {
     const uint64_t consumed = consumed_.load(std::memory_order_relaxed) + frames;
     consumed_.store(consumed, std::memory_order_release);
+    if (reader_) {
+        fill(*reader_, made_on_demand_);
+        return;
+    }
     if (kCapacity - (made_.load(std::memory_order_acquire) - consumed) >= kChunk) {
         wake_.fetch_add(1, std::memory_order_release);
         wake_.notify_one();
@@ -47,6 +61,14 @@ void BufferedStream::read_ahead(size_t from) {
         }
         // The capacity is a whole number of chunks, so a chunk never wraps round the ring.
         reader->read(ring_.data() + 2 * static_cast<size_t>(made % kCapacity), kChunk);
+        made += kChunk;
+        made_.store(made, std::memory_order_release);
+    }
+}
+
+void BufferedStream::fill(SampleReader& reader, uint64_t& made) {
+    while (kCapacity - (made - consumed_.load(std::memory_order_relaxed)) >= kChunk) {
+        reader.read(ring_.data() + 2 * static_cast<size_t>(made % kCapacity), kChunk);
         made += kChunk;
         made_.store(made, std::memory_order_release);
     }

@@ -15,14 +15,20 @@ namespace gleam {
 // second long, so that making the samples never holds the callback up: the callback takes what is
 // ready, without waiting or locking, and plays silence when nothing is (while the reader skips to
 // its starting place, or if the thread is starved of time).
+//
+// Where there are no threads (the browser's main thread plays the sound), the same ring is filled
+// on the caller's thread instead: up front, and again whenever consume() makes a chunk's room.
 class BufferedStream {
   public:
+    enum class Reading { on_own_thread, on_demand };
+
     static constexpr size_t kCapacity = 16384;  // frames, 0.37 s at 44.1 kHz
     static constexpr size_t kChunk = 2048;      // frames read or skipped at a time
     static_assert(kCapacity % kChunk == 0);
 
     // Reads `source` from frame `from` of its loop. `source` may not be empty.
-    BufferedStream(std::shared_ptr<const SampleSource> source, size_t from);
+    BufferedStream(std::shared_ptr<const SampleSource> source, size_t from,
+                   Reading reading = Reading::on_own_thread);
     // Returns once the thread has finished the chunk it is on.
     ~BufferedStream();
     BufferedStream(const BufferedStream&) = delete;
@@ -44,6 +50,8 @@ class BufferedStream {
 
   private:
     void read_ahead(size_t from);
+    // Reads chunks while the ring has room for one; `made` counts the frames read so far.
+    void fill(SampleReader& reader, uint64_t& made);
 
     std::shared_ptr<const SampleSource> source_;
     std::vector<int16_t> ring_;
@@ -53,6 +61,9 @@ class BufferedStream {
     std::atomic<uint32_t> wake_{0};
     std::atomic<bool> stopping_{false};
     std::thread thread_;
+    // Only when reading on demand: the reader and what it has made.
+    std::unique_ptr<SampleReader> reader_;
+    uint64_t made_on_demand_ = 0;
 };
 
 }  // namespace gleam

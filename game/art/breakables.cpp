@@ -1,5 +1,6 @@
 // Ore rocks, training dummies and the treasure chest with their crack stages, their shadow and
-// their explosion colours. Frames are 48 x 48 pixels, x6.
+// their explosion colours. Frames are 48 x 48 pixels, x6; the bodies are grids in
+// assets/breakables.txt, and the code adds the outline, the cracks and the glow.
 #include "game/art/breakables.h"
 
 #include <algorithm>
@@ -69,24 +70,22 @@ int clamp_tier(int tier) {
 struct RockLook {
     pal::Ramp stone;
     pal::Ramp crystal;
-    int crystals;
     bool glows;
 };
 
 RockLook rock_look(int tier) {
     switch (clamp_tier(tier)) {
         case 1:
-            return {pal::STONE_RAMP, pal::ORE_RAMP, 3, false};
+            return {pal::STONE_RAMP, pal::ORE_RAMP, false};
         case 2:
-            return {{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP}, pal::PURPLE_RAMP, 4, false};
+            return {{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP}, pal::PURPLE_RAMP, false};
         case 3:
-            return {pal::WOOD_RAMP, pal::GOLD_RAMP, 5, true};
+            return {pal::WOOD_RAMP, pal::GOLD_RAMP, true};
         case 4:
-            return {{pal::STONE_DARK, pal::CAVE_DEEP, pal::OUTLINE}, pal::RED_RAMP, 5, true};
+            return {{pal::STONE_DARK, pal::CAVE_DEEP, pal::OUTLINE}, pal::RED_RAMP, true};
         default:
             return {{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK},
                     {pal::WHITE, pal::ORE_LIGHT, pal::ORE},
-                    6,
                     true};
     }
 }
@@ -124,43 +123,7 @@ void add_cracks(Image& image, int stage, uint32_t seed, const pal::Ramp& lit) {
 
 Image rock_frame(int tier, int stage) {
     RockLook look = rock_look(tier);
-    raster::ArtRandom rng(static_cast<uint32_t>(tier) * 97u);
-    Image img(kFrame, kFrame);
-    raster::shaded_ellipse(img, 24, 30, 19, 14, look.stone);
-    raster::shaded_ellipse(img, 19 + rng.range(-1, 1), 23, 11, 10, look.stone);
-    raster::shaded_ellipse(img, 31, 26, 10 + rng.range(0, 2), 9, look.stone);
-    // Flat underside so the rock sits on the ground.
-    for (int y = 43; y < kFrame; ++y) {
-        for (int x = 0; x < kFrame; ++x) {
-            img.set_pixel(x, y, pal::TRANSPARENT);
-        }
-    }
-    for (int x = 6; x < 42; ++x) {
-        if (img.pixel(x, 42).a > 0.0f) {
-            img.set_pixel(x, 42, look.stone.dark);
-        }
-    }
-    // Speckles give the stone grain.
-    for (int i = 0; i < 40; ++i) {
-        int x = rng.range(8, 40), y = rng.range(14, 40);
-        if (img.pixel(x, y).a > 0.0f && img.pixel(x, y) == look.stone.mid) {
-            img.set_pixel(x, y, rng.unit() < 0.5 ? look.stone.dark : look.stone.light);
-        }
-    }
-    static constexpr std::array<std::array<double, 5>, 6> crystals{{
-        {22, 24, -0.25, 14, 6},
-        {30, 26, 0.45, 11, 5},
-        {15, 30, -0.9, 9, 5},
-        {34, 32, 1.0, 8, 4},
-        {26, 34, 0.1, 7, 4},
-        {12, 38, -1.2, 6, 4},
-    }};
-    for (int i = 0; i < look.crystals; ++i) {
-        const auto& c = crystals[static_cast<size_t>(i)];
-        double grow = 1.0 + 0.08 * (tier - 1);
-        draw_crystal(img, c[0], c[1], c[2], c[3] * grow, c[4], look.crystal);
-    }
-    img = outlined(img);
+    Image img = icon_from_grid(art_grid("breakables/rock_" + std::to_string(clamp_tier(tier))));
     add_cracks(img, stage, static_cast<uint32_t>(tier * 13 + 5), look.stone);
     if (look.glows) {
         raster::add_glow(img, look.crystal.light, tier >= 5 ? 3 : 2);
@@ -170,23 +133,21 @@ Image rock_frame(int tier, int stage) {
 
 struct DummyLook {
     pal::Ramp armour;
-    bool helmet;
-    bool plate;
     bool glows;
 };
 
 DummyLook dummy_look(int tier) {
     switch (clamp_tier(tier)) {
         case 1:
-            return {pal::GOLD_RAMP, false, false, false};
+            return {pal::GOLD_RAMP, false};
         case 2:
-            return {pal::WOOD_RAMP, true, false, false};
+            return {pal::WOOD_RAMP, false};
         case 3:
-            return {pal::METAL_RAMP, true, true, false};
+            return {pal::METAL_RAMP, false};
         case 4:
-            return {pal::GOLD_RAMP, true, true, false};
+            return {pal::GOLD_RAMP, false};
         default:
-            return {pal::ORE_RAMP, true, true, true};
+            return {pal::ORE_RAMP, true};
     }
 }
 
@@ -194,61 +155,7 @@ constexpr pal::Ramp kStraw{pal::GOLD_LIGHT, Color::rgb8(222, 176, 86), pal::GOLD
 
 Image dummy_frame(int tier, int stage) {
     DummyLook look = dummy_look(tier);
-    raster::ArtRandom rng(static_cast<uint32_t>(tier) * 31u + 7u);
-    Image img(kFrame, kFrame);
-    // Post, feet and cross-arm.
-    raster::shaded_rect(img, 22, 28, 5, 16, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 14, 42, 21, 4, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 7, 20, 35, 4, pal::WOOD_RAMP);
-    // Straw body and head.
-    raster::shaded_ellipse(img, 24.5, 28, 10, 11, kStraw);
-    raster::shaded_ellipse(img, 24.5, 11, 7, 7, kStraw);
-    for (int i = 0; i < 26; ++i) {
-        int x = rng.range(16, 32), y = rng.range(18, 36);
-        if (img.pixel(x, y) == kStraw.mid && img.pixel(x, y + 1) == kStraw.mid) {
-            img.set_pixel(x, y, kStraw.dark);
-            img.set_pixel(x, y + 1, kStraw.dark);
-        }
-    }
-    // Rope at the neck and waist.
-    raster::fill_rect(img, 20, 17, 10, 2, pal::WOOD_DARK);
-    raster::fill_rect(img, 16, 33, 17, 1, pal::WOOD_DARK);
-    // Stitched eyes.
-    for (int ex : {21, 27}) {
-        img.set_pixel(ex, 9, pal::OUTLINE);
-        img.set_pixel(ex + 1, 10, pal::OUTLINE);
-        img.set_pixel(ex + 1, 9, pal::OUTLINE);
-        img.set_pixel(ex, 10, pal::OUTLINE);
-    }
-    if (look.plate) {
-        raster::shaded_ellipse(img, 24.5, 26, 8, 7, look.armour);
-        raster::fill_rect(img, 24, 20, 1, 12, look.armour.dark);
-    } else if (tier >= 2) {
-        raster::shaded_ellipse(img, 24.5, 26, 8, 7, pal::WOOD_RAMP);
-    }
-    if (look.plate) {
-        // Shoulder guards.
-        raster::shaded_ellipse(img, 15.5, 20.5, 4, 3, look.armour);
-        raster::shaded_ellipse(img, 33.5, 20.5, 4, 3, look.armour);
-    }
-    if (look.helmet) {
-        if (tier == 4) {
-            raster::shaded_ellipse(img, 24.5, 3, 2.5, 3, pal::RED_RAMP);  // a plume
-        }
-        raster::shaded_ellipse(img, 24.5, 8, 8, 5, look.armour);
-        raster::fill_rect(img, 16, 9, 18, 2, look.armour.dark);
-        raster::fill_rect(img, 17, 9, 16, 1, look.armour.mid);
-    }
-    // The bullseye every dummy wears.
-    raster::fill_ellipse(img, 24.5, 27, 4.5, 4.5, pal::RED);
-    raster::fill_ellipse(img, 24.5, 27, 3, 3, pal::WHITE);
-    raster::fill_ellipse(img, 24.5, 27, 1.6, 1.6, pal::RED);
-    if (tier >= 5) {
-        draw_crystal(img, 17, 22, -0.6, 7, 4, pal::ORE_RAMP);
-        draw_crystal(img, 32, 22, 0.6, 7, 4, pal::ORE_RAMP);
-        draw_crystal(img, 24.5, 4, 0.0, 6, 4, pal::ORE_RAMP);
-    }
-    img = outlined(img);
+    Image img = icon_from_grid(art_grid("breakables/dummy_" + std::to_string(clamp_tier(tier))));
     add_cracks(img, stage, static_cast<uint32_t>(tier * 7 + 101), kStraw);
     if (look.glows) {
         raster::add_glow(img, pal::ORE_LIGHT, 3);
@@ -256,41 +163,8 @@ Image dummy_frame(int tier, int stage) {
     return img;
 }
 
-// The chest's box with its gold straps and lock, lid not included.
-void chest_box(Image& img) {
-    raster::shaded_rect(img, 8, 22, 32, 20, pal::WOOD_RAMP);
-    for (int x : {12, 23, 34}) {
-        raster::shaded_rect(img, x, 22, 3, 20, pal::GOLD_RAMP);
-    }
-    raster::shaded_rect(img, 8, 22, 32, 3, pal::GOLD_RAMP);
-    raster::shaded_rect(img, 20, 24, 9, 9, pal::GOLD_RAMP);
-    raster::fill_rect(img, 24, 27, 1, 3, pal::OUTLINE);
-}
-
-// The closed lid: the top half of an ellipse whose flat edge lies at `base`, strapped in gold.
-void chest_lid(Image& img, int base, const pal::Ramp& wood) {
-    Image lid(kFrame, kFrame);
-    raster::shaded_ellipse(lid, 24, base, 16, 9, wood);
-    for (int x : {12, 23, 34}) {
-        raster::shaded_rect(lid, x, base - 9, 3, 9, pal::GOLD_RAMP);
-    }
-    // The lid's curve is cut over the straps so the top reads as round.
-    for (int y = 0; y < kFrame; ++y) {
-        for (int x = 0; x < kFrame; ++x) {
-            double dx = (x + 0.5 - 24) / 16, dy = (y + 0.5 - base) / 9;
-            if (y >= base || dx * dx + dy * dy > 1.0) {
-                lid.set_pixel(x, y, pal::TRANSPARENT);
-            }
-        }
-    }
-    raster::blit(img, lid, 0, 0);
-}
-
 Image chest_frame(int stage) {
-    Image img(kFrame, kFrame);
-    chest_box(img);
-    chest_lid(img, 22, pal::WOOD_RAMP);
-    img = outlined(img);
+    Image img = icon_from_grid(art_grid("breakables/chest"));
     add_cracks(img, stage, 777u, pal::WOOD_RAMP);
     raster::add_glow(img, pal::GOLD_LIGHT, 2);
     return img;
@@ -299,33 +173,10 @@ Image chest_frame(int stage) {
 // Opening: 0 the lid lifts on a line of light, 1 it is thrown back over a heap of gold, 2 the
 // heap shines.
 Image chest_open_frame(int stage) {
-    Image img(kFrame, kFrame);
-    if (stage == 0) {
-        raster::fill_rect(img, 9, 17, 30, 6, pal::GOLD_LIGHT);
-        chest_lid(img, 18, pal::WOOD_RAMP);
-        chest_box(img);
-    } else {
-        // The lid's inner face, seen from the front once it has swung back.
-        raster::shaded_ellipse(img, 24, 16, 16, 8, {pal::WOOD, pal::WOOD_DARK, pal::OUTLINE});
-        for (int x : {12, 23, 34}) {
-            raster::fill_rect(img, x, 10, 3, 10, pal::GOLD_DARK);
-        }
-        chest_box(img);
-        raster::fill_ellipse(img, 24, 22.5, 15, 3.5, pal::WOOD_DARK);
-        raster::fill_ellipse(img, 24, 22, 13, 3, pal::GOLD);
-        raster::fill_ellipse(img, 21, 21, 6, 1.6, pal::GOLD_LIGHT);
-        for (auto [x, y] : {std::pair{17, 21}, {27, 20}, {31, 22}, {22, 23}}) {
-            img.set_pixel(x, y, pal::WHITE);
-        }
-    }
-    img = outlined(img);
+    Image img =
+        icon_from_grid(art_grid(stage == 0 ? "breakables/chest_lifting" : "breakables/chest_open"));
     if (stage == 2) {
-        for (auto [x, y] : {std::pair{14, 6}, {33, 4}, {24, 2}, {40, 12}, {7, 12}}) {
-            img.set_pixel(x, y, pal::WHITE);
-            for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                img.set_pixel(x + ox, y + oy, pal::GOLD_LIGHT);
-            }
-        }
+        raster::blit(img, picture_from_grid(art_grid("breakables/chest_shine")), 0, 0);
     }
     raster::add_glow(img, pal::GOLD_LIGHT, stage == 2 ? 4 : 2);
     return img;

@@ -146,25 +146,19 @@ Image level_rock(int n, int stage) {
     return img;
 }
 
+// A grid whose L, M, D are the glow's shades and 1, 2, 3 the armour's, outlined.
+Image armoured(const char* name, const pal::Ramp& glow, const pal::Ramp& armour) {
+    return icon_from_grid(art_grid(name), {ramp_light(glow),
+                                           ramp_mid(glow),
+                                           ramp_dark(glow),
+                                           {'1', armour.light},
+                                           {'2', armour.mid},
+                                           {'3', armour.dark}});
+}
+
 Image level_dummy(int n, int stage) {
-    pal::Ramp armour = climb_body(n, false);
     pal::Ramp glow = level_ramp(n, false);
-    Image img(kLevelFrame, kLevelFrame);
-    // A sparring knight on a post: breastplate, helm and a round shield in the climb's colour.
-    raster::shaded_rect(img, 22, 30, 5, 13, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 12, 41, 25, 4, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 15, 18, 19, 15, armour);
-    raster::shaded_ellipse(img, 14.5, 19, 4, 3.5, armour);
-    raster::shaded_ellipse(img, 34.5, 19, 4, 3.5, armour);
-    raster::shaded_ellipse(img, 24.5, 10, 7, 7, armour);
-    raster::fill_rect(img, 19, 10, 11, 2, pal::OUTLINE);
-    raster::fill_rect(img, 21, 10, 2, 1, glow.light);
-    raster::fill_rect(img, 27, 10, 2, 1, glow.light);
-    raster::shaded_ellipse(img, 24.5, 2.5, 2, 3, glow);
-    raster::shaded_ellipse(img, 31, 29, 8, 8, glow);
-    raster::shaded_ellipse(img, 31, 29, 4.5, 4.5, armour);
-    raster::fill_ellipse(img, 31, 29, 2, 2, glow.light);
-    img = outlined(img);
+    Image img = armoured("challenge_art/level_dummy", glow, climb_body(n, false));
     add_tier_pips(img, n, 46, glow);
     add_glowing_cracks(img, stage, static_cast<uint32_t>(n * 29 + 7), glow);
     if (n >= 5) {
@@ -220,30 +214,8 @@ Image gleamore_boss(int k, int stage) {
 }
 
 Image dummy_boss(int k, int stage) {
-    pal::Ramp armour = climb_body(k + 2, false);
     pal::Ramp glow = climb_ramp(k);
-    Image img(kBossFrame, kBossFrame);
-    // The champion of the training yard: a towering armoured dummy with sword and shield.
-    raster::shaded_rect(img, 29, 44, 7, 14, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 16, 56, 33, 5, pal::WOOD_RAMP);
-    raster::shaded_rect(img, 20, 24, 25, 22, armour);
-    raster::shaded_ellipse(img, 18, 25, 7, 5, armour);
-    raster::shaded_ellipse(img, 47, 25, 7, 5, armour);
-    raster::shaded_ellipse(img, 32.5, 14, 9, 9, armour);
-    raster::fill_rect(img, 25, 14, 15, 3, pal::OUTLINE);
-    raster::fill_rect(img, 27, 15, 3, 1, glow.light);
-    raster::fill_rect(img, 35, 15, 3, 1, glow.light);
-    raster::shaded_ellipse(img, 32.5, 4, 3, 4, glow);
-    raster::shaded_rect(img, 31, 27, 3, 14, glow);
-    // The sword raised on the left, the kite shield on the right.
-    raster::shaded_rect(img, 7, 6, 4, 30, pal::METAL_RAMP);
-    raster::shaded_rect(img, 3, 34, 12, 3, pal::GOLD_RAMP);
-    raster::shaded_rect(img, 7, 37, 4, 7, pal::WOOD_RAMP);
-    raster::shaded_ellipse(img, 50, 38, 10, 13, glow);
-    raster::shaded_ellipse(img, 50, 38, 6, 9, armour);
-    raster::fill_rect(img, 49, 31, 3, 14, glow.light);
-    raster::fill_rect(img, 45, 36, 11, 3, glow.light);
-    img = outlined(img);
+    Image img = armoured("challenge_art/dummy_boss", glow, climb_body(k + 2, false));
     add_glowing_cracks(img, stage, static_cast<uint32_t>(k * 43 + 5), glow);
     raster::add_glow(img, glow.light, 2);
     return img;
@@ -256,50 +228,6 @@ Image crack_sheet(FrameFn frame) {
         frames.push_back(frame(stage));
     }
     return raster::horizontal_strip(frames);
-}
-
-Image pillar(bool stone) {
-    constexpr int kW = 24, kH = 118;
-    Image img(kW, kH);
-    pal::Ramp shaft = stone ? pal::STONE_RAMP : pal::WOOD_RAMP;
-    // The torch bowl on top, the shaft, and a stepped foot.
-    raster::shaded_rect(img, 3, 6, 18, 6, pal::METAL_RAMP);
-    raster::shaded_rect(img, 6, 12, 12, 4, pal::METAL_RAMP);
-    raster::fill_rect(img, 5, 2, 14, 4, pal::GOLD);
-    raster::fill_rect(img, 8, 0, 8, 3, pal::GOLD_LIGHT);
-    raster::shaded_rect(img, 7, 16, 10, 90, shaft);
-    if (stone) {
-        for (int y = 24; y < 104; y += 12) {
-            raster::fill_rect(img, 8, y, 8, 1, pal::STONE_DARK);
-        }
-    } else {
-        // A war banner on the pole.
-        raster::shaded_rect(img, 1, 22, 22, 40, pal::RED_RAMP);
-        for (int x = 1; x < 23; ++x) {
-            int drop = 62 + (x % 6 < 3 ? x % 3 : 3 - x % 3);
-            raster::fill_rect(img, x, 62, 1, drop - 62 + 1, pal::RED);
-        }
-        raster::shaded_ellipse(img, 12, 40, 6, 6, pal::GOLD_RAMP);
-        raster::fill_rect(img, 11, 35, 2, 10, pal::RED_DARK);
-    }
-    raster::shaded_rect(img, 4, 104, 16, 6, pal::STONE_RAMP);
-    raster::shaded_rect(img, 2, 110, 20, 7, pal::STONE_RAMP);
-    return outlined(img);
-}
-
-Image dais() {
-    constexpr int kW = 84, kH = 22;
-    Image img(kW, kH);
-    raster::shaded_ellipse(img, 42, 12, 40, 8, {pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP});
-    raster::shaded_ellipse(img, 42, 9, 38, 6.5, pal::STONE_RAMP);
-    // Runes ringing the dais, lit by the run's fire.
-    for (int i = 0; i < 10; ++i) {
-        double a = i * 0.628 + 0.3;
-        int x = 42 + static_cast<int>(std::lround(31 * std::cos(a)));
-        int y = 9 + static_cast<int>(std::lround(4.8 * std::sin(a)));
-        raster::fill_rect(img, x, y, 2, 1, pal::GOLD_LIGHT);
-    }
-    return outlined(img);
 }
 
 // Nine key slots in a row; frame n has the first n filled with gold.
@@ -348,9 +276,11 @@ void add_challenge_art(ArtRegistry& art) {
     }
     art.add("HOURGLASS_ICON", kIconScale,
             [] { return icon_from_grid(art_grid("challenge_art/hourglass")); });
-    art.add("CHALLENGE_PILLAR", kTargetScale, [] { return pillar(true); });
-    art.add("CHALLENGE_BANNER_POLE", kTargetScale, [] { return pillar(false); });
-    art.add("CHALLENGE_DAIS", kTargetScale, dais);
+    for (auto [name, grid] : {std::pair{"CHALLENGE_PILLAR", "challenge_art/pillar"},
+                              {"CHALLENGE_BANNER_POLE", "challenge_art/banner_pole"},
+                              {"CHALLENGE_DAIS", "challenge_art/dais"}}) {
+        art.add(name, kTargetScale, [grid = grid] { return icon_from_grid(art_grid(grid)); });
+    }
     art.add("KEY_ITEM_SLOTS", 4, key_slots);
 }
 

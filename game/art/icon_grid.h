@@ -13,7 +13,9 @@ namespace gleam {
 inline constexpr int kIconScale = 6;
 
 // A grid drawn with the shared legend, the grid's own keys and then `extra` (the colours its
-// drawing code chooses), then outlined.
+// drawing code chooses).
+Image picture_from_grid(const ArtGrid& grid, std::initializer_list<PaletteKey> extra = {});
+// The same, outlined.
 Image icon_from_grid(const ArtGrid& grid, std::initializer_list<PaletteKey> extra = {});
 
 // The keys 'L', 'M' and 'D' bound to a ramp's light, mid and dark shades: one grid, many

@@ -78,13 +78,11 @@ class StorageRow : public Control {
         set_mouse_filter(MouseFilter::Pass);
         auto* frame = make_child<ColorRect>("Frame", pal::with_alpha(pal::UI_PANEL_DARK, 0.55f));
         frame->set_rect({{4.0, 4.0}, size - Vec2{8.0, 8.0}});
-        frame->set_mouse_filter(MouseFilter::Ignore);
         auto* text = make_child<RichTextLabel>("ItemLabel");
         text->set_rect({{0.0, 0.0}, size});
         text->set_font_size(40);
         // A large quantity shrinks the row's line rather than wrap it out of the row.
         text->set_shrink_to_fit(true);
-        text->set_mouse_filter(MouseFilter::Ignore);
         text->set_text("[center][img=" + std::to_string(kRowIconSize) + "]" +
                        std::string(item_icon_picture(item_kind(item), item_name(item))) +
                        "[/img] x " + std::to_string(item_quantity(item)) + "[/center]");
@@ -201,7 +199,6 @@ void AllStorageComponent::build_columns() {
     title->set_bold(true);
     title->set_color(pal::GOLD_LIGHT);
     title->set_align(HAlign::Center);
-    title->set_mouse_filter(MouseFilter::Ignore);
 
     const Vec2 inner{kPanelArea.size.x - 2.0 * kPadding,
                      kPanelArea.size.y - kTitleHeight - kPadding};
@@ -233,7 +230,6 @@ void AllStorageComponent::build_columns() {
         heading->set_align(HAlign::Center);
         heading->set_font_size(30);
         heading->set_bold(true);
-        heading->set_mouse_filter(MouseFilter::Ignore);
         auto* info =
             column->make_child<TextureButton>("InfoButton", world().image("HELP_BUTTON_DEFAULT"));
         info->set_texture_pressed(world().image("HELP_BUTTON_PRESSED"));

@@ -81,7 +81,6 @@ void ComboBar::build(Control& parent, Rect2 at) {
     label_->set_rect({kLabelBox * -0.5, kLabelBox});
     label_->set_align(HAlign::Center);
     label_->set_font_size(kFontSize);
-    label_->set_mouse_filter(MouseFilter::Ignore);
     label_->set_pivot_offset(kLabelBox * 0.5);
     label_->set_scale({kLabelScaleUnlit, kLabelScaleUnlit});
     label_animation_ = bottom_->make_child<AnimationPlayer>("AnimationPlayer");

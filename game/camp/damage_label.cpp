@@ -8,7 +8,7 @@
 namespace gleam {
 namespace {
 
-constexpr Vec2 kLabelBox{260.0, 90.0};
+constexpr Vec2 kDamageBox{260.0, 90.0};
 constexpr Color kPlain{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kCritical{1.0f, 0.82f, 0.18f, 1.0f};
 
@@ -16,11 +16,10 @@ constexpr Color kCritical{1.0f, 0.82f, 0.18f, 1.0f};
 
 DamageLabel::DamageLabel() : Node2D("DamageLabel") {
     label_ = make_child<Label>("Label");
-    label_->set_rect({{-kLabelBox.x / 2.0, -kLabelBox.y / 2.0}, kLabelBox});
+    label_->set_rect({{-kDamageBox.x / 2.0, -kDamageBox.y / 2.0}, kDamageBox});
     label_->set_align(HAlign::Center);
     label_->set_font_size(54);
     label_->set_bold(true);
-    label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 void DamageLabel::setup(double lbl, bool dir, bool critical) {

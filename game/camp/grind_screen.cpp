@@ -16,7 +16,6 @@ GrindScreen::GrindScreen() : Control("black_screen") {
     hint->set_align(HAlign::Center);
     hint->set_font_size(40);
     hint->set_color({0.55f, 0.55f, 0.62f, 1.0f});
-    hint->set_mouse_filter(MouseFilter::Ignore);
     button_ = make_child<Button>("BlackScreenButton", "Light the camp");
     button_->set_rect({{290.0, 880.0}, {500.0, 150.0}});
     button_->set_font_size(48);

@@ -32,7 +32,6 @@ PowerUpUIController::PowerUpUIController() : Control("PowerUpIcon") {
     label_->set_align(HAlign::Right);
     label_->set_font_size(44);
     label_->set_bold(true);
-    label_->set_mouse_filter(MouseFilter::Ignore);
 
     animation_ = make_child<AnimationPlayer>("AnimationPlayer");
     Animation shrink;

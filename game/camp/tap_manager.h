@@ -35,8 +35,6 @@ struct PlayerData;
 // them, forwards taps and frames to it, and builds the targets, chests and power-ups it asks for.
 class TapManager : public TappingScene {
   public:
-    enum class NPCS { BLACKSMITH, WIZARD, MERCHANT, ALCHEMIST, ARCHITECT };
-
     // Where the tapper's own space starts on the canvas: targets rest 500 below it.
     static constexpr Vec2 kOrigin{0.0, 420.0};
     static constexpr Vec2 kTargetSpawn{540.0, 0.0};

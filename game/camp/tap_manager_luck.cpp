@@ -52,27 +52,15 @@ void TapManager::spawn_power_up_UI(const std::string& type) {
 
 void TapManager::apply_power_up(const std::string& type) {
     session_->start_power_up(type);
-    Utils& utils = utils_of(*this);
-    if (type == power_up_rules::POWER_UP) {
-        utils.PUP_POWER_UP = true;
-    } else if (type == power_up_rules::TIME_IS_MONEY) {
-        utils.PUP_TIME_IS_MONEY = true;
+    if (type == power_up_rules::TIME_IS_MONEY) {
         update_range_text();
-    } else {
-        utils.PUP_PIRATE_LUCK = true;
     }
 }
 
 void TapManager::power_up_time_up(const std::string& type) {
     session_->end_power_up(type);
-    Utils& utils = utils_of(*this);
-    if (type == power_up_rules::POWER_UP) {
-        utils.PUP_POWER_UP = false;
-    } else if (type == power_up_rules::TIME_IS_MONEY) {
-        utils.PUP_TIME_IS_MONEY = false;
+    if (type == power_up_rules::TIME_IS_MONEY) {
         update_range_text();
-    } else {
-        utils.PUP_PIRATE_LUCK = false;
     }
 }
 

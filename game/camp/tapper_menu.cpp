@@ -59,7 +59,6 @@ void TapperMenu::build_status_panel() {
     title_->set_align(HAlign::Center);
     title_->set_font_size(kTitleSize);
     title_->set_bold(true);
-    title_->set_mouse_filter(MouseFilter::Ignore);
     auto face = [panel](const char* name, const char* look, Vec2 at) {
         return add_picture_button(*panel, name, look, {at, camp_layout::kFaceSize});
     };

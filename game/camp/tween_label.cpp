@@ -21,7 +21,6 @@ TweenLabel::TweenLabel(Vec2 anchor) : Node2D("LabelTween") {
     lbl->set_align(HAlign::Center);
     lbl->set_font_size(kFontSize);
     lbl->set_bold(true);
-    lbl->set_mouse_filter(MouseFilter::Ignore);
     set_position({0.0, 60.0});
     set_modulate({1.0f, 1.0f, 1.0f, 0.0f});
 }

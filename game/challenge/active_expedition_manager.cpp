@@ -81,7 +81,6 @@ void ActiveExpeditionManager::build_layout() {
     boss_banner_->set_bold(true);
     boss_banner_->set_align(HAlign::Center);
     boss_banner_->set_color(pal::RED_LIGHT);
-    boss_banner_->set_mouse_filter(MouseFilter::Ignore);
     boss_banner_->hide();
 
     reward_bar_ = make_child<ProgressBar>("RewardProgressBar");

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/sprite.h"
 #include "engine/tween.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
 #include "engine/world.h"
@@ -67,9 +67,8 @@ void AreYouSurePanel::build_challenge() {
     details_ = panel->make_child<Control>("Details");
     details_->set_rect({{0.0, 0.0}, kChallengeSize});
     details_->set_mouse_filter(MouseFilter::Ignore);
-    challenge_ui::label(*details_, "TitleLabel", "Challenge Mode",
-                        {{0.0, 24.0}, {kChallengeSize.x, 90.0}}, 64, pal::GOLD_LIGHT)
-        ->set_bold(true);
+    add_label(*details_, "TitleLabel", "Challenge Mode", {{0.0, 24.0}, {kChallengeSize.x, 90.0}},
+              {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     auto* close = details_->make_child<TextureButton>("CloseButton");
     close->close_on_escape();
     close->set_ignore_texture_size(true);
@@ -77,18 +76,21 @@ void AreYouSurePanel::build_challenge() {
     close->pressed.connect(this, [this] { _on_no_btn_pressed(); });
     answers_.push_back(close);
 
-    Label* desc = challenge_ui::label(*details_, "Desc", "",
-                                      {{60.0, 130.0}, {kChallengeSize.x - 120.0, 380.0}}, 36);
+    Label* desc =
+        add_label(*details_, "Desc", "", {{60.0, 130.0}, {kChallengeSize.x - 120.0, 380.0}},
+                  {.size = 36, .color = challenge_ui::kTextColor, .align = HAlign::Center});
     desc->set_autowrap(true);
     desc->set_align(HAlign::Center, VAlign::Top);
 
     key_items_ = details_->make_child<Sprite2D>("keyItems");
     key_items_->set_position({kChallengeSize.x / 2.0, 566.0});
     key_items_->set_scale({1.5, 1.5});
-    challenge_ui::label(*details_, "KeyItemsLabel", "", {{0.0, 610.0}, {kChallengeSize.x, 56.0}},
-                        36, pal::METAL_LIGHT);
-    challenge_ui::label(*details_, "TimeLimit", "", {{0.0, 676.0}, {kChallengeSize.x, 70.0}}, 52);
-    challenge_ui::label(*details_, "LevelLimit", "", {{0.0, 746.0}, {kChallengeSize.x, 70.0}}, 52);
+    add_label(*details_, "KeyItemsLabel", "", {{0.0, 610.0}, {kChallengeSize.x, 56.0}},
+              {.size = 36, .color = pal::METAL_LIGHT, .align = HAlign::Center});
+    add_label(*details_, "TimeLimit", "", {{0.0, 676.0}, {kChallengeSize.x, 70.0}},
+              {.size = 52, .color = challenge_ui::kTextColor, .align = HAlign::Center});
+    add_label(*details_, "LevelLimit", "", {{0.0, 746.0}, {kChallengeSize.x, 70.0}},
+              {.size = 52, .color = challenge_ui::kTextColor, .align = HAlign::Center});
 
     Button* loot = challenge_ui::text_button(*details_, "LootTableBtn", "Boss Loot",
                                              {{70.0, 850.0}, {340.0, 116.0}});
@@ -108,12 +110,12 @@ void AreYouSurePanel::build_challenge() {
 void AreYouSurePanel::build_quit() {
     auto* panel = make_child<Panel>("ChallengePanel");
     challenge_ui::dress_panel(*panel, {{(kCanvasWidth - kQuitSize.x) / 2.0, 0.0}, kQuitSize});
-    challenge_ui::label(*panel, "Question", "Quit the challenge?",
-                        {{0.0, 40.0}, {kQuitSize.x, 100.0}}, 64, pal::GOLD_LIGHT)
-        ->set_bold(true);
-    Label* warning = challenge_ui::label(*panel, "Warning",
-                                         "What this run has earned is lost. Boss loot stays yours.",
-                                         {{60.0, 150.0}, {kQuitSize.x - 120.0, 180.0}}, 42);
+    add_label(*panel, "Question", "Quit the challenge?", {{0.0, 40.0}, {kQuitSize.x, 100.0}},
+              {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    Label* warning =
+        add_label(*panel, "Warning", "What this run has earned is lost. Boss loot stays yours.",
+                  {{60.0, 150.0}, {kQuitSize.x - 120.0, 180.0}},
+                  {.size = 42, .color = challenge_ui::kTextColor, .align = HAlign::Center});
     warning->set_autowrap(true);
     Button* no = challenge_ui::text_button(*panel, "NoBtn", "No", {{70.0, 380.0}, {300.0, 120.0}});
     no->pressed.connect(this, [this] { _on_no_btn_pressed(); });

@@ -32,7 +32,6 @@ ChallengeCountdown::ChallengeCountdown() : Panel("CountdownPanel") {
     time_label_->set_bold(true);
     time_label_->set_align(HAlign::Center);
     time_label_->set_color(kCalmText);
-    time_label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 void ChallengeCountdown::_enter_tree() {

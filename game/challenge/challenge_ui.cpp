@@ -1,7 +1,6 @@
 #include "game/challenge/challenge_ui.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/art/palette.h"
 
@@ -28,17 +27,6 @@ Button* text_button(Node& parent, const std::string& name, const std::string& te
     style.border_width = 6.0;
     style.shadow = 6.0;
     return button;
-}
-
-Label* label(Node& parent, const std::string& name, const std::string& text, Rect2 at, int size,
-             Color color) {
-    auto* l = parent.make_child<Label>(name, text);
-    l->set_rect(at);
-    l->set_font_size(size);
-    l->set_color(color);
-    l->set_align(HAlign::Center);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
 }
 
 }  // namespace gleam::challenge_ui

@@ -7,7 +7,6 @@
 namespace gleam {
 
 class Button;
-class Label;
 class Node;
 class Panel;
 
@@ -17,8 +16,8 @@ namespace challenge_ui {
 
 void dress_panel(Panel& panel, Rect2 area);
 Button* text_button(Node& parent, const std::string& name, const std::string& text, Rect2 at);
-Label* label(Node& parent, const std::string& name, const std::string& text, Rect2 at, int size,
-             Color color = {1.0f, 0.96f, 0.86f, 1.0f});
+// The warm white of the challenge's texts.
+inline constexpr Color kTextColor{1.0f, 0.96f, 0.86f, 1.0f};
 
 }  // namespace challenge_ui
 }  // namespace gleam

@@ -1,6 +1,6 @@
 #include "game/challenge/loot_table.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world.h"
@@ -31,10 +31,9 @@ std::string stage_levels() {
 }
 
 Label* column_label(Control& parent, const std::string& name, double x, Color color) {
-    Label* l = challenge_ui::label(
-        parent, name, "", {{x, kColumnsTop}, {kColumnWidth, kRowsHeight}}, kRowFontSize, color);
-    l->set_align(HAlign::Center, VAlign::Top);
-    return l;
+    return add_label(
+        parent, name, "", {{x, kColumnsTop}, {kColumnWidth, kRowsHeight}},
+        {.size = kRowFontSize, .color = color, .align = HAlign::Center, .v_align = VAlign::Top});
 }
 
 }  // namespace
@@ -42,23 +41,24 @@ Label* column_label(Control& parent, const std::string& name, double x, Color co
 LootTable::LootTable() : Control("Loot") {
     set_rect({{0.0, 0.0}, kSize});
     set_mouse_filter(MouseFilter::Ignore);
-    challenge_ui::label(*this, "TitleLabel", "Boss Loot", {{0.0, 24.0}, {kSize.x, 90.0}}, 64,
-                        pal::GOLD_LIGHT)
-        ->set_bold(true);
-    challenge_ui::label(*this, "Hint", "Reach a boss in a run to reveal its loot.",
-                        {{40.0, 110.0}, {kSize.x - 80.0, 60.0}}, 36, pal::METAL_LIGHT);
+    add_label(*this, "TitleLabel", "Boss Loot", {{0.0, 24.0}, {kSize.x, 90.0}},
+              {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    add_label(*this, "Hint", "Reach a boss in a run to reveal its loot.",
+              {{40.0, 110.0}, {kSize.x - 80.0, 60.0}},
+              {.size = 36, .color = pal::METAL_LIGHT, .align = HAlign::Center});
     close_button_ = make_child<TextureButton>("CloseButton");
     close_button_->close_on_escape();
     close_button_->set_ignore_texture_size(true);
     close_button_->set_rect({{kSize.x - kCloseSize.x - 22.0, 20.0}, kCloseSize});
     close_button_->pressed.connect(this, [this] { _on_close_button_pressed(); });
 
-    challenge_ui::label(*this, "StageHeader", "Level", {{kStageX - 30.0, 190.0}, {200.0, 96.0}}, 44,
-                        pal::METAL_LIGHT);
-    Label* stages = challenge_ui::label(*this, "StageLabel", stage_levels(),
-                                        {{kStageX, kColumnsTop}, {140.0, kRowsHeight}},
-                                        kRowFontSize, pal::GOLD_LIGHT);
-    stages->set_align(HAlign::Center, VAlign::Top);
+    add_label(*this, "StageHeader", "Level", {{kStageX - 30.0, 190.0}, {200.0, 96.0}},
+              {.size = 44, .color = pal::METAL_LIGHT, .align = HAlign::Center});
+    add_label(*this, "StageLabel", stage_levels(), {{kStageX, kColumnsTop}, {140.0, kRowsHeight}},
+              {.size = kRowFontSize,
+               .color = pal::GOLD_LIGHT,
+               .align = HAlign::Center,
+               .v_align = VAlign::Top});
     add_table("GleamoreLoot", {"GLEAMORE_SHARD_ICON", "GLEAMORE_CHUNK_ICON", "GLEAMORE_SLAB_ICON"});
     add_table("BuildingLoot", {"WOOD_ICON", "STONE_ICON", nullptr});
 }

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/tween.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
@@ -30,31 +30,34 @@ constexpr double kLine = 120.0;
 
 SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     challenge_ui::dress_panel(*this, {{(kCanvasWidth - kSize.x) / 2.0, -kSize.y - 40.0}, kSize});
-    challenge_ui::label(*this, "TitleLabel", "Challenge Over", {{0.0, 40.0}, {kSize.x, 90.0}}, 64,
-                        pal::GOLD_LIGHT)
-        ->set_bold(true);
+    add_label(*this, "TitleLabel", "Challenge Over", {{0.0, 40.0}, {kSize.x, 90.0}},
+              {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     const double w = kSize.x - 80.0;
-    challenge_ui::label(*this, "TotalTime", "", {{40.0, 200.0}, {w, kLine}}, 54);
-    challenge_ui::label(*this, "TotalExp", "", {{40.0, 200.0 + kLine}, {w, kLine}}, 54);
-    challenge_ui::label(*this, "TotalTaps", "", {{40.0, 200.0 + 2 * kLine}, {w, kLine}}, 54);
+    add_label(*this, "TotalTime", "", {{40.0, 200.0}, {w, kLine}},
+              {.size = 54, .color = challenge_ui::kTextColor, .align = HAlign::Center});
+    add_label(*this, "TotalExp", "", {{40.0, 200.0 + kLine}, {w, kLine}},
+              {.size = 54, .color = challenge_ui::kTextColor, .align = HAlign::Center});
+    add_label(*this, "TotalTaps", "", {{40.0, 200.0 + 2 * kLine}, {w, kLine}},
+              {.size = 54, .color = challenge_ui::kTextColor, .align = HAlign::Center});
 
     auto* best = make_child<Control>("Highscore");
     best->set_rect({{40.0, 640.0}, {w, 320.0}});
     best->set_mouse_filter(MouseFilter::Ignore);
-    challenge_ui::label(*best, "Title", "NEW BEST!", {{0.0, 0.0}, {w, 100.0}}, 72, pal::GOLD_LIGHT)
-        ->set_bold(true);
-    challenge_ui::label(*best, "Caption", "Level reached", {{0.0, 100.0}, {w, 70.0}}, 44,
-                        pal::METAL_LIGHT);
-    challenge_ui::label(*best, "Num", "", {{0.0, 170.0}, {w, 150.0}}, 140, pal::WHITE)
-        ->set_bold(true);
+    add_label(*best, "Title", "NEW BEST!", {{0.0, 0.0}, {w, 100.0}},
+              {.size = 72, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    add_label(*best, "Caption", "Level reached", {{0.0, 100.0}, {w, 70.0}},
+              {.size = 44, .color = pal::METAL_LIGHT, .align = HAlign::Center});
+    add_label(*best, "Num", "", {{0.0, 170.0}, {w, 150.0}},
+              {.size = 140, .color = pal::WHITE, .align = HAlign::Center, .bold = true});
     best->hide();
 
     auto* regular = make_child<Control>("Regular");
     regular->set_rect({{40.0, 680.0}, {w, 240.0}});
     regular->set_mouse_filter(MouseFilter::Ignore);
-    challenge_ui::label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}}, 44, pal::METAL_LIGHT);
-    challenge_ui::label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}}, 64, pal::GOLD_LIGHT)
-        ->set_bold(true);
+    add_label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}},
+              {.size = 44, .color = pal::METAL_LIGHT, .align = HAlign::Center});
+    add_label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}},
+              {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     regular->hide();
 
     close_button_ = challenge_ui::text_button(*this, "CloseButton", "Back to Camp",

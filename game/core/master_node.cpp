@@ -13,7 +13,7 @@
 #include "game/core/offline_reward_panel.h"
 #include "game/core/parallax_background.h"
 #include "game/core/screen.h"
-#include "game/core/screen_registry.h"
+#include "game/core/screen_manager.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/core/utils.h"
@@ -54,7 +54,10 @@ std::string debug_timer_text(const char* prefix, int64_t t) {
     return buf;
 }
 
-MasterNode::MasterNode() : Node2D("MasterNode") {
+MasterNode::MasterNode(ScreenRegistry screens)
+    : Node2D("MasterNode"),
+      screens_(std::make_unique<ScreenManager>(*this, std::move(screens),
+                                               [this](ScreenId id) { screen_shown(id); })) {
     // The scenery sits below both interface layers, which are canvas layers of their own.
     UI_MIDDLE_LAYER = make_child<CanvasLayer>("UI_MIDDLE_LAYER", 1);
     UI_TOP_LAYER = make_child<CanvasLayer>("UI_TOP_LAYER", 2);
@@ -311,23 +314,26 @@ void MasterNode::spawn_to_top_ui_layer(std::unique_ptr<Node> node) {
     UI_TOP_LAYER->add_child(std::move(node));
 }
 
+Screen* MasterNode::instancedMenu() const {
+    return screens_->current();
+}
+
 void MasterNode::instantiate(ScreenId id) {
-    if (instancedMenu) {
-        instancedMenu->queue_free();
-    }
-    std::unique_ptr<Screen> screen = screen_registry().build(id);
-    screen->setUp(this);
-    instancedMenu = UI_MIDDLE_LAYER->add_child(std::move(screen));
-    // The pointer must not outlive the screen, whoever frees it.
-    Screen* built = instancedMenu;
-    built->tree_exiting.connect(this, [this, built] {
-        if (instancedMenu == built) {
-            instancedMenu = nullptr;
-        }
-    });
-    // The Main Menu still sees the first opening; the flag is cleared once it stands. From then
-    // on the time away counts from last_seen, so the backup written here must carry one: restored
-    // after a lost main file, a record without it would pay time away never spent.
+    screens_->show(id);
+}
+
+void MasterNode::instantiateMainMenu() {
+    instantiate(ScreenId::main_menu);
+}
+
+void MasterNode::instantiateExpeditionMenu() {
+    instantiate(ScreenId::expedition);
+}
+
+// The Main Menu still sees the first opening; the flag is cleared once it stands. From then on
+// the time away counts from last_seen, so the backup written here must carry one: restored after
+// a lost main file, a record without it would pay time away never spent.
+void MasterNode::screen_shown(ScreenId id) {
     if (id == ScreenId::main_menu && player_data.first_time_opened) {
         player_data.first_time_opened = false;
         if (!player_data.time_debug_flag) {
@@ -335,18 +341,6 @@ void MasterNode::instantiate(ScreenId id) {
         }
         save_backup_game();
     }
-}
-
-void MasterNode::instantiateMainMenu() {
-    instantiate(ScreenId::main_menu);
-}
-
-void MasterNode::instantiateTapperMenu() {
-    instantiate(ScreenId::camp);
-}
-
-void MasterNode::instantiateExpeditionMenu() {
-    instantiate(ScreenId::expedition);
 }
 
 void MasterNode::on_app_event(AppEvent event) {
@@ -405,10 +399,8 @@ void MasterNode::focus_in() {
     if (total_time_gone.total_amount_seconds >= 1) {
         spawn_time_away_panel(7.0);
     }
-    if (player_data.active_expedition && instancedMenu &&
-        instancedMenu->name().find("EXPEDITION") != std::string::npos) {
-        instancedMenu->queue_free();
-        instancedMenu = nullptr;
+    if (player_data.active_expedition && instancedMenu() &&
+        instancedMenu()->name().find("EXPEDITION") != std::string::npos) {
         instantiateExpeditionMenu();
     }
 }
@@ -447,8 +439,9 @@ void MasterNode::update_debug_pretend_timer_label(int64_t seconds_left) {
 }
 
 void MasterNode::expedition_completed_callable() {
-    if (instancedMenu && instancedMenu->offers_expedition_complete_attention()) {
-        instancedMenu->expedition_complete_attention();
+    Screen* screen = instancedMenu();
+    if (screen && screen->offers_expedition_complete_attention()) {
+        screen->expedition_complete_attention();
     }
 }
 

@@ -25,6 +25,8 @@ class ExpeditionView;
 class MasterTimer;
 class ParallaxBackground;
 class Screen;
+class ScreenManager;
+class ScreenRegistry;
 
 // The root of the game scene for the whole run: it owns the one player record, decides when it
 // is saved (its SaveSlot decides how, and what a file that cannot be read means), shows exactly one
@@ -32,7 +34,8 @@ class Screen;
 // events into saves.
 class MasterNode : public Node2D {
   public:
-    MasterNode();
+    // `screens` is how each screen is made: the game's screen list, or a test's own.
+    explicit MasterNode(ScreenRegistry screens);
     ~MasterNode() override;
     std::string_view type_name() const override { return "MasterNode"; }
 
@@ -63,7 +66,8 @@ class MasterNode : public Node2D {
     ParallaxBackground* camp_bg = nullptr;
     ParallaxBackground* boss_bg = nullptr;
     // The current screen, or null.
-    Screen* instancedMenu = nullptr;
+    Screen* instancedMenu() const;
+    ScreenManager& screens() { return *screens_; }
     Node* time_away_panel_ref = nullptr;
 
     // An away panel was shown: wallets reread the record.
@@ -73,10 +77,9 @@ class MasterNode : public Node2D {
     // M toggled the music, as the settings' music button does: that button shows the new state.
     Signal<> mute_toggled_by_key;
 
-    // Builds `id` from the screen registry in place of the current screen.
+    // Builds `id` in place of the current screen.
     void instantiate(ScreenId id);
     void instantiateMainMenu();
-    void instantiateTapperMenu();
     void instantiateExpeditionMenu();
 
     void save_game();
@@ -149,6 +152,7 @@ class MasterNode : public Node2D {
     void _unhandled_input(const InputEvent& event) override;
 
   private:
+    void screen_shown(ScreenId id);
     void adopt_record(PlayerData record);
     void loaded_from_disk();
     SaveSlot save_slot() const;
@@ -181,6 +185,7 @@ class MasterNode : public Node2D {
     int64_t autosave_writes_ = 0;
     // The record differed at the last check; the next frame writes it stamped as seen now.
     bool autosave_stamp_due_ = false;
+    std::unique_ptr<ScreenManager> screens_;
 };
 
 // The text of the two debug read-outs for `t` seconds left (the value before the clock's tick).

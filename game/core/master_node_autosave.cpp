@@ -58,7 +58,7 @@ bool MasterNode::write_main(const std::string& text) {
 
 void MasterNode::_process(double delta) {
     catch_up_after_a_stall();
-    if (!instancedMenu) {
+    if (!instancedMenu()) {
         return;
     }
     if (autosave_stamp_due_) {
@@ -74,7 +74,7 @@ double MasterNode::quiet_seconds() const {
         return 0.0;
     }
     double quiet =
-        instancedMenu ? autosave_.seconds_left() : std::numeric_limits<double>::infinity();
+        instancedMenu() ? autosave_.seconds_left() : std::numeric_limits<double>::infinity();
     // A longer rest would look like a stall to the next frame, which sets a running expedition's
     // clock again from its end times.
     if (get_master_timer_ref()) {

@@ -36,7 +36,8 @@ void MusicManager::initialize(PlayerData* record_to_follow) {
     player->finished.connect(this, [this] { song_position = 0.0; });
     // Where nothing can be heard the tracks are stand-ins of the right length, made at once.
     bool audible = world().audio().audible();
-    bool in_background = track_renderer_ ? render_in_background_ : audible;
+    bool in_background =
+        track_renderer_ ? render_in_background_ : audible && world().audio().threads_available();
     MusicLibrary::Renderer render = track_renderer_;
     if (!render) {
         render = audible ? MusicLibrary::Renderer(make_track) : make_silent_track;

@@ -25,7 +25,6 @@ NotificationPanel::NotificationPanel() : Panel("NotificationPanel") {
     style().border_width = 3.0;
     style().shadow = 4.0;
     label_ = make_child<Label>("Label");
-    label_->set_mouse_filter(MouseFilter::Ignore);
     label_->set_font_size(kFontSize);
     label_->set_color(Color{1.0f, 0.95f, 0.82f, 1.0f});
 }

@@ -39,7 +39,6 @@ void OfflineRewardPanel::build() {
         l->set_font_size(size);
         l->set_color(pal::WHITE);
         l->set_align(HAlign::Center);
-        l->set_mouse_filter(MouseFilter::Ignore);
         return l;
     };
     auto rich = [this](const char* name, double y) {
@@ -47,7 +46,6 @@ void OfflineRewardPanel::build() {
         l->set_rect({{40.0, y}, {kSize.x - 80.0, 150.0}});
         l->set_font_size(54);
         l->set_color(pal::WHITE);
-        l->set_mouse_filter(MouseFilter::Ignore);
         return l;
     };
     Label* title = label("TitleLabel", 24.0, 80.0, 60);

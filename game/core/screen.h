@@ -25,9 +25,8 @@ class Screen : public Control {
     virtual bool offers_expedition_complete_attention() const { return false; }
     virtual void expedition_complete_attention() {}
 
-    // What every screen-change button does: a press while a covering fade runs is ignored;
-    // otherwise the fade starts (its end builds `to`, saves and frees this screen), `pressed`
-    // clicks, and the backup is written at once.
+    // What every screen-change button does (ScreenManager::leave_for): after the fade the
+    // root shows `to`, saves and frees this screen.
     void leave_for(ScreenId to, Control* pressed);
 
   protected:

@@ -20,9 +20,4 @@ std::unique_ptr<Screen> ScreenRegistry::build(ScreenId id) const {
     return found->second();
 }
 
-ScreenRegistry& screen_registry() {
-    static ScreenRegistry registry;
-    return registry;
-}
-
 }  // namespace gleam

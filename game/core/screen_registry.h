@@ -10,8 +10,8 @@ namespace gleam {
 
 class Screen;
 
-// How each screen is made. The root only knows screens by their identifier; the game's screen
-// list fills this once, before the first root starts.
+// How each screen is made. The root only knows screens by their identifier; whoever makes the
+// root hands it the game's screen list (or a test's own).
 class ScreenRegistry {
   public:
     using Builder = std::function<std::unique_ptr<Screen>()>;
@@ -25,8 +25,5 @@ class ScreenRegistry {
   private:
     std::map<ScreenId, Builder> builders_;
 };
-
-// The registry every game root builds its screens from.
-ScreenRegistry& screen_registry();
 
 }  // namespace gleam

@@ -7,7 +7,6 @@
 #include "engine/world.h"
 #include "game/core/master_node.h"
 #include "game/core/notification_panel.h"
-#include "game/core/screen.h"
 #include "game/core/transition_screen.h"
 #include "game/core/wallet_panel.h"
 #include "game/data/item_records.h"
@@ -148,26 +147,6 @@ Transition_Screen* Utils::spawn_transition_screen(bool fadeIn, std::function<voi
 
 bool Utils::transition_in_progress() const {
     return !covering_fade_life_.expired() && covering_fade_->is_running();
-}
-
-void Utils::transition_to(ScreenId to, Screen* caller) {
-    root().instantiate(to);
-    root().save_game();
-    if (caller) {
-        caller->queue_free();
-    }
-}
-
-void Utils::transition_to_menu(Screen* caller) {
-    transition_to(ScreenId::main_menu, caller);
-}
-
-void Utils::transition_to_tapper(Screen* caller) {
-    transition_to(ScreenId::camp, caller);
-}
-
-void Utils::transition_to_expedition(Screen* caller) {
-    transition_to(ScreenId::expedition, caller);
 }
 
 void Utils::restock_merchants_gleamore_supply() {

@@ -10,9 +10,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "game/core/formulas.h"
-#include "game/core/item_names.h"
 #include "game/core/numberize.h"
-#include "game/core/screen_id.h"
 #include "game/core/utils_tables.h"
 #include "game/data/record_notifier.h"
 
@@ -20,7 +18,6 @@ namespace gleam {
 
 class CanvasLayer;
 class MasterNode;
-class Screen;
 class Transition_Screen;
 class WalletPanel;
 struct PlayerData;
@@ -33,9 +30,9 @@ struct NotificationEntry {
 };
 
 // The shared services of the whole run, a child of the tree's root reachable as "/root/Utils":
-// the game formulas and tables, the toast queue, the wallet bar, the fades and the screen
-// changes. It lives before and after the game scene; until the game root calls setup it has no
-// layers and refuses to show anything.
+// the game formulas and tables, the toast queue, the wallet bar and the fades. It lives before
+// and after the game scene; until the game root calls setup it has no layers and refuses to show
+// anything.
 class Utils : public Node, public RecordNotifier {
   public:
     Utils();
@@ -46,27 +43,6 @@ class Utils : public Node, public RecordNotifier {
     PlayerData* current_record() const;
 
     // Formulas (see formulas.h).
-    double get_tap_multiplier(int64_t lvl) const { return gleam::get_tap_multiplier(lvl); }
-    double get_reward_multiplier(int64_t lvl) const { return gleam::get_reward_multiplier(lvl); }
-    int64_t get_auto_tap_multiplier(int64_t lvl) const {
-        return gleam::get_auto_tap_multiplier(lvl);
-    }
-    double get_combo_fill_multiplier(int64_t lvl) const {
-        return gleam::get_combo_fill_multiplier(lvl);
-    }
-    double get_combo_reward_multiplier(int64_t lvl) const {
-        return gleam::get_combo_reward_multiplier(lvl);
-    }
-    double get_critical_chance(double x) const { return gleam::get_critical_chance(x); }
-    double get_offline_collection_boost(int64_t value = 1) const {
-        return gleam::get_offline_collection_boost(value);
-    }
-    double get_offline_capacity_boost(int64_t value = 1) const {
-        return gleam::get_offline_capacity_boost(value);
-    }
-    double get_offline_time_boost(int64_t value = 1) const {
-        return gleam::get_offline_time_boost(value);
-    }
     int64_t get_challenge_mode_time(int64_t endurance) const {
         return gleam::get_challenge_mode_time(endurance);
     }
@@ -101,13 +77,6 @@ class Utils : public Node, public RecordNotifier {
     // buttons ignore presses meanwhile.
     bool transition_in_progress() const;
 
-    // The callback of a covering fade: build the new screen through the root, save, and free
-    // the screen that asked.
-    void transition_to(ScreenId to, Screen* caller);
-    void transition_to_menu(Screen* caller);
-    void transition_to_tapper(Screen* caller);
-    void transition_to_expedition(Screen* caller);
-
     // Fills the merchant's ore stock up to each size's maximum.
     void restock_merchants_gleamore_supply();
     // The key items that lift the blacksmith's restrictions at levels 4 and 7.
@@ -122,17 +91,6 @@ class Utils : public Node, public RecordNotifier {
     static constexpr int64_t SECOND_SET_LEVEL_RESTRICTION = 4;
     static constexpr int64_t THIRD_SET_LEVEL_RESTRICTION = 7;
 
-    static constexpr std::string_view gleamore = item_names::gleamore;
-    static constexpr std::string_view t_shard = item_names::t_shard;
-    static constexpr std::string_view t_chunk = item_names::t_chunk;
-    static constexpr std::string_view t_slab = item_names::t_slab;
-    static constexpr std::string_view small = item_names::small;
-    static constexpr std::string_view med = item_names::med;
-    static constexpr std::string_view big = item_names::big;
-    static constexpr std::string_view wood = item_names::wood;
-    static constexpr std::string_view stone = item_names::stone;
-    static constexpr std::string_view building = item_names::building;
-
     const FormulaTable& formulaData;
     const BreakableTierTable& breakable_upgrade_data;
     const ChallengeLootTable& active_expedition_reward_info;
@@ -140,11 +98,6 @@ class Utils : public Node, public RecordNotifier {
     MasterNode* Master_node = nullptr;
     CanvasLayer* Top_ui = nullptr;
     CanvasLayer* Mid_ui = nullptr;
-
-    // Mirrors of the power-ups that run now; the camp tapper sets and clears them.
-    bool PUP_POWER_UP = false;
-    bool PUP_PIRATE_LUCK = false;
-    bool PUP_TIME_IS_MONEY = false;
 
     double notification_array_timeout = TIME;
     std::deque<NotificationEntry> notifications;

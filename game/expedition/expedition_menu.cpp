@@ -5,7 +5,8 @@
 
 #include "engine/scene_tree.h"
 #include "engine/ui/box_container.h"
-#include "engine/ui/label.h"
+#include "engine/ui/builders.h"
+
 #include "engine/ui/panel.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
@@ -69,14 +70,8 @@ Panel* dressed_panel(Control& parent, const std::string& name, Rect2 rect) {
 }
 
 Label* heading(Control& parent, const std::string& text, double width) {
-    auto* label = parent.make_child<Label>("HeadingLabel", text);
-    label->set_rect({{0.0, 6.0}, {width, 52.0}});
-    label->set_font_size(38);
-    label->set_bold(true);
-    label->set_color(pal::GOLD_LIGHT);
-    label->set_align(HAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
-    return label;
+    return add_label(parent, "HeadingLabel", text, {{0.0, 6.0}, {width, 52.0}},
+                     {.size = 38, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
 }
 
 VBoxContainer* scrolling_list(Control& parent, const std::string& name, Rect2 rect) {
@@ -121,7 +116,6 @@ void ExpeditionMenu::build_status_bar() {
     title->set_bold(true);
     title->set_color(pal::GOLD_LIGHT);
     title->set_align(HAlign::Center);
-    title->set_mouse_filter(MouseFilter::Ignore);
 
     // A press area on the title with no look of its own: the way into the debug controls.
     auto* show_debug = bar->make_child<TextureButton>("ShowDebugButton");
@@ -155,7 +149,6 @@ void ExpeditionMenu::build_attributes() {
         label->set_rect({{20.0 + cell * (index % 3), 12.0 + 160.0 * (index / 3)}, {cell, 150.0}});
         label->set_font_size(60);
         label->set_color(pal::WHITE);
-        label->set_mouse_filter(MouseFilter::Ignore);
         return label;
     };
     int index = 0;
@@ -200,7 +193,6 @@ void ExpeditionMenu::build_results() {
         label->set_font_size(42);
         label->set_color(pal::WHITE);
         label->set_shrink_to_fit(true);
-        label->set_mouse_filter(MouseFilter::Ignore);
     }
     enable_debug_button_ = results->make_child<TextureButton>("EnableDebugButton");
     enable_debug_button_->set_texture_normal(world().image("DEBUG_BUTTON_DEFAULT"));
@@ -235,7 +227,6 @@ void ExpeditionMenu::build_results() {
         text->set_font_size(44);
         text->set_color(pal::WHITE);
         text->set_align(HAlign::Center);
-        text->set_mouse_filter(MouseFilter::Ignore);
         button->pressed.connect(this, [this, handler = c.handler] { (this->*handler)(); });
         x += 340.0;
     }
@@ -262,7 +253,6 @@ void ExpeditionMenu::build_bottom_row() {
     start_label_->set_font_size(56);
     start_label_->set_bold(true);
     start_label_->set_align(HAlign::Center);
-    start_label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 void ExpeditionMenu::build_help_panel() {
@@ -283,7 +273,6 @@ void ExpeditionMenu::build_help_panel() {
     text->set_color(pal::WHITE);
     text->set_autowrap(true);
     text->set_align(HAlign::Left, VAlign::Top);
-    text->set_mouse_filter(MouseFilter::Ignore);
     auto* close =
         add_picture_button(*panel, "ClosePanelButton", "X_30_BUTTON",
                            {{layout::kHelpPanel.size.x - 150.0, 12.0}, layout::kFaceSize});

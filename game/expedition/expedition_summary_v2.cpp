@@ -21,7 +21,7 @@ namespace {
 
 constexpr Rect2 kPanelRect{{60.0, 300.0}, {960.0, 1320.0}};
 constexpr int kIconSize = 150;
-constexpr int kCurrencyIconSize = 110;
+constexpr int kSummaryIconSize = 110;
 
 std::string icon_line(const char* icon, int size, const std::string& value) {
     return "[img=" + std::to_string(size) + "]" + icon + "[/img] : " + value;
@@ -51,7 +51,6 @@ RichTextLabel* ExpeditionSummaryV2::add_rich(const std::string& name, Rect2 rect
     label->set_rect(rect);
     label->set_font_size(52);
     label->set_color(pal::WHITE);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return label;
 }
 
@@ -60,7 +59,6 @@ Label* ExpeditionSummaryV2::add_plain(const std::string& name, Rect2 rect, int f
     label->set_rect(rect);
     label->set_font_size(font_size);
     label->set_color(pal::WHITE);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return label;
 }
 
@@ -156,7 +154,7 @@ void ExpeditionSummaryV2::update_panel() {
         const std::string amount =
             summary_number(static_cast<double>(c.amount), number_notation_of(*record));
         plain(c.plain)->set_text(" : " + amount);
-        rich(c.rich)->set_text(icon_line(c.icon, kCurrencyIconSize, amount));
+        rich(c.rich)->set_text(icon_line(c.icon, kSummaryIconSize, amount));
     }
 
     if (!summary_data.defeated_by.empty()) {

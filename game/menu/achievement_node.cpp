@@ -36,7 +36,6 @@ AchievementNode::AchievementNode() : Control("AchievementNode") {
     count_label_->set_rect({{48.0, kHeaderTop}, {520.0, 88.0}});
     count_label_->set_font_size(36);
     count_label_->set_color(pal::WHITE);
-    count_label_->set_mouse_filter(MouseFilter::Ignore);
 
     collect_button_ = panel->make_child<Button>("CollectRewardsButton", "Collect rewards");
     collect_button_->set_rect({{size().x - 48.0 - 420.0, kHeaderTop}, {420.0, 88.0}});

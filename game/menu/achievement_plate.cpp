@@ -1,6 +1,6 @@
 #include "game/menu/achievement_plate.h"
 
-#include "engine/ui/label.h"
+#include "engine/ui/builders.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
 #include "game/art/settings_art.h"
@@ -12,16 +12,6 @@ namespace {
 
 constexpr double kTextLeft = 150.0;
 constexpr double kTextWidth = 820.0;
-
-Label* add_text(Control& plate, std::string name, std::string text, Rect2 rect, int font_size,
-                Color color) {
-    auto* label = plate.make_child<Label>(std::move(name), std::move(text));
-    label->set_rect(rect);
-    label->set_font_size(font_size);
-    label->set_color(color);
-    label->set_mouse_filter(MouseFilter::Ignore);
-    return label;
-}
 
 }  // namespace
 
@@ -42,22 +32,21 @@ AchievementPlate::AchievementPlate(const std::string& key, const AchievementEntr
     // one is set smaller rather than run into the date.
     constexpr double kDateWidth = 170.0;
     constexpr double kGap = 16.0;
-    Label* title =
-        add_text(*this, "TitleLabel", achievement_title(key),
-                 {{kTextLeft, 14.0}, {kTextWidth - kDateWidth - kGap, 48.0}}, 36, title_color);
-    title->set_bold(true);
+    Label* title = add_label(*this, "TitleLabel", achievement_title(key),
+                             {{kTextLeft, 14.0}, {kTextWidth - kDateWidth - kGap, 48.0}},
+                             {.size = 36, .color = title_color, .bold = true});
     title->set_shrink_to_fit(true);
-    add_text(*this, "DateLabel", entry.date_unlocked,
-             {{kTextLeft + kTextWidth - kDateWidth, 14.0}, {kDateWidth, 48.0}}, 28, text_color)
-        ->set_align(HAlign::Right);
-    Label* description = add_text(*this, "DescriptionLabel", entry.description,
-                                  {{kTextLeft, 66.0}, {kTextWidth, 124.0}}, 32, text_color);
+    add_label(*this, "DateLabel", entry.date_unlocked,
+              {{kTextLeft + kTextWidth - kDateWidth, 14.0}, {kDateWidth, 48.0}},
+              {.size = 28, .color = text_color, .align = HAlign::Right});
+    Label* description = add_label(*this, "DescriptionLabel", entry.description,
+                                   {{kTextLeft, 66.0}, {kTextWidth, 124.0}},
+                                   {.size = 32, .color = text_color, .v_align = VAlign::Top});
     description->set_autowrap(true);
     description->set_shrink_to_fit(true);
-    description->set_align(HAlign::Left, VAlign::Top);
-    Label* reward = add_text(*this, "RewardLabel", "Reward: " + reward_text(entry.reward),
-                             {{kTextLeft, 194.0}, {kTextWidth, 36.0}}, 28,
-                             achieved_ ? pal::GOLD : pal::STONE_LIGHT);
+    Label* reward = add_label(*this, "RewardLabel", "Reward: " + reward_text(entry.reward),
+                              {{kTextLeft, 194.0}, {kTextWidth, 36.0}},
+                              {.size = 28, .color = achieved_ ? pal::GOLD : pal::STONE_LIGHT});
     reward->set_shrink_to_fit(true);
 }
 

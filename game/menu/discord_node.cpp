@@ -38,7 +38,6 @@ DiscordNode::DiscordNode() : Panel("DiscordNode") {
     invitation->set_rect(kInvitationRect);
     invitation->set_font_size(34);
     invitation->set_color(pal::WHITE);
-    invitation->set_mouse_filter(MouseFilter::Ignore);
     invitation->set_text(std::string(kInvitation));
 
     auto* links = panel->make_child<HBoxContainer>("LinksRow");
@@ -58,7 +57,6 @@ DiscordNode::DiscordNode() : Panel("DiscordNode") {
     secret_message_->set_italic(true);
     secret_message_->set_color(pal::GOLD_LIGHT);
     secret_message_->set_align(HAlign::Center);
-    secret_message_->set_mouse_filter(MouseFilter::Ignore);
     secret_message_->hide();
 
     secret_button_ = panel->make_child<TextureButton>("SecretButton");

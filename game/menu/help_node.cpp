@@ -76,7 +76,6 @@ HelpNode::HelpNode() : Panel("HelpNode") {
     page_number_->set_bold(true);
     page_number_->set_color(pal::GOLD_LIGHT);
     page_number_->set_align(HAlign::Center);
-    page_number_->set_mouse_filter(MouseFilter::Ignore);
     update_page();
     hide();
 }
@@ -89,7 +88,6 @@ Control* HelpNode::add_page(Control& frame, const std::string& name) {
     text->set_rect({{0.0, 0.0}, page->size()});
     text->set_font_size(kTextSize);
     text->set_color(pal::WHITE);
-    text->set_mouse_filter(MouseFilter::Ignore);
     page->hide();
     return page;
 }

@@ -31,7 +31,6 @@ class AllItemsRow : public TextureRect {
         auto* text = make_child<RichTextLabel>("ItemLabel");
         text->set_rect({{0.0, 0.0}, kRowSize});
         text->set_font_size(46);
-        text->set_mouse_filter(MouseFilter::Ignore);
         text->set_text(all_items_row_text(item_kind(item), item_name(item), item_quantity(item)));
     }
 

@@ -128,7 +128,6 @@ void MainMenu::build_status_bar() {
     title->set_bold(true);
     title->set_color(pal::GOLD_LIGHT);
     title->set_align(HAlign::Center);
-    title->set_mouse_filter(MouseFilter::Ignore);
 
     const double y = (menu_layout::kStatusBar.size.y - menu_layout::kFaceSize.y) / 2.0;
     tap_screen_button_ = add_face_button(*bar, "TapScreenButton", "CAMP_BUTTON", {16.0, y});

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kColumnWidth = PotionRow::kSize.x;
 constexpr double kTitleHeight = 56.0;
-constexpr double kListTop = 60.0;
+constexpr double kPotionListTop = 60.0;
 constexpr double kListHeight = 440.0;
 constexpr double kRowGap = 8.0;
 constexpr Rect2 kSpaceRect{{16.0, 508.0}, {1048.0, 60.0}};
@@ -46,7 +46,6 @@ PotionAndBackpackNode::PotionAndBackpackNode() : Control("PotionAndBackpackNode"
     available_space_label_->set_rect(kSpaceRect);
     available_space_label_->set_font_size(38);
     available_space_label_->set_align(HAlign::Center);
-    available_space_label_->set_mouse_filter(MouseFilter::Ignore);
 }
 
 VBoxContainer* PotionAndBackpackNode::add_column(const std::string& title,
@@ -58,10 +57,9 @@ VBoxContainer* PotionAndBackpackNode::add_column(const std::string& title,
     heading->set_bold(true);
     heading->set_color(pal::GOLD_LIGHT);
     heading->set_align(HAlign::Center);
-    heading->set_mouse_filter(MouseFilter::Ignore);
 
     auto* scroll = make_child<ScrollContainer>(scroll_name);
-    scroll->set_rect({{x, kListTop}, {kColumnWidth, kListHeight}});
+    scroll->set_rect({{x, kPotionListTop}, {kColumnWidth, kListHeight}});
     auto* list = scroll->make_child<VBoxContainer>(list_name);
     list->set_size({kColumnWidth, 0.0});
     list->set_separation(kRowGap);

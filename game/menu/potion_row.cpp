@@ -16,7 +16,6 @@ PotionRow::PotionRow(std::string node_name, const std::string& object_name, int6
     label_ = make_child<RichTextLabel>("PotionLabel");
     label_->set_rect({{0.0, 0.0}, kSize});
     label_->set_font_size(44);
-    label_->set_mouse_filter(MouseFilter::Ignore);
     label_->set_text(potion_row_text(object_name, quantity));
 }
 

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "engine/timer.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/world.h"
 #include "game/art/palette.h"
@@ -26,17 +26,13 @@ namespace {
 constexpr Rect2 kArea{{0.0, 0.0}, menu_layout::kLowerArea.size};
 constexpr double kRowTop = 84.0;
 constexpr double kRowStep = 54.0;
-constexpr Vec2 kRowSize{960.0, 48.0};
+constexpr Vec2 kDayRowSize{960.0, 48.0};
 constexpr Vec2 kWideButton{380.0, 100.0};
 
-Label* add_text(Panel& panel, const std::string& name, Rect2 rect, int size) {
-    auto* label = panel.make_child<Label>(name);
-    label->set_rect(rect);
-    label->set_font_size(size);
-    label->set_color(pal::WHITE);
-    label->set_align(HAlign::Center);
+Label* message_text(Panel& panel, const std::string& name, Rect2 rect) {
+    Label* label = add_label(panel, name, "", rect,
+                             {.size = 34, .color = pal::WHITE, .align = HAlign::Center});
     label->set_autowrap(true);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return label;
 }
 
@@ -80,10 +76,10 @@ void SaveTransferNode::build_history_panel() {
     history_panel_ = make_child<Panel>("HistoryPanel");
     dress_as_menu_panel(*history_panel_, kArea, "Restore an Earlier Day");
     day_list_ = history_panel_->make_child<Control>("DayList");
-    day_list_->set_rect({{(kArea.size.x - kRowSize.x) / 2.0, kRowTop},
-                         {kRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
+    day_list_->set_rect({{(kArea.size.x - kDayRowSize.x) / 2.0, kRowTop},
+                         {kDayRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
     day_list_->set_mouse_filter(MouseFilter::Ignore);
-    history_empty_ = add_text(*history_panel_, "EmptyLabel", {{60.0, 150.0}, {960.0, 200.0}}, 34);
+    history_empty_ = message_text(*history_panel_, "EmptyLabel", {{60.0, 150.0}, {960.0, 200.0}});
     history_empty_->set_text("No earlier day is kept yet.\nThe first save of each day keeps one.");
     Button* back = add_button(*history_panel_, "BackButton", "Back",
                               {{(kArea.size.x - 300.0) / 2.0, kArea.size.y - 96.0}, {300.0, 76.0}});
@@ -96,7 +92,7 @@ void SaveTransferNode::build_history_panel() {
 void SaveTransferNode::build_confirm_panel() {
     confirm_panel_ = make_child<Panel>("ConfirmPanel");
     dress_as_menu_panel(*confirm_panel_, kArea, "Are You Sure?");
-    confirm_label_ = add_text(*confirm_panel_, "Label", {{60.0, 84.0}, {960.0, 300.0}}, 34);
+    confirm_label_ = message_text(*confirm_panel_, "Label", {{60.0, 84.0}, {960.0, 300.0}});
     const double top = kArea.size.y - kWideButton.y - 56.0;
     yes_button_ = add_button(*confirm_panel_, "ConfirmButton", "Yes (hold)",
                              {{kArea.size.x / 2.0 - 40.0 - kWideButton.x, top}, kWideButton});
@@ -118,7 +114,7 @@ void SaveTransferNode::build_confirm_panel() {
 void SaveTransferNode::build_message_panel() {
     message_panel_ = make_child<Panel>("MessagePanel");
     dress_as_menu_panel(*message_panel_, kArea, "Saves");
-    message_label_ = add_text(*message_panel_, "Label", {{60.0, 84.0}, {960.0, 320.0}}, 34);
+    message_label_ = message_text(*message_panel_, "Label", {{60.0, 84.0}, {960.0, 320.0}});
     Button* ok = add_button(*message_panel_, "OkButton", "OK",
                             {{(kArea.size.x - 300.0) / 2.0, kArea.size.y - 120.0}, {300.0, 90.0}});
     ok->pressed.connect(this, [this, ok] {
@@ -162,7 +158,7 @@ void SaveTransferNode::open_history() {
         text += loaded.status == LoadStatus::Loaded
                     ? record_figures_text(*loaded.player_data, notation())
                     : "cannot be read";
-        Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kRowSize}, 30);
+        Button* row = add_button(*day_list_, "Day" + day, text, {{0.0, y}, kDayRowSize}, 30);
         row->set_disabled(loaded.status != LoadStatus::Loaded);
         row->pressed.connect(this, [this, row, file = entry.file, day] {
             sfx_of(*this).play_button_pressed(row);

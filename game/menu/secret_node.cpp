@@ -41,7 +41,6 @@ SecretNode::SecretNode() : Panel("SecretNode") {
     text->set_rect({{40.0, 40.0}, {size().x - 80.0, size().y - 80.0 - kCloseSize.y}});
     text->set_font_size(38);
     text->set_color(pal::WHITE);
-    text->set_mouse_filter(MouseFilter::Ignore);
     text->set_text(std::string(kSecretText));
 
     close_button_ = panel->make_child<TextureButton>("SecretCloseButton");

@@ -104,7 +104,6 @@ TextureButton* SettingsNode::add_choice(Control& group,
     label->set_bold(true);
     label->set_color(pal::WHITE);
     label->set_align(HAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return choice;
 }
 
@@ -145,7 +144,6 @@ Control* SettingsNode::add_choice_row(const char* control_name, const char* head
     label->set_font_size(34);
     label->set_color(pal::GOLD_LIGHT);
     label->set_align(HAlign::Right, VAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
     auto* choices = settings_panel_->make_child<Control>(control_name);
     choices->set_rect({{left + kChoiceHeadingWidth, top}, {choices_width, kChoiceSize.y}});
     choices->set_mouse_filter(MouseFilter::Ignore);
@@ -213,7 +211,6 @@ void SettingsNode::build_delete_panel() {
     delete_label_->set_color(pal::WHITE);
     delete_label_->set_align(HAlign::Center);
     delete_label_->set_autowrap(true);
-    delete_label_->set_mouse_filter(MouseFilter::Ignore);
 
     const Vec2 button_size{380.0, 120.0};
     const double top = kLowerRect.size.y - button_size.y - 56.0;

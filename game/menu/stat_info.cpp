@@ -54,7 +54,6 @@ StatInfoPanel::StatInfoPanel() : Panel("StatInfoPanel") {
     title_->set_bold(true);
     title_->set_color(pal::GOLD_LIGHT);
     title_->set_align(HAlign::Center);
-    title_->set_mouse_filter(MouseFilter::Ignore);
 
     text_ = make_child<Label>("EffectsLabel");
     text_->set_rect(
@@ -64,7 +63,6 @@ StatInfoPanel::StatInfoPanel() : Panel("StatInfoPanel") {
     text_->set_color(pal::WHITE);
     text_->set_autowrap(true);
     text_->set_align(HAlign::Left, VAlign::Top);
-    text_->set_mouse_filter(MouseFilter::Ignore);
 
     close_ = make_child<Button>("CloseButton", "Close");
     close_->set_rect({{(kPanelRect.size.x - kInfoCloseSize.x) / 2.0,

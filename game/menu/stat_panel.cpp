@@ -70,14 +70,12 @@ StatPanel::StatPanel(Stat stat) : Panel(stat_title(stat) + "StatPanel"), stat_(s
     mark->set_bold(true);
     mark->set_color(pal::with_alpha(kTitleColor, 0.8f));
     mark->set_align(HAlign::Center);
-    mark->set_mouse_filter(MouseFilter::Ignore);
 
     auto* title = make_child<Label>(prefix + "TitleLabel", prefix);
     title->set_rect(kTitleRect);
     title->set_font_size(32);
     title->set_bold(true);
     title->set_color(kTitleColor);
-    title->set_mouse_filter(MouseFilter::Ignore);
 
     stat_icon_ = make_child<TextureRect>(prefix + "Icon");
     stat_icon_->set_rect(kIconRect);
@@ -89,7 +87,6 @@ StatPanel::StatPanel(Stat stat) : Panel(stat_title(stat) + "StatPanel"), stat_(s
     level_label_->set_font_size(60);
     level_label_->set_bold(true);
     level_label_->set_align(HAlign::Center);
-    level_label_->set_mouse_filter(MouseFilter::Ignore);
 
     lock_icon_ = make_child<TextureRect>(prefix + "LockIcon");
     lock_icon_->set_rect(kLockRect);
@@ -118,7 +115,6 @@ Button* StatPanel::add_price_button(const std::string& name, const std::string& 
     auto* text = button->make_child<RichTextLabel>(label_name);
     text->set_rect({{0.0, 0.0}, kPriceRect.size});
     text->set_font_size(kPriceFontSize);
-    text->set_mouse_filter(MouseFilter::Ignore);
     *label = text;
     return button;
 }

@@ -32,7 +32,6 @@ SupportUsNode::SupportUsNode() : Panel("SupportUsNode") {
     message_->set_rect(kMessageRect);
     message_->set_font_size(32);
     message_->set_color(pal::WHITE);
-    message_->set_mouse_filter(MouseFilter::Ignore);
 
     auto* links = panel->make_child<HBoxContainer>("LinksRow");
     links->set_rect(kLinksRect);

@@ -4,7 +4,6 @@
 
 #include "game/camp/tapper_menu.h"
 #include "game/challenge/challenge_scenes.h"
-#include "game/core/screen_registry.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/menu/main_menu.h"
 #include "game/screens/stat_effects.h"
@@ -16,7 +15,8 @@ CampModeScenes camp_mode_scenes() {
     return challenge_mode_scenes();
 }
 
-void register_game_screens(ScreenRegistry& registry) {
+ScreenRegistry game_screens() {
+    ScreenRegistry registry;
     registry.add(ScreenId::main_menu, [] {
         auto menu = std::make_unique<MainMenu>();
         menu->stat_effects = stat_effects;
@@ -29,6 +29,7 @@ void register_game_screens(ScreenRegistry& registry) {
         return camp;
     });
     registry.add(ScreenId::expedition, [] { return std::make_unique<ExpeditionMenu>(); });
+    return registry;
 }
 
 }  // namespace gleam

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "game/camp/camp_mode_scenes.h"
+#include "game/core/screen_registry.h"
 
 namespace gleam {
 
-class ScreenRegistry;
-
-// The game's screen list: one builder per screen identifier. The game calls it once at start;
-// a new screen is one more line here.
-void register_game_screens(ScreenRegistry& registry);
+// The game's screen list, handed to the game root: one builder per screen identifier. A new
+// screen is one more line here.
+ScreenRegistry game_screens();
 
 // What the other parts of the game lend the Camp (challenge scenes, the shop).
 CampModeScenes camp_mode_scenes();

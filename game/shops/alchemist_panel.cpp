@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "engine/canvas/animation_player.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/rich_text_label.h"
-#include "engine/ui/texture_rect.h"
+
 #include "engine/world.h"
 #include "game/core/numberize.h"
 #include "game/core/services.h"
@@ -52,24 +50,16 @@ Animation grow_and_shrink(const char* name, Control* target) {
     return grow;
 }
 
-TextureRect* picture_rect(Node& parent, const char* name, Rect2 at) {
-    auto* rect = parent.make_child<TextureRect>(name);
-    rect->set_rect(at);
-    rect->set_pivot_offset(at.size * 0.5);
-    rect->set_stretch(Stretch::KeepAspectCentered);
-    rect->set_mouse_filter(MouseFilter::Ignore);
-    return rect;
+// Pivoted at its centre, so it grows in place.
+TextureRect* growing_picture(Node& parent, const char* name, Rect2 at) {
+    TextureRect* picture = add_picture(parent, name, at);
+    picture->set_pivot_offset(at.size * 0.5);
+    return picture;
 }
 
-Label* sign(Node& parent, const char* name, const char* text, double x) {
-    auto* l = parent.make_child<Label>(name, text);
-    l->set_rect({{x, 17.0}, {80.0, kSlotSize.y}});
-    l->set_font_size(80);
-    l->set_bold(true);
-    l->set_align(HAlign::Center);
-    l->set_color(pal::GOLD_LIGHT);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
+void sign(Node& parent, const char* name, const char* text, double x) {
+    add_label(parent, name, text, {{x, 17.0}, {80.0, kSlotSize.y}},
+              {.size = 80, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
 }
 
 }  // namespace
@@ -77,35 +67,21 @@ Label* sign(Node& parent, const char* name, const char* text, double x) {
 AlchemistPanel::AlchemistPanel() : Control("AlchemistPanel") {
     set_size(shop_layout::kPageArea.size);
     set_mouse_filter(MouseFilter::Ignore);
-    luck_label_ = make_child<RichTextLabel>("LuckChanceLabel");
-    luck_label_->set_rect(kLuckLabel);
-    luck_label_->set_font_size(40);
-    luck_label_->set_vertical_center(true);
-    luck_label_->set_mouse_filter(MouseFilter::Ignore);
+    luck_label_ = add_rich_text(*this, "LuckChanceLabel", kLuckLabel);
     build_formula();
 }
 
 void AlchemistPanel::build_formula() {
-    auto* place = make_child<Control>("FormulaPlaceholder");
-    place->set_rect(kFormula);
-    place->set_mouse_filter(MouseFilter::Ignore);
-    auto* formula = place->make_child<Panel>("standardFormula");
-    formula->set_rect({{0.0, 0.0}, kFormula.size});
-    formula->style() = shop_layout::row_style();
-    formula->set_mouse_filter(MouseFilter::Ignore);
+    Control* place = add_group(*this, "FormulaPlaceholder", kFormula);
+    Panel* formula = add_backdrop(*place, "standardFormula", {{0.0, 0.0}, kFormula.size},
+                                  shop_layout::row_style());
     auto slot = [formula](const char* name, double x, TextureRect*& icon, Label*& qty) {
-        auto* panel = formula->make_child<Panel>(name);
-        panel->set_rect({{x, 17.0}, kSlotSize});
-        panel->style() = shop_layout::row_style();
+        Panel* panel =
+            add_backdrop(*formula, name, {{x, 17.0}, kSlotSize}, shop_layout::row_style());
         panel->style().fill = pal::with_alpha(pal::UI_PANEL, 0.95f);
-        panel->set_mouse_filter(MouseFilter::Ignore);
-        icon = picture_rect(*panel, "icon", {{35.0, 6.0}, {160.0, 140.0}});
-        qty = panel->make_child<Label>("qtyReqLabel");
-        qty->set_rect({{0.0, 146.0}, {kSlotSize.x, 64.0}});
-        qty->set_font_size(48);
-        qty->set_bold(true);
-        qty->set_align(HAlign::Center);
-        qty->set_mouse_filter(MouseFilter::Ignore);
+        icon = growing_picture(*panel, "icon", {{35.0, 6.0}, {160.0, 140.0}});
+        qty = add_label(*panel, "qtyReqLabel", "", {{0.0, 146.0}, {kSlotSize.x, 64.0}},
+                        {.size = 48, .align = HAlign::Center, .bold = true});
     };
     slot("baseIngredientPanel", 30.0, blood_icon_, blood_qty_);
     sign(*formula, "Plus", "+", 262.0);
@@ -115,13 +91,13 @@ void AlchemistPanel::build_formula() {
     craft_->set_rect(
         {{kCraft.position.x + 20.0, kCraft.position.y}, {kCraft.size.x - 40.0, kCraft.size.y}});
     craft_->style() = shop_layout::price_button_style();
-    potion_faded_ = picture_rect(*craft_, "fadedIcon", {{30.0, 14.0}, {200.0, 186.0}});
+    potion_faded_ = growing_picture(*craft_, "fadedIcon", {{30.0, 14.0}, {200.0, 186.0}});
     potion_faded_->set_modulate(kFaded);
-    potion_icon_ = picture_rect(*craft_, "icon", {{30.0, 14.0}, {200.0, 186.0}});
+    potion_icon_ = growing_picture(*craft_, "icon", {{30.0, 14.0}, {200.0, 186.0}});
     potion_grow_ = potion_icon_->make_child<AnimationPlayer>("AnimationPlayer");
     potion_grow_->add_animation(grow_and_shrink("GrowAndShrink", potion_icon_));
     luck_icon_ =
-        picture_rect(*this, "LuckIcon", {{916.0, kFormula.position.y + 84.0}, {76.0, 76.0}});
+        growing_picture(*this, "LuckIcon", {{916.0, kFormula.position.y + 84.0}, {76.0, 76.0}});
     luck_grow_ = luck_icon_->make_child<AnimationPlayer>("AnimationPlayer");
     luck_grow_->add_animation(grow_and_shrink("grow_and_shrink", luck_icon_));
     craft_->pressed.connect(this, [this] { _on_craft_pressed(); });

@@ -3,11 +3,9 @@
 #include <iostream>
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/rich_text_label.h"
-#include "engine/ui/texture_rect.h"
+
 #include "engine/world.h"
 #include "game/camp/tap_manager.h"
 #include "game/core/item_names.h"
@@ -29,44 +27,12 @@ constexpr Rect2 kDummySection{{510.0, 0.0}, {490.0, 236.0}};
 constexpr Vec2 kTierButton{140.0, 154.0};
 constexpr Rect2 kInfo{{0.0, 252.0}, {1000.0, 748.0}};
 
-Label* text(Node& parent, const char* name, Rect2 at, int size, bool bold = false) {
-    auto* l = parent.make_child<Label>(name);
-    l->set_rect(at);
-    l->set_font_size(size);
-    l->set_bold(bold);
-    l->set_align(HAlign::Center);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
-}
-
-RichTextLabel* rich(Node& parent, const char* name, Rect2 at, int size) {
-    auto* l = parent.make_child<RichTextLabel>(name);
-    l->set_rect(at);
-    l->set_font_size(size);
-    l->set_vertical_center(true);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
-}
-
-Control* box(Node& parent, const char* name, Rect2 at) {
-    auto* c = parent.make_child<Control>(name);
-    c->set_rect(at);
-    c->set_mouse_filter(MouseFilter::Ignore);
-    return c;
-}
-
 Label* material(Node& parent, const char* name, double y, const char* picture) {
-    auto* panel = parent.make_child<Panel>(name);
-    panel->set_rect({{0.0, y}, {320.0, 130.0}});
-    panel->style() = shop_layout::row_style();
+    Panel* panel = add_backdrop(parent, name, {{0.0, y}, {320.0, 130.0}}, shop_layout::row_style());
     panel->style().fill = pal::with_alpha(pal::UI_PANEL, 0.95f);
-    panel->set_mouse_filter(MouseFilter::Ignore);
-    auto* icon = panel->make_child<TextureRect>(picture);
-    icon->set_rect({{14.0, 13.0}, {104.0, 104.0}});
-    icon->set_stretch(Stretch::KeepAspectCentered);
-    icon->set_mouse_filter(MouseFilter::Ignore);
-    Label* qty = text(*panel, "quantities", {{118.0, 0.0}, {190.0, 130.0}}, 50, true);
-    return qty;
+    add_picture(*panel, picture, {{14.0, 13.0}, {104.0, 104.0}});
+    return add_label(*panel, "quantities", "", {{118.0, 0.0}, {190.0, 130.0}},
+                     {.size = 50, .align = HAlign::Center, .bold = true});
 }
 
 std::string tier_picture(bool ore, int64_t tier) {
@@ -88,23 +54,19 @@ ArchitectPanel::ArchitectPanel() : Control("ArchitectPanel") {
 
 void ArchitectPanel::build_sections() {
     for (bool ore : {true, false}) {
-        auto* section = make_child<Panel>(ore ? "GleamoreSection" : "DummySection");
-        section->set_rect(ore ? kOreSection : kDummySection);
-        section->style() = shop_layout::row_style();
-        section->set_mouse_filter(MouseFilter::Ignore);
-        Label* heading = text(*section, "Heading", {{0.0, 10.0}, {490.0, 56.0}}, 40, true);
-        heading->set_text(ore ? "Gleamore rocks" : "Training dummies");
-        heading->set_color(pal::GOLD_LIGHT);
+        Panel* section = add_backdrop(*this, ore ? "GleamoreSection" : "DummySection",
+                                      ore ? kOreSection : kDummySection, shop_layout::row_style());
+        add_label(*section, "Heading", ore ? "Gleamore rocks" : "Training dummies",
+                  {{0.0, 10.0}, {490.0, 56.0}},
+                  {.size = 40, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
         for (int64_t tier = 1; tier <= kHighestRentableTier; ++tier) {
             auto* button = section->make_child<Button>("Tier" + std::to_string(tier));
             button->set_rect({{22.0 + 155.0 * static_cast<double>(tier - 1), 68.0}, kTierButton});
             button->style() = shop_layout::price_button_style();
-            auto* icon = button->make_child<TextureRect>("Icon");
-            icon->set_rect({{20.0, 8.0}, {100.0, 100.0}});
-            icon->set_stretch(Stretch::KeepAspectCentered);
-            icon->set_mouse_filter(MouseFilter::Ignore);
-            Label* name = text(*button, "Label", {{0.0, 104.0}, {kTierButton.x, 44.0}}, 34, true);
-            name->set_text(std::string("T").append(std::to_string(tier)));
+            add_picture(*button, "Icon", {{20.0, 8.0}, {100.0, 100.0}});
+            add_label(*button, "Label", std::string("T").append(std::to_string(tier)),
+                      {{0.0, 104.0}, {kTierButton.x, 44.0}},
+                      {.size = 34, .align = HAlign::Center, .bold = true});
             button->pressed.connect(this, [this, button, tier, ore] {
                 sfx_of(*this).play_button_pressed(button);
                 update_panel_info(tier, ore);
@@ -115,44 +77,43 @@ void ArchitectPanel::build_sections() {
 }
 
 void ArchitectPanel::build_info() {
-    auto* info = make_child<Panel>("InfoPanel");
-    info->set_rect(kInfo);
-    info->style() = shop_layout::row_style();
-    info->set_mouse_filter(MouseFilter::Ignore);
-    title_ = text(*info, "TitleLabel", {{0.0, 14.0}, {1000.0, 66.0}}, 54, true);
-    title_->set_color(pal::GOLD_LIGHT);
-    rented_ = text(*info, "RentedLabel", {{0.0, 80.0}, {1000.0, 44.0}}, 32);
-    rented_->set_color(pal::STONE_LIGHT);
+    Panel* info = add_backdrop(*this, "InfoPanel", kInfo, shop_layout::row_style());
+    title_ =
+        add_label(*info, "TitleLabel", "", {{0.0, 14.0}, {1000.0, 66.0}},
+                  {.size = 54, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    rented_ = add_label(*info, "RentedLabel", "", {{0.0, 80.0}, {1000.0, 44.0}},
+                        {.size = 32, .color = pal::STONE_LIGHT, .align = HAlign::Center});
 
-    Control* requirements = box(*info, "Requirements", {{30.0, 132.0}, {940.0, 76.0}});
-    tool_ = text(*requirements, "ToolLv", {{0.0, 0.0}, {460.0, 76.0}}, 40);
-    power_ = rich(*requirements, "PowerLv", {{480.0, 0.0}, {460.0, 76.0}}, 40);
+    Control* requirements = add_group(*info, "Requirements", {{30.0, 132.0}, {940.0, 76.0}});
+    tool_ = add_label(*requirements, "ToolLv", "", {{0.0, 0.0}, {460.0, 76.0}},
+                      {.align = HAlign::Center});
+    power_ = add_rich_text(*requirements, "PowerLv", {{480.0, 0.0}, {460.0, 76.0}}, 40);
 
-    Control* math = box(*box(*info, "Material", {{30.0, 222.0}, {940.0, 280.0}}), "MathBox",
-                        {{0.0, 0.0}, {940.0, 280.0}});
+    Control* math = add_group(*add_group(*info, "Material", {{30.0, 222.0}, {940.0, 280.0}}),
+                              "MathBox", {{0.0, 0.0}, {940.0, 280.0}});
     stone_ = material(*math, "StoneReq", 0.0, "StoneIcon");
     wood_ = material(*math, "WoodReq", 150.0, "WoodIcon");
     build_ = math->make_child<Button>("Button");
     build_->set_rect({{350.0, 0.0}, {590.0, 280.0}});
     build_->style() = shop_layout::price_button_style();
-    build_picture_ = build_->make_child<TextureRect>("Picture");
-    build_picture_->set_rect({{20.0, 14.0}, {280.0, 252.0}});
-    build_picture_->set_stretch(Stretch::KeepAspectCentered);
-    build_picture_->set_mouse_filter(MouseFilter::Ignore);
-    text(*build_, "BuildLabel", {{300.0, 0.0}, {270.0, 280.0}}, 60, true)->set_text("Build");
+    build_picture_ = add_picture(*build_, "Picture", {{20.0, 14.0}, {280.0, 252.0}});
+    add_label(*build_, "BuildLabel", "Build", {{300.0, 0.0}, {270.0, 280.0}},
+              {.size = 60, .align = HAlign::Center, .bold = true});
     build_->pressed.connect(this, [this] {
         sfx_of(*this).play_button_pressed(build_);
         buyRentals();
     });
 
-    Control* stats = box(*info, "Stats", {{30.0, 520.0}, {940.0, 96.0}});
-    hp_ = text(*stats, "hp", {{0.0, 0.0}, {460.0, 96.0}}, 42, true);
-    hp_->set_color(pal::RED_LIGHT);
-    reward_ = text(*stats, "reward", {{480.0, 0.0}, {460.0, 96.0}}, 42, true);
-    reward_->set_color(pal::GOLD_LIGHT);
-    Control* bonus = box(*info, "BuildAndBonus", {{30.0, 628.0}, {940.0, 96.0}});
-    build_qty_ = text(*bonus, "BuildQty", {{0.0, 0.0}, {460.0, 96.0}}, 40);
-    collector_ = rich(*bonus, "Collector", {{480.0, 0.0}, {460.0, 96.0}}, 40);
+    Control* stats = add_group(*info, "Stats", {{30.0, 520.0}, {940.0, 96.0}});
+    hp_ = add_label(*stats, "hp", "", {{0.0, 0.0}, {460.0, 96.0}},
+                    {.size = 42, .color = pal::RED_LIGHT, .align = HAlign::Center, .bold = true});
+    reward_ =
+        add_label(*stats, "reward", "", {{480.0, 0.0}, {460.0, 96.0}},
+                  {.size = 42, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    Control* bonus = add_group(*info, "BuildAndBonus", {{30.0, 628.0}, {940.0, 96.0}});
+    build_qty_ =
+        add_label(*bonus, "BuildQty", "", {{0.0, 0.0}, {460.0, 96.0}}, {.align = HAlign::Center});
+    collector_ = add_rich_text(*bonus, "Collector", {{480.0, 0.0}, {460.0, 96.0}}, 40);
 }
 
 void ArchitectPanel::setup(MasterNode* root, UpgradeShopPanel* shell) {

@@ -98,7 +98,6 @@ void BlacksmithBuyPanels::build_bottom() {
     bottom_title_->set_font_size(36);
     bottom_title_->set_color(pal::GOLD_LIGHT);
     bottom_title_->set_align(HAlign::Center);
-    bottom_title_->set_mouse_filter(MouseFilter::Ignore);
 
     recipe_area_ = bottom->make_child<Control>("FormulaContainer");
     recipe_area_->set_rect(kRecipeArea);
@@ -120,7 +119,6 @@ void BlacksmithBuyPanels::build_bottom() {
     key_item_name_->set_font_size(36);
     key_item_name_->set_bold(true);
     key_item_name_->set_align(HAlign::Center);
-    key_item_name_->set_mouse_filter(MouseFilter::Ignore);
     keyItemFormula->hide();
 }
 

@@ -35,7 +35,6 @@ ConsumableButton::ConsumableButton(std::string name) : Button(std::move(name)) {
     name_->set_shrink_to_fit(true);
     name_->set_bold(true);
     name_->set_color(pal::GOLD_LIGHT);
-    name_->set_mouse_filter(MouseFilter::Ignore);
     description_ = make_child<Label>("Description");
     description_->set_rect({{156.0, 66.0}, {kSize.x - 180.0, kSize.y - 70.0}});
     description_->set_font_size(32);
@@ -43,13 +42,11 @@ ConsumableButton::ConsumableButton(std::string name) : Button(std::move(name)) {
     description_->set_shrink_to_fit(true);
     description_->set_align(HAlign::Left, VAlign::Top);
     description_->set_color(pal::STONE_LIGHT);
-    description_->set_mouse_filter(MouseFilter::Ignore);
     price_ = make_child<RichTextLabel>("PriceLabel");
     price_->set_rect({{680.0, 8.0}, {256.0, 60.0}});
     price_->set_font_size(40);
     price_->set_vertical_center(true);
     price_->set_shrink_to_fit(true);
-    price_->set_mouse_filter(MouseFilter::Ignore);
     pressed.connect(this, [this] { sfx_of(*this).play_button_pressed(this); });
 }
 

@@ -43,7 +43,6 @@ FormulaPanelManager::FormulaPanelManager() : Control("ToolFormula") {
         qty->set_font_size(38);
         qty->set_bold(true);
         qty->set_align(HAlign::Center);
-        qty->set_mouse_filter(MouseFilter::Ignore);
         quantities_[i] = qty;
     }
     for (size_t i = 0; i < pluses_.size(); ++i) {
@@ -53,7 +52,6 @@ FormulaPanelManager::FormulaPanelManager() : Control("ToolFormula") {
         plus->set_bold(true);
         plus->set_align(HAlign::Center);
         plus->set_color(pal::GOLD_LIGHT);
-        plus->set_mouse_filter(MouseFilter::Ignore);
         pluses_[i] = plus;
     }
 }

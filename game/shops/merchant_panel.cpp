@@ -38,12 +38,10 @@ MerchantPanel::MerchantPanel() : Control("MerchantPanel") {
     backpack_name_->set_rect({{160.0, 0.0}, {480.0, 150.0}});
     backpack_name_->set_font_size(40);
     backpack_name_->set_bold(true);
-    backpack_name_->set_mouse_filter(MouseFilter::Ignore);
     price_ = backpack_->make_child<RichTextLabel>("priceLabel");
     price_->set_rect({{640.0, 0.0}, {330.0, 150.0}});
     price_->set_font_size(44);
     price_->set_vertical_center(true);
-    price_->set_mouse_filter(MouseFilter::Ignore);
     backpack_->pressed.connect(this, [this] {
         sfx_of(*this).play_button_pressed(backpack_);
         if (parent && parent->upgrade_backpack()) {

@@ -50,7 +50,6 @@ NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     label_->set_shadow(false);
     label_->set_autowrap(true);
     label_->set_align(HAlign::Left, VAlign::Center);
-    label_->set_mouse_filter(MouseFilter::Ignore);
 
     speaking_ = bubble_->make_child<AnimationPlayer>("AnimationPlayer");
     Animation begin;
@@ -78,8 +77,8 @@ void NpcDialogue::_ready() {
 }
 
 void NpcDialogue::select_greetings() {
-    for (NPCS npc : kAllShopkeepers) {
-        greetings[static_cast<size_t>(npc)] = greeting_choice(world().random().randf());
+    for (const Shopkeeper& row : shopkeepers()) {
+        greetings[static_cast<size_t>(row.npc)] = greeting_choice(world().random().randf());
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/camp/camp_shop_scenes.h"
 #include "game/shops/shopkeeper_lines.h"
@@ -43,7 +43,8 @@ class NpcDialogue : public CampShopDialogue {
     void build_shop_appreciation();
 
     Vec2 startingPos{};
-    std::array<size_t, kAllShopkeepers.size()> greetings{};
+    // Which greeting each shopkeeper says, by NPCS.
+    std::vector<size_t> greetings = std::vector<size_t>(shopkeepers().size());
     NPCS active_npc = NPCS::BLACKSMITH;
 
     // The whole line being said, however much of it is revealed yet.

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/texture_rect.h"
+
 #include "engine/world.h"
 #include "game/core/item_names.h"
 #include "game/core/master_node.h"
@@ -31,31 +30,11 @@ constexpr Rect2 kBuild{{300.0, 820.0}, {400.0, 120.0}};
 constexpr Color kDimmed{1.0f, 1.0f, 1.0f, 0.75f};  // muted, still readable on the dark face
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-const LockedShop* shop_numbered(int64_t id) {
-    for (NPCS npc : kAllShopkeepers) {
-        if (const LockedShop* shop = locked_shop(npc); shop && shop->id == id) {
-            return shop;
-        }
-    }
-    return nullptr;
-}
-
 Label* material_box(Panel& panel, const char* name, Rect2 at) {
-    auto* box = panel.make_child<Panel>(name);
-    box->set_rect(at);
-    box->style() = shop_layout::row_style();
-    box->set_mouse_filter(MouseFilter::Ignore);
-    auto* icon = box->make_child<TextureRect>("Icon");
-    icon->set_rect({{14.0, 13.0}, {104.0, 104.0}});
-    icon->set_stretch(Stretch::KeepAspectCentered);
-    icon->set_mouse_filter(MouseFilter::Ignore);
-    auto* label = box->make_child<Label>(name);
-    label->set_rect({{128.0, 0.0}, {at.size.x - 140.0, at.size.y}});
-    label->set_font_size(52);
-    label->set_bold(true);
-    label->set_align(HAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
-    return label;
+    Panel* box = add_backdrop(panel, name, at, shop_layout::row_style());
+    add_picture(*box, "Icon", {{14.0, 13.0}, {104.0, 104.0}});
+    return add_label(*box, name, "", {{128.0, 0.0}, {at.size.x - 140.0, at.size.y}},
+                     {.size = 52, .align = HAlign::Center, .bold = true});
 }
 
 }  // namespace
@@ -63,38 +42,20 @@ Label* material_box(Panel& panel, const char* name, Rect2 at) {
 ShopLockedPanel::ShopLockedPanel() : Control("ShopLockedPanel") {
     set_size(kPanel.size);
     set_mouse_filter(MouseFilter::Ignore);
-    auto* panel = make_child<Panel>("panel");
-    panel->set_rect(kPanel);
-    panel->style() = shop_layout::row_style();
-    panel->set_mouse_filter(MouseFilter::Ignore);
-    auto* heading = panel->make_child<Label>("HeadingLabel", "Not built yet");
-    heading->set_rect(kHeading);
-    heading->set_font_size(52);
-    heading->set_bold(true);
-    heading->set_color(pal::GOLD_LIGHT);
-    heading->set_align(HAlign::Center);
-    heading->set_mouse_filter(MouseFilter::Ignore);
-    auto* plot = panel->make_child<TextureRect>("Plot");
-    plot->set_rect(kPlot);
-    plot->set_stretch(Stretch::KeepAspectCentered);
-    plot->set_mouse_filter(MouseFilter::Ignore);
-    description_ = panel->make_child<Label>("DescriptionLabel");
-    description_->set_rect(kDescription);
-    description_->set_font_size(40);
+    Panel* panel = add_backdrop(*this, "panel", kPanel, shop_layout::row_style());
+    add_label(*panel, "HeadingLabel", "Not built yet", kHeading,
+              {.size = 52, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
+    add_picture(*panel, "Plot", kPlot);
+    description_ =
+        add_label(*panel, "DescriptionLabel", "", kDescription, {.align = HAlign::Center});
     description_->set_autowrap(true);
-    description_->set_align(HAlign::Center);
-    description_->set_mouse_filter(MouseFilter::Ignore);
     wood_ = material_box(*panel, "Wood", kWood);
     stone_ = material_box(*panel, "Stone", kStone);
     build_ = panel->make_child<Button>("Button");
     build_->set_rect(kBuild);
     build_->style() = shop_layout::price_button_style();
-    build_label_ = build_->make_child<Label>("Label", "Build");
-    build_label_->set_rect({{0.0, 0.0}, kBuild.size});
-    build_label_->set_font_size(56);
-    build_label_->set_bold(true);
-    build_label_->set_align(HAlign::Center);
-    build_label_->set_mouse_filter(MouseFilter::Ignore);
+    build_label_ = add_label(*build_, "Label", "Build", {{0.0, 0.0}, kBuild.size},
+                             {.size = 56, .align = HAlign::Center, .bold = true});
     build_->pressed.connect(this, [this] {
         sfx_of(*this).play_button_pressed(build_);
         successfully_unlocked();
@@ -134,12 +95,12 @@ void ShopLockedPanel::setup_ui() {
     bool enough = owned_stone >= req && owned_wood >= req;
     build_label_->set_modulate(enough ? kWhite : kDimmed);
     build_->set_disabled(!enough);
-    const LockedShop* shop = shop_numbered(id);
+    const LockedShop* shop = locked_shop_numbered(id);
     description_->set_text(shop ? std::string(shop->description) : std::string());
 }
 
 void ShopLockedPanel::successfully_unlocked() {
-    const LockedShop* shop = shop_numbered(id);
+    const LockedShop* shop = locked_shop_numbered(id);
     if (!shop || !shell_) {
         return;
     }

@@ -19,7 +19,6 @@
 #include "game/shops/npc_dialogue.h"
 #include "game/shops/shop_layout.h"
 #include "game/shops/shop_locked_panel.h"
-#include "game/shops/shop_pages.h"
 #include "game/shops/shop_unlock_rules.h"
 
 namespace gleam {
@@ -62,7 +61,6 @@ void UpgradeShopPanel::build_title() {
     title_->set_bold(true);
     title_->set_color(pal::GOLD_LIGHT);
     title_->set_align(HAlign::Center);
-    title_->set_mouse_filter(MouseFilter::Ignore);
     auto* exit = strip->make_child<TextureButton>("ExitButton");
     exit->close_on_escape();
     exit->set_rect(shop_layout::kExitButton);
@@ -74,47 +72,31 @@ void UpgradeShopPanel::build_tabs() {
     auto* selection = inner_->make_child<Control>("selectionPanel");
     selection->set_rect(shop_layout::kSelection);
     selection->set_mouse_filter(MouseFilter::Ignore);
-    for (NPCS npc : kAllShopkeepers) {
+    for (const Shopkeeper& row : shopkeepers()) {
+        const NPCS npc = row.npc;
         size_t i = static_cast<size_t>(npc);
-        auto* tab = selection->make_child<Button>(std::string(shopkeeper_title(npc)) + "Btn");
+        auto* tab = selection->make_child<Button>(std::string(row.title) + "Btn");
         tab->set_rect(
             {{(shop_layout::kTabSize.x + shop_layout::kTabGap) * static_cast<double>(i), 0.0},
              shop_layout::kTabSize});
         auto* face = tab->make_child<Sprite2D>("Portrait");
         face->set_position({shop_layout::kTabSize.x / 2.0, 50.0});
         face->set_scale({kTabPortraitScale, kTabPortraitScale});
-        auto* name = tab->make_child<Label>("Name", std::string(shopkeeper_title(npc)));
+        auto* name = tab->make_child<Label>("Name", std::string(row.title));
         name->set_rect({{0.0, 94.0}, {shop_layout::kTabSize.x, 38.0}});
         name->set_font_size(28);
         name->set_bold(true);
         name->set_align(HAlign::Center);
-        name->set_mouse_filter(MouseFilter::Ignore);
         auto* lock = tab->make_child<TextureRect>("Lock");
         lock->set_rect(kTabLock);
         lock->set_stretch(Stretch::KeepAspectCentered);
         lock->set_mouse_filter(MouseFilter::Ignore);
         lock->hide();
-        tabs_[i] = tab;
-        tab_locks_[i] = lock;
+        tabs_.push_back(tab);
+        tab_locks_.push_back(lock);
         tab->pressed.connect(this, [this, npc, tab] {
             sfx_of(*this).play_button_pressed(tab);
-            switch (npc) {
-                case NPCS::BLACKSMITH:
-                    spawn_blacksmith_ui();
-                    break;
-                case NPCS::WIZARD:
-                    spawn_wizard_ui();
-                    break;
-                case NPCS::MERCHANT:
-                    spawn_merchant_ui();
-                    break;
-                case NPCS::ALCHEMIST:
-                    spawn_alchemist_ui();
-                    break;
-                case NPCS::ARCHITECT:
-                    spawn_architect_ui();
-                    break;
-            }
+            spawn_shopkeeper_ui(npc);
         });
     }
 }
@@ -150,12 +132,12 @@ void UpgradeShopPanel::_ready() {
     inner_->set_texture(world().image("SHOP_FRAME"), kShopFrameSlice);
     find_as<TextureButton>("UpgradeShopPanel/shopTitle/ExitButton")
         ->set_texture_normal(world().image("CLOSE_ICON"));
-    for (NPCS npc : kAllShopkeepers) {
-        auto* face = tabs_[static_cast<size_t>(npc)]->find_as<Sprite2D>("Portrait");
-        face->set_texture(world().image(shopkeeper_portrait(npc)));
+    for (const Shopkeeper& row : shopkeepers()) {
+        const auto i = static_cast<size_t>(row.npc);
+        auto* face = tabs_[i]->find_as<Sprite2D>("Portrait");
+        face->set_texture(world().image(row.portrait));
         face->set_frames(kPortraitFrames, 1);
-        static_cast<TextureRect*>(tab_locks_[static_cast<size_t>(npc)])
-            ->set_texture(world().image("LOCK_ICON"));
+        static_cast<TextureRect*>(tab_locks_[i])->set_texture(world().image("LOCK_ICON"));
     }
     Tween* slide = create_tween();
     slide
@@ -228,25 +210,19 @@ void UpgradeShopPanel::spawn_blacksmith_ui() {
     refresh_tabs();
 }
 
-void UpgradeShopPanel::spawn_wizard_ui() {
-    spawn_shopkeeper_ui(NPCS::WIZARD);
-}
-
-void UpgradeShopPanel::spawn_merchant_ui() {
-    spawn_shopkeeper_ui(NPCS::MERCHANT);
-}
-
-void UpgradeShopPanel::spawn_alchemist_ui() {
-    spawn_shopkeeper_ui(NPCS::ALCHEMIST);
-}
-
-void UpgradeShopPanel::spawn_architect_ui() {
-    spawn_shopkeeper_ui(NPCS::ARCHITECT);
-}
-
 void UpgradeShopPanel::spawn_shopkeeper_ui(NPCS npc) {
+    const Shopkeeper& row = shopkeeper(npc);
+    if (row.make_page) {
+        spawn_page_ui(row);
+    } else {
+        spawn_blacksmith_ui();
+    }
+}
+
+void UpgradeShopPanel::spawn_page_ui(const Shopkeeper& row) {
+    const NPCS npc = row.npc;
     active_npc = npc;
-    set_title(std::string(shopkeeper_title(npc)));
+    set_title(std::string(row.title));
     blacksmith_->hide();
     toggleTools(false);
     free_active_panel();
@@ -260,7 +236,7 @@ void UpgradeShopPanel::spawn_shopkeeper_ui(NPCS npc) {
             shop->id);
         page = std::move(locked_page);
     } else {
-        page = make_shop_page(npc, {master, this});
+        page = row.make_page({master, this});
     }
     page->set_position(shop_layout::kPageArea.position);
     if (NpcDialogue* box = dialogue()) {
@@ -272,10 +248,10 @@ void UpgradeShopPanel::spawn_shopkeeper_ui(NPCS npc) {
 }
 
 void UpgradeShopPanel::refresh_tabs() {
-    for (NPCS npc : kAllShopkeepers) {
-        size_t i = static_cast<size_t>(npc);
-        tabs_[i]->style() = tab_style(npc == active_npc);
-        tab_locks_[i]->set_visible(shop_is_locked(record(), npc));
+    for (const Shopkeeper& row : shopkeepers()) {
+        const auto i = static_cast<size_t>(row.npc);
+        tabs_[i]->style() = tab_style(row.npc == active_npc);
+        tab_locks_[i]->set_visible(shop_is_locked(record(), row.npc));
     }
 }
 

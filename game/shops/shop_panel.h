@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/camp/camp_shop_scenes.h"
 #include "game/data/item_catalogue_entries.h"
@@ -34,10 +35,9 @@ class UpgradeShopPanel : public CampShop {
 
     void set_title(std::string title = "Blacksmith");
     void spawn_blacksmith_ui();
-    void spawn_wizard_ui();
-    void spawn_merchant_ui();
-    void spawn_alchemist_ui();
-    void spawn_architect_ui();
+    // The shopkeeper's page: the blacksmith's own, or the row's page (its locked page while
+    // the shop is not built).
+    void spawn_shopkeeper_ui(NPCS npc);
     void closeShop();
     void toggleTools(bool on = true);
     void ui_setup();
@@ -81,7 +81,7 @@ class UpgradeShopPanel : public CampShop {
     void build_title();
     void build_tabs();
     void build_covers();
-    void spawn_shopkeeper_ui(NPCS npc);
+    void spawn_page_ui(const Shopkeeper& row);
     void free_active_panel();
     void refresh_tabs();
     void show_tapper_balance();
@@ -89,8 +89,9 @@ class UpgradeShopPanel : public CampShop {
     Panel* inner_ = nullptr;
     Label* title_ = nullptr;
     BlacksmithBuyPanels* blacksmith_ = nullptr;
-    std::array<Button*, kAllShopkeepers.size()> tabs_{};
-    std::array<Control*, kAllShopkeepers.size()> tab_locks_{};
+    // By NPCS.
+    std::vector<Button*> tabs_;
+    std::vector<Control*> tab_locks_;
     std::array<Control*, 3> covers_{};
     std::weak_ptr<void> tapper_life_;
     std::weak_ptr<void> dialogue_life_;

@@ -1,6 +1,5 @@
 #include "game/shops/shop_unlock_rules.h"
 
-#include <array>
 #include <string>
 
 #include "game/core/item_names.h"
@@ -9,26 +8,20 @@
 namespace gleam {
 namespace {
 
-const std::array<LockedShop, 4> kLockedShops{{
-    {NPCS::WIZARD, 1, 2, &PlayerData::wizard_locked,
-     "The Wizard's Shop allows you to upgrade offline collection abilities."},
-    {NPCS::MERCHANT, 2, 4, &PlayerData::merchant_locked,
-     "The Merchant Shop allows you to buy all sorts of materials."},
-    {NPCS::ALCHEMIST, 3, 6, &PlayerData::alchemist_locked,
-     "The Alchemist Shop allows potion crafting for cheap."},
-    {NPCS::ARCHITECT, 4, 10, &PlayerData::architect_locked,
-     "The Architect Shop allows temporary upgradable dummies and rocks."},
-}};
-
 const std::string kWood(item_names::wood);
 const std::string kStone(item_names::stone);
 
 }  // namespace
 
 const LockedShop* locked_shop(NPCS npc) {
-    for (const LockedShop& shop : kLockedShops) {
-        if (shop.npc == npc) {
-            return &shop;
+    const std::optional<LockedShop>& unlock = shopkeeper(npc).unlock;
+    return unlock ? &*unlock : nullptr;
+}
+
+const LockedShop* locked_shop_numbered(int64_t id) {
+    for (const Shopkeeper& row : shopkeepers()) {
+        if (row.unlock && row.unlock->id == id) {
+            return &*row.unlock;
         }
     }
     return nullptr;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "game/shops/shopkeepers.h"
 
@@ -10,18 +9,11 @@ namespace gleam {
 
 struct PlayerData;
 
-// A shop that has to be built with equal numbers of wood and stone before it opens.
-struct LockedShop {
-    NPCS npc;
-    int64_t id;        // the shop's number, 1 to 4
-    int64_t material;  // wood needed, and as much stone
-    bool PlayerData::*locked;
-    std::string_view description;
-};
-
-// The wizard's, merchant's, alchemist's and architect's shops; null for the blacksmith, whose
-// forge stands from the start.
+// The shopkeeper's row's building rule; null for a shop that stands from the start (the
+// blacksmith's forge).
 const LockedShop* locked_shop(NPCS npc);
+// The locked shop with that number, or null.
+const LockedShop* locked_shop_numbered(int64_t id);
 bool shop_is_locked(const PlayerData& record, NPCS npc);
 
 enum class BuildRefusal { already_built, short_of_wood, short_of_stone };

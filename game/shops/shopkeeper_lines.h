@@ -21,8 +21,6 @@ enum class ShopLine {
     second_restriction_removed,
 };
 
-inline constexpr size_t kGreetingsPerShopkeeper = 3;
-
 // The shopkeeper's line of that kind, or empty when it has none (only the blacksmith asks for
 // key items, only the merchant runs out of stock ...).
 std::string_view shopkeeper_line(NPCS npc, ShopLine line);

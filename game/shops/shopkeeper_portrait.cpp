@@ -20,7 +20,7 @@ ShopkeeperPortrait::ShopkeeperPortrait(std::string name) : Sprite2D(std::move(na
 void ShopkeeperPortrait::show_shopkeeper(NPCS npc) {
     npc_ = npc;
     if (is_inside_tree()) {
-        set_texture(world().image(shopkeeper_portrait(npc_)));
+        set_texture(world().image(shopkeeper(npc_).portrait));
         set_frames(kPortraitFrames, 1);
         idle_->play("idle");
     }

@@ -2,12 +2,10 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/sprite.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
-#include "engine/ui/texture_rect.h"
+
 #include "engine/world.h"
 #include "game/shops/blacksmith_labels.h"
 #include "game/shops/shop_layout.h"
@@ -41,14 +39,6 @@ constexpr std::array<RowNames, 3> kRowNames{{
 constexpr std::array<ToolBoost, 3> kBoosts{ToolBoost::auto_tap, ToolBoost::combo_ease,
                                            ToolBoost::combo_boost};
 
-Label* text_label(Node& parent, const char* name, Rect2 at, int size) {
-    auto* l = parent.make_child<Label>(name);
-    l->set_rect(at);
-    l->set_font_size(size);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
-}
-
 }  // namespace
 
 ToolBuyPanel::ToolBuyPanel(Tool tool)
@@ -61,10 +51,7 @@ ToolBuyPanel::ToolBuyPanel(Tool tool)
 }
 
 void ToolBuyPanel::build_level_row() {
-    auto* row = make_child<Panel>("UpgradeRowTapBoost");
-    row->set_rect(kLevelRow);
-    row->style() = shop_layout::row_style();
-    row->set_mouse_filter(MouseFilter::Ignore);
+    Panel* row = add_backdrop(*this, "UpgradeRowTapBoost", kLevelRow, shop_layout::row_style());
     level_button_ =
         row->make_child<TextureButton>(tool_ == Tool::pickaxe ? "UpgradeButton" : "TextureButton");
     level_button_->set_rect(kLevelButton);
@@ -83,43 +70,30 @@ void ToolBuyPanel::build_level_row() {
         },
         {{0.0, kIconScale}, {0.15, kIconScale * 1.25}, {0.4, kIconScale}});
     grow_->add_animation(std::move(grow));
-    lock_ = level_button_->make_child<TextureRect>("LockSprite");
-    lock_->set_rect(kLock);
-    lock_->set_stretch(Stretch::KeepAspectCentered);
-    lock_->set_mouse_filter(MouseFilter::Ignore);
+    lock_ = add_picture(*level_button_, "LockSprite", kLock);
     lock_->hide();
 
-    level_name_ = text_label(*row, "Name", kLevelName, 46);
-    level_name_->set_bold(true);
-    level_name_->set_color(pal::GOLD_LIGHT);
-    level_cost_ = row->make_child<RichTextLabel>("Cost");
-    level_cost_->set_rect(kLevelCost);
-    level_cost_->set_font_size(46);
-    level_cost_->set_mouse_filter(MouseFilter::Ignore);
+    level_name_ = add_label(*row, "Name", "", kLevelName,
+                            {.size = 46, .color = pal::GOLD_LIGHT, .bold = true});
+    level_cost_ = add_rich_text(*row, "Cost", kLevelCost, 46);
 }
 
 void ToolBuyPanel::build_boost_rows() {
-    auto* top = make_child<Control>("ShopPanelTop");
-    top->set_rect(kTop);
-    top->set_mouse_filter(MouseFilter::Ignore);
+    Control* top = add_group(*this, "ShopPanelTop", kTop);
     for (size_t i = 0; i < kRowNames.size(); ++i) {
         const RowNames& names = kRowNames[i];
-        auto* row = top->make_child<Panel>(names.row);
-        row->set_rect({{0.0, kRowStep * static_cast<double>(i)}, {kSize.x, kRowHeight}});
-        row->style() = shop_layout::row_style();
-        row->set_mouse_filter(MouseFilter::Ignore);
+        Panel* row = add_backdrop(*top, names.row,
+                                  {{0.0, kRowStep * static_cast<double>(i)}, {kSize.x, kRowHeight}},
+                                  shop_layout::row_style());
         BoostRow& r = rows_[i];
-        r.name = text_label(*row, names.name, {{24.0, 8.0}, {600.0, 56.0}}, 38);
-        r.name->set_bold(true);
-        r.preview = text_label(*row, names.preview, {{24.0, 62.0}, {600.0, 50.0}}, 34);
-        r.preview->set_color(pal::ORE_LIGHT);
+        r.name = add_label(*row, names.name, "", {{24.0, 8.0}, {600.0, 56.0}},
+                           {.size = 38, .bold = true});
+        r.preview = add_label(*row, names.preview, "", {{24.0, 62.0}, {600.0, 50.0}},
+                              {.size = 34, .color = pal::ORE_LIGHT});
         r.button = row->make_child<Button>(names.button);
         r.button->set_rect({{640.0, 12.0}, {336.0, 96.0}});
         r.button->style() = shop_layout::price_button_style();
-        r.cost = r.button->make_child<RichTextLabel>(names.cost);
-        r.cost->set_rect({{0.0, 0.0}, {336.0, 96.0}});
-        r.cost->set_font_size(38);
-        r.cost->set_mouse_filter(MouseFilter::Ignore);
+        r.cost = add_rich_text(*r.button, names.cost, {{0.0, 0.0}, {336.0, 96.0}}, 38);
     }
 }
 

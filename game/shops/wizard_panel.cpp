@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
-#include "engine/ui/panel.h"
-#include "engine/ui/rich_text_label.h"
+
 #include "engine/ui/slider.h"
 #include "game/core/master_node.h"
 #include "game/core/numberize.h"
@@ -20,17 +19,9 @@
 namespace gleam {
 namespace {
 
-constexpr double kRowHeight = 232.0;
-constexpr double kRowStep = 248.0;
-constexpr double kTimeRowHeight = 1000.0 - 2.0 * kRowStep;
-
-Label* text(Node& parent, const char* name, Rect2 at, int size) {
-    auto* l = parent.make_child<Label>(name);
-    l->set_rect(at);
-    l->set_font_size(size);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    return l;
-}
+constexpr double kBoostRowHeight = 232.0;
+constexpr double kBoostRowStep = 248.0;
+constexpr double kTimeRowHeight = 1000.0 - 2.0 * kBoostRowStep;
 
 }  // namespace
 
@@ -38,38 +29,28 @@ WizardPanel::WizardPanel() : Control("WizardPanel") {
     set_size(shop_layout::kPageArea.size);
     set_mouse_filter(MouseFilter::Ignore);
     build_row(OfflineBoost::collection, "UpgradeRowCollectionBoost",
-              "More of each currency for every minute away", 0.0, kRowHeight);
+              "More of each currency for every minute away", 0.0, kBoostRowHeight);
     build_row(OfflineBoost::capacity, "UpgradeRowCapBoost",
-              "The most of each currency one absence pays", kRowStep, kRowHeight);
+              "The most of each currency one absence pays", kBoostRowStep, kBoostRowHeight);
     build_row(OfflineBoost::time, "UpgradeRowTimeBoost", "The longest absence that counts",
-              2.0 * kRowStep, kTimeRowHeight);
+              2.0 * kBoostRowStep, kTimeRowHeight);
 }
 
 void WizardPanel::build_row(OfflineBoost boost, const char* name, const char* about, double y,
                             double height) {
-    auto* row = make_child<Panel>(name);
-    row->set_rect({{0.0, y}, {1000.0, height}});
-    row->style() = shop_layout::row_style();
-    row->set_mouse_filter(MouseFilter::Ignore);
+    Panel* row = add_backdrop(*this, name, {{0.0, y}, {1000.0, height}}, shop_layout::row_style());
     Row& r = rows_[static_cast<size_t>(boost)];
-    r.level = text(*row, "Lv", {{28.0, 12.0}, {944.0, 62.0}}, 42);
-    r.level->set_bold(true);
-    r.level->set_color(pal::GOLD_LIGHT);
-    Label* line = text(*row, "About", {{28.0, 76.0}, {610.0, 72.0}}, 28);
-    line->set_text(about);
-    line->set_autowrap(true);
-    line->set_color(pal::STONE_LIGHT);
-    r.next = text(*row, "Next", {{28.0, 152.0}, {610.0, 64.0}}, 40);
-    r.next->set_bold(true);
-    r.next->set_color(pal::ORE_LIGHT);
+    r.level = add_label(*row, "Lv", "", {{28.0, 12.0}, {944.0, 62.0}},
+                        {.size = 42, .color = pal::GOLD_LIGHT, .bold = true});
+    add_label(*row, "About", about, {{28.0, 76.0}, {610.0, 72.0}},
+              {.size = 28, .color = pal::STONE_LIGHT})
+        ->set_autowrap(true);
+    r.next = add_label(*row, "Next", "", {{28.0, 152.0}, {610.0, 64.0}},
+                       {.size = 40, .color = pal::ORE_LIGHT, .bold = true});
     r.button = row->make_child<Button>("Button");
     r.button->set_rect({{660.0, 80.0}, {312.0, 132.0}});
     r.button->style() = shop_layout::price_button_style();
-    r.cost = r.button->make_child<RichTextLabel>("Cost");
-    r.cost->set_rect({{0.0, 0.0}, {312.0, 132.0}});
-    r.cost->set_font_size(40);
-    r.cost->set_vertical_center(true);
-    r.cost->set_mouse_filter(MouseFilter::Ignore);
+    r.cost = add_rich_text(*r.button, "Cost", {{0.0, 0.0}, {312.0, 132.0}}, 40);
     r.button->pressed.connect(this, [this, boost] { buy(boost); });
     if (boost == OfflineBoost::time) {
         build_slider(*row);
@@ -77,20 +58,12 @@ void WizardPanel::build_row(OfflineBoost boost, const char* name, const char* ab
 }
 
 void WizardPanel::build_slider(Control& row) {
-    auto* control = row.make_child<Panel>("SliderControl");
-    control->set_rect({{24.0, 240.0}, {952.0, 250.0}});
-    control->style() = shop_layout::row_style();
+    Panel* control = add_backdrop(row, "SliderControl", {{24.0, 240.0}, {952.0, 250.0}},
+                                  shop_layout::row_style());
     control->style().fill = pal::with_alpha(pal::UI_PANEL, 0.95f);
-    control->set_mouse_filter(MouseFilter::Ignore);
-    Label* heading = text(*control, "Heading", {{0.0, 10.0}, {952.0, 56.0}}, 36);
-    heading->set_text("Reward for time away: experience / gold");
-    heading->set_bold(true);
-    heading->set_align(HAlign::Center);
-    ratio_ = control->make_child<RichTextLabel>("ratioLabel");
-    ratio_->set_rect({{0.0, 66.0}, {952.0, 80.0}});
-    ratio_->set_font_size(44);
-    ratio_->set_vertical_center(true);
-    ratio_->set_mouse_filter(MouseFilter::Ignore);
+    add_label(*control, "Heading", "Reward for time away: experience / gold",
+              {{0.0, 10.0}, {952.0, 56.0}}, {.size = 36, .align = HAlign::Center, .bold = true});
+    ratio_ = add_rich_text(*control, "ratioLabel", {{0.0, 66.0}, {952.0, 80.0}}, 44);
     slider_ = control->make_child<Slider>("CurrencyRatioSlider");
     slider_->set_rect({{40.0, 156.0}, {872.0, 76.0}});
     slider_->set_range(0.0, 100.0, 1.0);

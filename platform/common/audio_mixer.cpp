@@ -5,11 +5,12 @@
 
 namespace gleam {
 
-AudioMixer::Voice::Voice(AudioClipRef played, double from, bool looping)
-    : clip(std::move(played)), cursor(from), loop(looping) {
+AudioMixer::Voice::Voice(AudioClipRef played, double from, bool looping,
+                         BufferedStream::Reading how)
+    : clip(std::move(played)), cursor(from), loop(looping), reading(how) {
     if (clip->source) {
         // Started now, so the reader is on its way while the callback still plays what came before.
-        stream = std::make_unique<BufferedStream>(clip->source, static_cast<size_t>(cursor));
+        stream = std::make_unique<BufferedStream>(clip->source, static_cast<size_t>(cursor), how);
     }
 }
 
@@ -23,7 +24,7 @@ void AudioMixer::play_music(const AudioClipRef& clip, double from_seconds, bool 
     if (start >= frames) {
         start = loop ? std::fmod(start, frames) : 0.0;
     }
-    Voice next(clip, start, loop);
+    Voice next(clip, start, loop, reading_);
     if (!next.stream) {
         outgoing_ = Voice();
     } else if (music_.heard) {
@@ -48,7 +49,7 @@ void AudioMixer::play_effect(const AudioClipRef& clip) {
     if (effects_.size() >= kMaxEffects) {
         effects_.erase(effects_.begin());
     }
-    effects_.emplace_back(clip, 0.0, false);
+    effects_.emplace_back(clip, 0.0, false, reading_);
 }
 
 double AudioMixer::step(const Voice& v) const {
@@ -84,7 +85,8 @@ void AudioMixer::add_sample(const Voice& v, float& left, float& right) {
 
 bool AudioMixer::add_streamed_sample(Voice& v, double step, float& left, float& right) {
     if (!v.stream) {
-        v.stream = std::make_unique<BufferedStream>(v.clip->source, static_cast<size_t>(v.cursor));
+        v.stream = std::make_unique<BufferedStream>(v.clip->source, static_cast<size_t>(v.cursor),
+                                                    v.reading);
         v.stream_used = 0;
     }
     const BufferedStream& stream = *v.stream;

@@ -19,7 +19,11 @@ class AudioMixer {
   public:
     static constexpr size_t kMaxEffects = 32;
 
-    explicit AudioMixer(int output_rate = 44100) : output_rate_(output_rate) {}
+    // `reading` says where streamed clips are read ahead: on threads of their own, or (where
+    // there are none) within mix() itself.
+    explicit AudioMixer(int output_rate = 44100,
+                        BufferedStream::Reading reading = BufferedStream::Reading::on_own_thread)
+        : output_rate_(output_rate), reading_(reading) {}
     void set_output_rate(int rate) { output_rate_ = rate; }
     int output_rate() const { return output_rate_; }
 
@@ -44,7 +48,7 @@ class AudioMixer {
   private:
     struct Voice {
         Voice() = default;
-        Voice(AudioClipRef clip, double cursor, bool loop);
+        Voice(AudioClipRef clip, double cursor, bool loop, BufferedStream::Reading reading);
 
         AudioClipRef clip;
         double cursor = 0.0;  // in clip frames
@@ -53,6 +57,7 @@ class AudioMixer {
         std::unique_ptr<BufferedStream> stream;
         size_t stream_used = 0;
         bool heard = false;
+        BufferedStream::Reading reading = BufferedStream::Reading::on_own_thread;
     };
     double step(const Voice& v) const;
     // Adds `v`'s frame at its cursor, moves it on and adds the ends it passed to `ends`. A stream
@@ -65,6 +70,7 @@ class AudioMixer {
     static void hand_back_stream(Voice& v);
 
     int output_rate_;
+    BufferedStream::Reading reading_;
     Voice music_;
     // The music last heard, playing on while a new stream gets to its starting place.
     Voice outgoing_;

@@ -44,6 +44,9 @@ class Platform {
     // first (an infinite deadline waits for an event alone). Like wait_until, a platform whose
     // frames are paced by its host returns at once.
     virtual void wait_for_event_until(double monotonic_deadline) = 0;
+    // Why no picture of the canvas can be taken here (a headless run with nothing to draw on),
+    // or empty when screenshots work.
+    virtual std::string why_no_screenshots() const { return {}; }
 };
 
 struct PlatformOptions {

@@ -27,6 +27,13 @@ inline constexpr std::size_t kTemporarySuffixLength = 6;
 DurableWrite replace_file_durably(const std::filesystem::path& target,
                                   const std::string& temp_prefix, std::string_view contents);
 
+// Told of every file a durable replacement changed, once the move is done. A system whose files
+// live in memory until written out elsewhere (the browser's, written out to its IndexedDB)
+// writes them out from here; elsewhere nobody listens. Set once at start-up; null stops it.
+using DurableChangeListener = void (*)(const std::filesystem::path& changed);
+void set_durable_change_listener(DurableChangeListener listener);
+void notify_durable_change(const std::filesystem::path& changed);
+
 // The whole contents of a regular file of at most `max_bytes` bytes, or nothing with `reason`
 // set (missing, not a regular file, too large, unreadable). Never blocks on a pipe or a device
 // put in the file's place.

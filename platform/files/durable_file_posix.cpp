@@ -107,6 +107,7 @@ DurableWrite replace_file_durably(const fs::path& target, const std::string& tem
         ::unlink(temp.c_str());
         return failure(describe("could not replace", target, error_number));
     }
+    notify_durable_change(target);
     std::string error;
     if (!sync_folder(folder, error)) {
         return failure(std::move(error));

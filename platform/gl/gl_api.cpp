@@ -30,6 +30,8 @@ bool load_gl_functions(void* (*get_proc)(const char*), std::string& error) {
     }
     GLEAM_GL_FUNCTIONS(GLEAM_GL_LOAD)
 #undef GLEAM_GL_LOAD
+    void* blit = get_proc("glBlitFramebuffer");
+    gl_blit_framebuffer = is_missing(blit) ? nullptr : reinterpret_cast<BlitFramebufferFn>(blit);
     if (!missing.empty()) {
         error = "The OpenGL driver lacks " + missing + " (OpenGL 2.0 or newer is needed).";
         return false;

@@ -8,6 +8,8 @@
 
 #if defined(_WIN32)
 
+#define GLEAM_GL_APIENTRY APIENTRY
+
 #include <windows.h>
 // windows.h first: gl.h needs its calling-convention macros.
 #include <GL/gl.h>
@@ -98,4 +100,23 @@ bool load_gl_functions(void* (*get_proc)(const char*), std::string& error);
 
 #include <GLES2/gl2.h>
 
+#define GLEAM_GL_APIENTRY GL_APIENTRY
+
 #endif
+
+#ifndef GL_READ_FRAMEBUFFER
+#define GL_READ_FRAMEBUFFER 0x8CA8
+#define GL_DRAW_FRAMEBUFFER 0x8CA9
+#endif
+
+namespace gleam {
+
+// Copies pixels between framebuffers without drawing (OpenGL 3.0, GL ES 3.0): on a software
+// rasteriser a whole-window copy this way is a memory copy, where a textured quad costs several
+// milliseconds. Null where the context has none (GL ES 2, WebGL 1); the platform fills it where
+// it can (Windows: load_gl_functions), and the renderer draws a quad without it.
+using BlitFramebufferFn = void(GLEAM_GL_APIENTRY*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint,
+                                                   GLint, GLbitfield, GLenum);
+inline BlitFramebufferFn gl_blit_framebuffer = nullptr;
+
+}  // namespace gleam

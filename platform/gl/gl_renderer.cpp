@@ -155,15 +155,17 @@ bool GlRenderer::make_gl_objects(std::string& error) {
 
 void GlRenderer::delete_gl_objects() {
     textures_.clear();
-    if (canvas_framebuffer_) {
-        glDeleteFramebuffers(1, &canvas_framebuffer_);
-    }
-    const GLuint textures[2] = {canvas_texture_, white_texture_};
-    glDeleteTextures(2, textures);
+    const GLuint framebuffers[2] = {canvas_framebuffer_, window_framebuffer_};
+    glDeleteFramebuffers(2, framebuffers);
+    const GLuint textures[3] = {canvas_texture_, white_texture_, window_texture_};
+    glDeleteTextures(3, textures);
     if (program_.id) {
         glDeleteProgram(program_.id);
     }
     canvas_framebuffer_ = canvas_texture_ = white_texture_ = 0;
+    window_framebuffer_ = window_texture_ = 0;
+    window_frame_width_ = window_frame_height_ = 0;
+    window_frame_kept_ = false;
     program_ = {};
 }
 
@@ -171,6 +173,9 @@ bool GlRenderer::restore_after_context_loss(std::string& error) {
     textures_.abandon();
     batch_.abandon();
     canvas_framebuffer_ = canvas_texture_ = white_texture_ = 0;
+    window_framebuffer_ = window_texture_ = 0;
+    window_frame_width_ = window_frame_height_ = 0;
+    window_frame_kept_ = false;
     program_ = {};
     canvas_drawn_ = false;
     return make_gl_objects(error);
@@ -225,24 +230,88 @@ void GlRenderer::set_blend(Blend blend) {
     }
 }
 
-void GlRenderer::begin_frame(RenderTarget target, Color clear) {
+bool GlRenderer::window_frame_buffer() {
+    if (window_framebuffer_ != 0 && window_frame_width_ == drawable_width_ &&
+        window_frame_height_ == drawable_height_) {
+        return true;
+    }
+    window_frame_kept_ = false;
+    if (window_framebuffer_ != 0) {
+        glDeleteFramebuffers(1, &window_framebuffer_);
+        glDeleteTextures(1, &window_texture_);
+        window_framebuffer_ = window_texture_ = 0;
+    }
+    window_frame_width_ = window_frame_height_ = 0;
+    if (drawable_width_ <= 0 || drawable_height_ <= 0) {
+        return false;
+    }
+    window_texture_ = make_texture(drawable_width_, drawable_height_, nullptr);
+    // Copied texel for texel: nearest sampling is the software rasterisers' fast path.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &window_framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, window_framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, window_texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        glDeleteFramebuffers(1, &window_framebuffer_);
+        glDeleteTextures(1, &window_texture_);
+        window_framebuffer_ = window_texture_ = 0;
+        return false;
+    }
+    window_frame_width_ = drawable_width_;
+    window_frame_height_ = drawable_height_;
+    return true;
+}
+
+void GlRenderer::start_window_frame() {
     textures_.begin_frame(monotonic_now());
-    target_ = target;
+    target_ = RenderTarget::Window;
     draw_calls_ = 0;
     gl_draws_ = 0;
     clips_.clear();
     frame_clip_ = kWholeCanvas;
     glDisable(GL_SCISSOR_TEST);
+    into_window_frame_ = window_frame_buffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, into_window_frame_ ? window_framebuffer_ : 0);
+    bind_state(drawable_width_, drawable_height_);
+    mapping_ = window_mapping();
+}
+
+bool GlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
+    if (!window_frame_kept_ || window_frame_width_ != drawable_width_ ||
+        window_frame_height_ != drawable_height_) {
+        return false;
+    }
+    start_window_frame();
+    frame_clip_ = intersect(canvas_area, kWholeCanvas);
+    const PixelRect area = output_pixels(frame_clip_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.w, area.h);
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    scissor_ = {-1, -1, -1, -1};
+    apply_clip();
+    return true;
+}
+
+void GlRenderer::begin_frame(RenderTarget target, Color clear) {
     if (target == RenderTarget::Canvas) {
+        textures_.begin_frame(monotonic_now());
+        target_ = target;
+        draw_calls_ = 0;
+        gl_draws_ = 0;
+        clips_.clear();
+        frame_clip_ = kWholeCanvas;
+        glDisable(GL_SCISSOR_TEST);
         glBindFramebuffer(GL_FRAMEBUFFER, canvas_framebuffer_);
         bind_state(kCanvasPixelsWide, kCanvasPixelsHigh);
         mapping_ = {1.0, {}};
         glClearColor(clear.r, clear.g, clear.b, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        bind_state(drawable_width_, drawable_height_);
-        mapping_ = window_mapping();
+        start_window_frame();
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const PixelRect area = output_pixels(kWholeCanvas);
@@ -261,7 +330,26 @@ void GlRenderer::end_frame() {
     canvas_drawn_ = target_ == RenderTarget::Canvas;
     if (canvas_drawn_) {
         show_canvas();
+    } else if (into_window_frame_) {
+        show_window_frame();
     }
+}
+
+void GlRenderer::show_window_frame() {
+    window_frame_kept_ = true;
+    glDisable(GL_SCISSOR_TEST);
+    if (gl_blit_framebuffer != nullptr) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, window_framebuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        gl_blit_framebuffer(0, 0, drawable_width_, drawable_height_, 0, 0, drawable_width_,
+                            drawable_height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable_width_, drawable_height_);
+    copy_to_window(window_texture_,
+                   {{0.0, 0.0}, {double(drawable_width_), double(drawable_height_)}});
 }
 
 void GlRenderer::show_canvas() {
@@ -274,18 +362,23 @@ void GlRenderer::show_canvas() {
     if (m.scale <= 0.0) {
         return;
     }
+    copy_to_window(canvas_texture_,
+                   {m.to_output(kWholeCanvas.position), kWholeCanvas.size * m.scale});
+}
+
+void GlRenderer::copy_to_window(GLuint texture, Rect2 placed) {
     glUniform2f(program_.output_size, static_cast<GLfloat>(drawable_width_),
                 static_cast<GLfloat>(drawable_height_));
     // Copied as it is, like SDL's unblended canvas texture; its rows run bottom-up.
     glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, canvas_texture_);
+    glBindTexture(GL_TEXTURE_2D, texture);
     Vec2 corners[4];
-    corners_of(kWholeCanvas, corners);
+    corners_of(placed, corners);
     const float u[4] = {0.0f, 1.0f, 1.0f, 0.0f};
     const float v[4] = {1.0f, 1.0f, 0.0f, 0.0f};
     for (int i = 0; i < 4; ++i) {
         GlVertex vertex;
-        const Vec2 p = m.to_output(corners[i]);
+        const Vec2 p = corners[i];
         vertex.x = static_cast<float>(p.x);
         vertex.y = static_cast<float>(p.y);
         vertex.u = u[i];
@@ -408,6 +501,39 @@ void GlRenderer::add_quad(const GlVertex v[4]) {
     for (uint16_t k : kQuadIndices) {
         batch_.add_index(static_cast<uint16_t>(first + k));
     }
+}
+
+// Where an upright picture or rectangle lands in a window frame: on whole pixels, as drawn.
+std::optional<Landing> GlRenderer::window_landing(Rect2 rect, const Transform2D& xform, Color color,
+                                                  bool at_least_one_pixel) const {
+    const Mapping m = window_mapping();
+    const Rect2 at = whole_pixels(m.to_output(xform.apply(rect.position)),
+                                  m.to_output(xform.apply(rect.end())), at_least_one_pixel);
+    Landing landing{static_cast<int>(at.position.x), static_cast<int>(at.position.y),
+                    static_cast<int>(at.size.x), static_cast<int>(at.size.y)};
+    landing.rgba[0] = to_byte(color.r);
+    landing.rgba[1] = to_byte(color.g);
+    landing.rgba[2] = to_byte(color.b);
+    landing.rgba[3] = to_byte(color.a);
+    // The scissor cuts a draw without changing how the rest of it is sampled.
+    landing.exact_when_clipped = true;
+    return landing;
+}
+
+std::optional<Landing> GlRenderer::image_landing(const ImageRef&, Rect2 src, Rect2 dst,
+                                                 const Transform2D& xform, Color modulate) const {
+    if (!is_upright(xform) || brightens(modulate) || !takes_whole_texels(src)) {
+        return std::nullopt;
+    }
+    return window_landing(dst, xform, modulate, false);
+}
+
+std::optional<Landing> GlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,
+                                                Color color) const {
+    if (color.a <= 0.0f || !is_upright(xform)) {
+        return std::nullopt;
+    }
+    return window_landing(rect, xform, color, true);
 }
 
 void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ namespace gleam {
 // letterbox. Blending matches SDL's "blend" mode (straight alpha), so pictures look the same as
 // through SdlRenderer.
 //
+// A window frame is drawn into a framebuffer of the drawable's size that outlives the frame and
+// is copied to the window at its end: the next frame may then redraw only what changed over it
+// (begin_frame_over_last), whatever the swap did to the window's own buffers. With software GL a
+// full frame of the game's layered scenery costs many times that copy. Upright pictures and
+// rectangles are put on whole pixels as SDL's software renderer puts them, and say so
+// (image_landing, rect_landing): two frames whose draws land alike are alike, and only what
+// moved is drawn again.
+//
 // The platform owns the context and swaps buffers; it tells the drawable's size in pixels.
 class GlRenderer final : public Renderer {
   public:
@@ -36,6 +45,7 @@ class GlRenderer final : public Renderer {
     void set_drawable_size(int width, int height);
 
     void begin_frame(RenderTarget target, Color clear) override;
+    bool begin_frame_over_last(Rect2 canvas_area, Color clear) override;
     void end_frame() override;
     void draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const Transform2D& xform,
                     Color modulate, Filter filter) override;
@@ -45,6 +55,10 @@ class GlRenderer final : public Renderer {
     void push_clip(Rect2 canvas_rect) override;
     void pop_clip() override;
     double pixels_per_unit(RenderTarget target) const override;
+    std::optional<Landing> image_landing(const ImageRef& image, Rect2 src, Rect2 dst,
+                                         const Transform2D& xform, Color modulate) const override;
+    std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
+                                        Color color) const override;
     Image read_canvas() override;
     // What the default framebuffer holds now, at the drawable's size (tests and benchmarks).
     Image read_window();
@@ -101,8 +115,22 @@ class GlRenderer final : public Renderer {
     // `on_whole_pixels`: an upright fill, placed as SDL places its rectangle fills.
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4],
                    bool on_whole_pixels);
+    // Where an upright draw of `rect` lands in a window frame, on whole pixels as drawn there.
+    std::optional<Landing> window_landing(Rect2 rect, const Transform2D& xform, Color color,
+                                          bool at_least_one_pixel) const;
     // The finished canvas, letterboxed into the default framebuffer.
     void show_canvas();
+    // The finished window frame, from the kept frame buffer into the default framebuffer.
+    void show_window_frame();
+    // The frame buffer window frames are drawn into, made or remade at the drawable's size; false
+    // when it cannot be (frames then go straight to the window, each in full).
+    bool window_frame_buffer();
+    // Starts a window frame into the kept frame buffer (or the window's own): bookkeeping,
+    // binding and mapping; clears nothing.
+    void start_window_frame();
+    // Copies the whole of `texture` (rows bottom-up, as a framebuffer holds them) unblended onto
+    // the default framebuffer at `placed`, in the drawable's pixels from its top left.
+    void copy_to_window(GLuint texture, Rect2 placed);
 
     GlProgram program_;
     GlBatch batch_;
@@ -110,6 +138,12 @@ class GlRenderer final : public Renderer {
     GLuint white_texture_ = 0;
     GLuint canvas_texture_ = 0;
     GLuint canvas_framebuffer_ = 0;
+    GLuint window_texture_ = 0;
+    GLuint window_framebuffer_ = 0;
+    int window_frame_width_ = 0;
+    int window_frame_height_ = 0;
+    bool into_window_frame_ = false;  // this window frame is drawn into the kept frame buffer
+    bool window_frame_kept_ = false;  // the kept frame buffer holds the last window frame
 
     int drawable_width_ = 0;
     int drawable_height_ = 0;

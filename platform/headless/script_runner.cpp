@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "base/decimal_text.h"
 #include "engine/ui/control.h"
 #include "engine/world.h"
+#include "platform/headless/data_folder_file.h"
 #include "platform/headless/tree_dump.h"
 
 namespace gleam {
@@ -203,6 +205,7 @@ class Runner {
         if (line.rest.empty() || !host_.screenshot(line.rest, error)) {
             throw LineError("screenshot failed: " + (line.rest.empty() ? "no file given" : error));
         }
+        host_.wrote_file(line.command, line.rest);
         return true;
     }
 
@@ -214,6 +217,23 @@ class Runner {
         host_.lay_out();
         const ControlAt control_at = [this](Vec2 at) { return host_.control_at(at); };
         out << dump_tree(host_.tree().root(), control_at).dump(2) << "\n";
+        out.close();
+        host_.wrote_file(line.command, line.rest);
+        return true;
+    }
+
+    bool cat(Line& line) {
+        std::string reason;
+        const auto contents =
+            read_data_folder_file(host_.tree().world().data_dir(), line.rest, reason);
+        if (!contents) {
+            throw LineError("cat: " + reason);
+        }
+        std::cout << *contents;
+        if (!contents->empty() && contents->back() != '\n') {
+            std::cout << '\n';
+        }
+        std::cout << std::flush;
         return true;
     }
 
@@ -344,6 +364,7 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"screenshot", &Runner::screenshot},
         {"dump", &Runner::dump},
         {"expect-text", &Runner::expect_text},
+        {"cat", &Runner::cat},
     };
     return table;
 }

@@ -26,6 +26,9 @@ class ScriptHost {
     virtual void lay_out() = 0;
     // The topmost control that a press at `point` reaches, or null.
     virtual Control* control_at(Vec2 point) = 0;
+    // Told of each file a screenshot or a dump wrote, for a host whose files nobody can open
+    // (the browser's prints them on its console).
+    virtual void wrote_file(const std::string& /*command*/, const std::string& /*path*/) {}
 };
 
 struct ScriptOutcome {
@@ -38,8 +41,9 @@ struct ScriptOutcome {
 // Runs the script line by line (blank lines and # comments skipped) and stops at the first
 // error. Commands: wait S, frames N, tap X Y, press PATH, hold PATH S, wheel X Y [STEPS],
 // drag X1 Y1 X2 Y2 S, focus-out, focus-in, pause, resume, close, clock +S or -S, screenshot FILE,
-// dump FILE, expect-text PATH TEXT. Numbers are parsed strictly: seconds lie within a day, frame
-// counts and wheel steps are whole numbers, and nothing may follow a command's last argument.
+// dump FILE, expect-text PATH TEXT, cat PATH (prints a file of the data folder). Numbers are parsed
+// strictly: seconds lie within a day, frame counts and wheel steps are whole numbers, and nothing
+// may follow a command's last argument.
 ScriptOutcome run_script(std::istream& script, const std::string& script_name, ScriptHost& host);
 
 }  // namespace gleam

@@ -91,9 +91,7 @@ std::unique_ptr<Win32Platform> Win32Platform::create(const PlatformOptions& opti
         // No display to open a window on (Wine without X): the game still runs and saves.
         std::string window_error;
         if (!platform->open_window(window_error)) {
-            std::cerr << window_error << ": the game runs headless without pictures, so no "
-                      << "screenshots\n";
-            platform->renderer_ = std::make_unique<NoCanvasRenderer>();
+            platform->draw_nothing(window_error);
         } else if (!platform->open_renderer(true, error)) {
             return nullptr;
         }
@@ -146,10 +144,14 @@ bool Win32Platform::open_renderer(bool headless, std::string& error) {
         error = "OpenGL cannot draw the game: " + gl_error;
         return false;
     }
-    std::cerr << "No OpenGL here (" << gl_error
-              << "): the game runs headless without pictures, so no screenshots\n";
-    renderer_ = std::make_unique<NoCanvasRenderer>();
+    draw_nothing(gl_error);
     return true;
+}
+
+void Win32Platform::draw_nothing(const std::string& cause) {
+    no_screenshots_ = "screenshots need a display on Windows: no OpenGL context (" + cause + ")";
+    std::cerr << "The game runs headless without pictures: " << no_screenshots_ << '\n';
+    renderer_ = std::make_unique<NoCanvasRenderer>();
 }
 
 Win32Platform::~Win32Platform() {
@@ -333,6 +335,11 @@ bool Win32Platform::pointer_message(unsigned message, uintptr_t wparam, intptr_t
 
 bool Win32Platform::handle(unsigned message, uintptr_t wparam, intptr_t lparam, intptr_t& result) {
     result = 0;
+    // A headless run's hidden window only holds the OpenGL context: focus, size and input come
+    // from the script alone, or a run with a display would play differently from one without.
+    if (headless_) {
+        return false;
+    }
     switch (message) {
         case WM_CLOSE:
             // The game decides when to stop: it saves first.

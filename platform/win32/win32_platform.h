@@ -43,6 +43,7 @@ class Win32Platform final : public Platform {
     double monotonic_seconds() const override;
     void wait_until(double monotonic_deadline) override;
     void wait_for_event_until(double monotonic_deadline) override;
+    std::string why_no_screenshots() const override { return no_screenshots_; }
 
     // The window procedure's share of the work; answers whether the message was handled.
     bool handle(unsigned message, uintptr_t wparam, intptr_t lparam, intptr_t& result);
@@ -51,6 +52,7 @@ class Win32Platform final : public Platform {
     Win32Platform() = default;
     bool open_window(std::string& error);
     bool open_renderer(bool headless, std::string& error);
+    void draw_nothing(const std::string& cause);
     void place_window(const std::string& settings_file);
     void toggle_fullscreen();
     void remember_windowed_rect();
@@ -69,6 +71,7 @@ class Win32Platform final : public Platform {
     WglContext gl_;
     std::unique_ptr<Renderer> renderer_;
     GlRenderer* gl_renderer_ = nullptr;  // renderer_, when it draws with OpenGL
+    std::string no_screenshots_;         // why not, when renderer_ draws nothing
     std::unique_ptr<FontService> fonts_;
     std::unique_ptr<Win32Audio> audio_;
     std::vector<PlatformEvent> events_;  // gathered by the window procedure until poll()

@@ -27,7 +27,7 @@ class CampFixture : public MasterNodeFixture {
         start();
         h_.step();
         h_.world().random().fix_seed(11);
-        camp_ = dynamic_cast<TapperMenu*>(root_->instancedMenu);
+        camp_ = dynamic_cast<TapperMenu*>(root_->instancedMenu());
         ASSERT_NE(camp_, nullptr);
         tapper_ = camp_->tapper();
         ASSERT_NE(tapper_, nullptr);

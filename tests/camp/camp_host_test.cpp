@@ -97,8 +97,8 @@ TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
     camp_->_on_menu_screen_button_pressed();
     EXPECT_TRUE(std::filesystem::exists(backup_file()));
     h_.run_for(1.0);
-    EXPECT_NE(root_->instancedMenu, nullptr);
-    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu), nullptr);
+    EXPECT_NE(root_->instancedMenu(), nullptr);
+    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu()), nullptr);
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
 }
 

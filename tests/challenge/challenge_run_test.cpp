@@ -196,7 +196,7 @@ TEST_F(ChallengeRunTest, LeavingTheCampDuringARunPaysNothingOfIt) {
     ASSERT_GT(r->experienceCounter, 0.0);
     camp_->_on_expedition_button_pressed();
     h_.run_for(1.0);
-    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu), nullptr);
+    EXPECT_EQ(dynamic_cast<TapperMenu*>(root_->instancedMenu()), nullptr);
     EXPECT_LT(root_->player_data.gold, 4.0);
     EXPECT_EQ(root_->player_data.active_tapper_highscore, 0);
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, root_->player_data.gold);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/os/recording_os.h"
+#include "game/screens/game_screens.h"
 #include "tests/core/master_node_fixture.h"
 
 namespace gleam {
@@ -19,7 +20,8 @@ TEST_F(GameStartTest, DesktopHandsOverAtOncePhonesAfterTheSplash) {
     for (Case c : {Case{"Linux", 0.0, 1.0 / 60.0}, Case{"Windows", 0.0, 1.0 / 60.0},
                    Case{"Android", 1.5, 1.7}, Case{"iOS", 1.5, 1.7}}) {
         h_.world().set_os(std::make_unique<RecordingOs>(c.platform));
-        h_.add(std::make_unique<GameStart>([] { return std::make_unique<MasterNode>(); }));
+        h_.add(std::make_unique<GameStart>(
+            [] { return std::make_unique<MasterNode>(game_screens()); }));
         if (c.seconds_before > 0.0) {
             h_.run_for(c.seconds_before);
             EXPECT_EQ(h_.root().find("MasterNode"), nullptr) << c.platform;

@@ -12,6 +12,7 @@
 #include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
+#include "game/screens/game_screens.h"
 #include "platform/headless/harness.h"
 #include "tests/core/short_tracks.h"
 
@@ -65,7 +66,7 @@ class MasterNodeFixture : public ::testing::Test {
     }
 
     MasterNode* start() {
-        root_ = h_.add(std::make_unique<MasterNode>());
+        root_ = h_.add(std::make_unique<MasterNode>(screens_));
         return root_;
     }
 
@@ -80,6 +81,8 @@ class MasterNodeFixture : public ::testing::Test {
     std::filesystem::path dir_;
     FolderRemover remover_{&dir_};
     Harness h_;
+    // What the next start() builds its screens from.
+    ScreenRegistry screens_ = game_screens();
     MasterNode* root_ = nullptr;
 };
 

@@ -19,12 +19,12 @@ using testing::MasterNodeFixture;
 using RootStartTest = MasterNodeFixture;
 
 std::string screen_type(MasterNode* root) {
-    return root->instancedMenu ? std::string(root->instancedMenu->type_name()) : "none";
+    return root->instancedMenu() ? std::string(root->instancedMenu()->type_name()) : "none";
 }
 
 TEST_F(RootStartTest, FirstStartWritesAFreshRecordAndOpensTheMainMenu) {
     MasterNode* root = start();
-    EXPECT_EQ(root->instancedMenu, nullptr) << "the screen is built at the end of the frame";
+    EXPECT_EQ(root->instancedMenu(), nullptr) << "the screen is built at the end of the frame";
     h_.step();
     EXPECT_EQ(screen_type(root), "MainMenu");
     EXPECT_FALSE(root->player_data.first_time_opened);

@@ -22,6 +22,7 @@
 #include "game/data/save_export.h"
 #include "game/data/save_file.h"
 #include "game/data/save_history.h"
+#include "game/screens/game_screens.h"
 #include "platform/headless/harness.h"
 #include "tests/core/master_node_fixture.h"
 #include "tests/core/short_tracks.h"
@@ -161,7 +162,7 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
             h.world().set_data_dir(dir.string());
             install_services(h.root());
             music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
             h.step();
             const char go = 1;
             for (;;) {
@@ -231,7 +232,7 @@ TEST(SaveKillTest, AnAutosaveOrHistoryCopyKilledAtAnyMomentLeavesEveryFileLoadab
             h.world().set_data_dir(dir.string());
             install_services(h.root());
             music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
             h.step();
             const char go = 1;
             for (unsigned n = 0;; ++n) {
@@ -323,7 +324,7 @@ TEST(SaveKillTest, AHeldDeleteKilledAtAnyMomentKeepsTheDeletedGame) {
             h.world().set_data_dir(dir.string());
             install_services(h.root());
             music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
             h.step();
             const char go = 1;
             for (;;) {
@@ -400,7 +401,7 @@ TEST(SaveKillTest, AnImportKilledAfterTheHistoryBecameUnwritableNeverLosesTheRep
             h.world().set_data_dir(dir.string());
             install_services(h.root());
             music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>());
+            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
             h.step();
             const char go = 1;
             for (int n = 1;; ++n) {

@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas_item.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"
+#include "game/core/screen_registry.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "platform/headless/harness.h"
@@ -42,7 +43,7 @@ class UtilsFixture : public ::testing::Test {
     }
 
     Harness h_;
-    std::unique_ptr<MasterNode> master_ = std::make_unique<MasterNode>();
+    std::unique_ptr<MasterNode> master_ = std::make_unique<MasterNode>(ScreenRegistry{});
     Utils* utils_ = nullptr;
     CanvasLayer* mid_ = nullptr;
     CanvasLayer* top_ = nullptr;

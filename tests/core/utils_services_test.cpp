@@ -77,14 +77,12 @@ TEST_F(UtilsServices, OnlyAndroidAndIosAreMobile) {
     }
 }
 
-TEST_F(UtilsServices, ConstantsAndFlagsStartAsTheGameExpects) {
+TEST_F(UtilsServices, ConstantsAsTheGameExpects) {
     EXPECT_EQ(Utils::SECOND_SET_LEVEL_RESTRICTION, 4);
     EXPECT_EQ(Utils::THIRD_SET_LEVEL_RESTRICTION, 7);
     EXPECT_EQ(Utils::green_color, (Color{0.35f, 0.9f, 0.4f, 1.0f}));
     EXPECT_EQ(Utils::red_color, (Color{0.66f, 0.13f, 0.0f, 1.0f}));
-    EXPECT_FALSE(utils_->PUP_POWER_UP || utils_->PUP_PIRATE_LUCK || utils_->PUP_TIME_IS_MONEY);
     EXPECT_EQ(utils_->numberize(1234.0), "1.23K");
-    EXPECT_DOUBLE_EQ(utils_->get_tap_multiplier(3), 2.0);
 }
 
 TEST(UtilsTablesTest, ToolRecipesGrowWithTheLevelAndNameTheirPictureFrames) {

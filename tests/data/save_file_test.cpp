@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/data/save_codec.h"
+#include "platform/files/durable_file.h"
 #include "tests/data/sample_player_data.h"
 #include "tests/data/temp_folder.h"
 
@@ -68,6 +69,26 @@ TEST(SaveFile, WriteIntoAMissingFolderFailsAndSaysWhy) {
         write_file_atomically(folder.path() / "nowhere" / "PlayerData.json", "contents");
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("No such file or directory"), std::string::npos) << result.error;
+}
+
+// Where files are written out elsewhere after a change (the browser's IndexedDB), each saved file
+// is named once it is in place, and a write that failed names nothing.
+std::vector<fs::path> changed_files;
+void remember_change(const fs::path& changed) {
+    changed_files.push_back(changed);
+}
+
+TEST(SaveFile, EachReplacedFileIsToldToTheListenerOnceAndFailuresAreNot) {
+    testing::TempFolder folder;
+    changed_files.clear();
+    set_durable_change_listener(&remember_change);
+    const fs::path target = folder.path() / "PlayerData.json";
+    EXPECT_TRUE(write_file_atomically(target, "one").ok);
+    EXPECT_TRUE(write_file_atomically(target, "two").ok);
+    EXPECT_FALSE(write_file_atomically(folder.path() / "nowhere" / "PlayerData.json", "x").ok);
+    set_durable_change_listener(nullptr);
+    EXPECT_TRUE(write_file_atomically(target, "three").ok);
+    EXPECT_EQ(changed_files, (std::vector<fs::path>{target, target}));
 }
 
 TEST(SaveFile, WriteOverADirectoryFailsAndLeavesItAlone) {

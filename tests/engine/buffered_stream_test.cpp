@@ -61,5 +61,26 @@ TEST(BufferedStream, GivesNothingWhileItSkipsAndStopsMidwayWhenDropped) {
     EXPECT_LT(source->skipped(), from);
 }
 
+TEST(BufferedStream, ReadOnDemandIsFullAtOnceAndRefillsAsItIsConsumed) {
+    // No thread to wait for: every frame is there the moment it is asked for, and the samples run
+    // on from the start round the loop and round the ring exactly as the thread's do.
+    const size_t loop = 5000;
+    auto source = std::make_shared<CountingSource>(loop);
+    BufferedStream stream(source, loop + 4000, BufferedStream::Reading::on_demand);
+    EXPECT_EQ(stream.ready(), BufferedStream::kCapacity);
+    size_t heard = 0;
+    while (heard < 3 * BufferedStream::kCapacity) {
+        ASSERT_GE(stream.ready(), BufferedStream::kCapacity - BufferedStream::kChunk) << heard;
+        for (size_t i = 0; i < 700; ++i) {
+            size_t frame = (4000 + heard + i) % loop;
+            ASSERT_EQ(stream.sample(i, 0), CountingSource::left_of(frame)) << heard + i;
+            ASSERT_EQ(stream.sample(i, 1), -CountingSource::left_of(frame)) << heard + i;
+        }
+        stream.consume(700);
+        heard += 700;
+    }
+    EXPECT_LE(stream.ready(), BufferedStream::kCapacity);
+}
+
 }  // namespace
 }  // namespace gleam

@@ -6,6 +6,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "game/core/master_timer.h"
+#include "game/core/screen_manager.h"
 #include "game/data/item_records.h"
 #include "tests/menu/main_menu_fixture.h"
 
@@ -27,7 +28,7 @@ class ExpeditionScreenTest : public MainMenuFixture {
         open_menu(record);
         return screen();
     }
-    ExpeditionMenu* screen() { return dynamic_cast<ExpeditionMenu*>(root_->instancedMenu); }
+    ExpeditionMenu* screen() { return dynamic_cast<ExpeditionMenu*>(root_->instancedMenu()); }
     PlayerData& data() { return root_->player_data; }
     std::string text(const std::string& path) { return control<Label>(path)->text(); }
 
@@ -37,7 +38,7 @@ class ExpeditionScreenTest : public MainMenuFixture {
         MasterNode* root = start();
         h_.step();
         h_.run_for(1.0);
-        ASSERT_NE(root->instancedMenu, nullptr);
+        ASSERT_NE(root->instancedMenu(), nullptr);
     }
 };
 
@@ -133,7 +134,7 @@ TEST_F(ExpeditionScreenTest, EveryPathPaysExactlyOnce) {
                 EXPECT_EQ(data().expedition_count, 2)
                     << name << ": never paid away from the screen";
                 EXPECT_TRUE(data().expedition_completed) << name;
-                utils().transition_to_expedition(root_->instancedMenu);
+                root_->screens().change_to(ScreenId::expedition, root_->instancedMenu());
                 h_.run_for(1.0);
                 break;
             case Path::RestartMidway:

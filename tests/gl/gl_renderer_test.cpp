@@ -85,7 +85,10 @@ void draw_scene(Renderer& r, const ImageRef& quad, const ImageRef& disc) {
     r.end_frame();
 }
 
-class GlRendererTest : public GlFixture {};
+class GlRendererTest : public GlFixture {
+  protected:
+    void frame_over_the_last_redraws_only_its_area();
+};
 
 TEST_F(GlRendererTest, FilledRectScaledImageAndClipsLandOnExactPixels) {
     auto quad = quad_picture();
@@ -133,6 +136,52 @@ TEST_F(GlRendererTest, DrawsTheSameSceneAsTheSdlRenderer) {
     // Only edges may differ: the two rasterise sub-pixel edges and turned texels differently.
     EXPECT_LT(d.mean, 0.5) << d;
     EXPECT_LT(d.share_off, 0.005) << d;
+}
+
+// The window's frame outlives the swap, so a frame may redraw only an area over the last one:
+// inside it the clear colour and the new draws, outside it the last frame as it was.
+TEST_F(GlRendererTest, AFrameOverTheLastRedrawsOnlyItsArea) {
+    frame_over_the_last_redraws_only_its_area();
+}
+
+// Windows' desktop GL copies the kept frame to the window with a framebuffer blit.
+TEST_F(GlRendererTest, AFrameOverTheLastRedrawsOnlyItsAreaWhenBlitted) {
+    open(EglContext::Api::DesktopGl, kWindowWidth, kWindowHeight);
+    gl_blit_framebuffer =
+        reinterpret_cast<BlitFramebufferFn>(eglGetProcAddress("glBlitFramebuffer"));
+    ASSERT_NE(gl_blit_framebuffer, nullptr);
+    frame_over_the_last_redraws_only_its_area();
+    gl_blit_framebuffer = nullptr;
+}
+
+void GlRendererTest::frame_over_the_last_redraws_only_its_area() {
+    EXPECT_FALSE(gl().begin_frame_over_last({{0, 0}, {100, 100}}, kBackground))
+        << "no window frame was drawn yet";
+    gl().begin_frame(RenderTarget::Window, kBackground);
+    gl().fill_rect({{100, 100}, {200, 200}}, Transform2D{}, kRed);
+    gl().fill_rect({{600, 600}, {200, 200}}, Transform2D{}, kRed);
+    gl().end_frame();
+
+    ASSERT_TRUE(gl().begin_frame_over_last({{80, 80}, {400, 400}}, kBackground));
+    gl().fill_rect({{300, 300}, {1000, 100}}, Transform2D{}, kGreen);
+    gl().end_frame();
+    // The window is half the canvas: canvas (x, y) is window (x / 2, y / 2).
+    const Image window = gl().read_window();
+    EXPECT_EQ(at(window, 100, 100), (Rgba{0, 0, 64, 255})) << "the area is cleared";
+    EXPECT_EQ(at(window, 175, 175), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(at(window, 300, 175), (Rgba{0, 0, 64, 255})) << "draws are clipped to the area";
+    EXPECT_EQ(at(window, 350, 350), (Rgba{255, 0, 0, 255})) << "the last frame outside it";
+
+    // A screenshot shown meanwhile leaves the window's frame as it was.
+    gl().begin_frame(RenderTarget::Canvas, kGreen);
+    gl().end_frame();
+    ASSERT_TRUE(gl().begin_frame_over_last({{0, 0}, {10, 10}}, kBackground));
+    gl().end_frame();
+    EXPECT_EQ(at(gl().read_window(), 350, 350), (Rgba{255, 0, 0, 255}));
+
+    gl().set_drawable_size(270, 480);
+    EXPECT_FALSE(gl().begin_frame_over_last({{0, 0}, {100, 100}}, kBackground))
+        << "a resized window holds no last frame";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_container.h"
 #include "platform/headless/harness.h"
+#include "tests/data/temp_folder.h"
 
 namespace gleam {
 namespace {
@@ -228,6 +229,42 @@ TEST(ScriptRunnerTest, TheDumpTellsCoveredControlsApartAndTheClockGoesBack) {
     EXPECT_NE(out.message.find("Curtain' covers its centre"), std::string::npos) << out.message;
     out = host.run("press Panel/Twin\n");
     EXPECT_EQ(out.exit_code, ScriptOutcome::Done) << out.message;
+}
+
+TEST(ScriptRunnerTest, CatPrintsAFileOfTheDataFolderAndNothingOutsideIt) {
+    testing::TempFolder data;
+    testing::TempFolder outside;
+    namespace fs = std::filesystem;
+    fs::create_directories(data.path() / "save");
+    testing::write_text(data.path() / "save" / "PlayerData.json", "{\"gold\": 5}");
+    testing::write_text(outside.path() / "secret.txt", "not the game's");
+    fs::create_symlink(outside.path(), data.path() / "link");
+    FakeHost host;
+    host.h_.world().set_data_dir(data.path().string() + "/");
+
+    ::testing::internal::CaptureStdout();
+    ScriptOutcome out = host.run("cat save/PlayerData.json\ncat ./save/../save/PlayerData.json\n");
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.exit_code, ScriptOutcome::ScriptError);
+    EXPECT_NE(out.message.find("test.txt:2: cat: './save/../save/PlayerData.json' leaves"),
+              std::string::npos)
+        << out.message;
+    EXPECT_EQ(printed, "{\"gold\": 5}\n") << "the first line printed the file, with a newline";
+
+    const std::string refused[] = {"cat ../secret.txt",
+                                   "cat " + outside.path().string() + "/secret.txt",
+                                   "cat link/secret.txt",
+                                   "cat save/Missing.json",
+                                   "cat save",
+                                   "cat"};
+    for (const std::string& line : refused) {
+        FakeHost other;
+        other.h_.world().set_data_dir(data.path().string());
+        ::testing::internal::CaptureStdout();
+        ScriptOutcome refusal = other.run(line + "\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << line;
+        EXPECT_EQ(refusal.exit_code, ScriptOutcome::ScriptError) << line;
+    }
 }
 
 }  // namespace

@@ -25,19 +25,19 @@ class FirstStepsTest : public testing::MainMenuFixture {
         return widest;
     }
     Control* menu_control(const std::string& path) {
-        return root_->instancedMenu->find_as<Control>(path);
+        return root_->instancedMenu()->find_as<Control>(path);
     }
     void build(ScreenId id) {
-        id == ScreenId::camp ? root_->instantiateTapperMenu() : root_->instantiateMainMenu();
+        root_->instantiate(id);
         h_.step();
     }
     Control* shop_button() {
-        TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu)->tapper();
+        TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu())->tapper();
         return tapper ? tapper->find_as<Control>("ShopsButton") : nullptr;
     }
     void earn_gold_in_camp(double gold) {
         root_->player_data.gold = gold;
-        TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu)->tapper();
+        TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu())->tapper();
         ASSERT_NE(tapper, nullptr);
         tapper->show_balance();
     }

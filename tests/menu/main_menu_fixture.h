@@ -43,14 +43,14 @@ class MainMenuFixture : public MasterNodeFixture {
         h_.step();
         // Let the uncovering fade finish.
         h_.run_for(1.0);
-        return dynamic_cast<MainMenu*>(root->instancedMenu);
+        return dynamic_cast<MainMenu*>(root->instancedMenu());
     }
 
     Utils& utils() { return utils_of(*root_); }
 
     template <class T = Control>
     T* control(const std::string& path) {
-        T* found = root_->instancedMenu->find_as<T>(path);
+        T* found = root_->instancedMenu()->find_as<T>(path);
         EXPECT_NE(found, nullptr) << path;
         return found;
     }

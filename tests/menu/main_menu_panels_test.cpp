@@ -124,7 +124,7 @@ TEST_F(MainMenuPanelsTest, LeavingWritesTheBackupAtOnceAndTheMainSaveAfterTheFad
     tap("StatusPanel/ExpeditionScreenButton");
     h_.run_for(2.0);
     EXPECT_EQ(read_record(main_file()).gold, 777.0);
-    EXPECT_EQ(root_->instancedMenu->type_name(), "TapperMenu");
+    EXPECT_EQ(root_->instancedMenu()->type_name(), "TapperMenu");
     EXPECT_TRUE(menu_wallet.expired()) << "the wallet bar goes with the screen";
 }
 

@@ -84,7 +84,7 @@ TEST_F(MainMenuStatsTest, APressTheWalletCannotPayOnlyClicks) {
     EXPECT_LT(control(kHealth + "HealthExperiencePriceButton/HealthPriceLabel")->modulate().a,
               1.0f);
     root_->player_data.experience = 50;
-    dynamic_cast<MainMenu*>(root_->instancedMenu)->update_game_menu_panel_attributes();
+    dynamic_cast<MainMenu*>(root_->instancedMenu())->update_game_menu_panel_attributes();
     EXPECT_EQ(control(kHealth + "HealthExperiencePriceButton/HealthPriceLabel")->modulate().a,
               1.0f);
 }

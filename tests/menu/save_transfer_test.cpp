@@ -127,10 +127,10 @@ TEST_F(SaveTransferTest, ARefusedImportSaysWhyAndChangesNothing) {
         EXPECT_NE(label("MessagePanel/Label").find(c.says), std::string::npos)
             << label("MessagePanel/Label");
         EXPECT_FALSE(shown("ConfirmPanel/ConfirmButton"));
-        EXPECT_FALSE(
-            root_->instancedMenu->find_as<SaveTransferNode>("SettingsNode/SaveTransferNode")
-                ->pending()
-                .has_value());
+        EXPECT_FALSE(root_->instancedMenu()
+                         ->find_as<SaveTransferNode>("SettingsNode/SaveTransferNode")
+                         ->pending()
+                         .has_value());
         tap(node("MessagePanel/OkButton"));
         EXPECT_TRUE(control("SettingsNode/SettingsPanel")->is_visible_in_tree());
     }

@@ -177,11 +177,11 @@ TEST_F(DeleteDataTest, LettingGoAfterTwoPointNineSecondsDeletesNothingAndDrawsTh
 TEST_F(DeleteDataTest, AFullThreeSecondHoldStartsAFreshRecordOnAFreshMainMenu) {
     ask_to_delete(seasoned_player());
     root_->expedition_completed_while_offline = true;
-    MainMenu* old_menu = dynamic_cast<MainMenu*>(root_->instancedMenu);
+    MainMenu* old_menu = dynamic_cast<MainMenu*>(root_->instancedMenu());
     press_down("SettingsNode/DeleteDataPanel/YesButton", 3.0 - Harness::kFrame);
     EXPECT_EQ(root_->player_data.gold, 5000.0) << "one frame short of the full hold";
     h_.step();
-    EXPECT_NE(root_->instancedMenu, old_menu);
+    EXPECT_NE(root_->instancedMenu(), old_menu);
     EXPECT_EQ(root_->player_data, [this] {
         PlayerData fresh;
         // The new main menu has opened once, and the time away counts from then.

@@ -19,6 +19,7 @@
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 #include "game/menu/secret_rules.h"
+#include "game/screens/game_screens.h"
 #include "platform/headless/harness.h"
 #include "tests/core/short_tracks.h"
 
@@ -140,7 +141,7 @@ MonkeyRun play_monkey(const MonkeyRecord& start, uint64_t seed, int64_t inputs) 
         h.tree().set_input_router(&router);
         install_services(h.root());
         music_of(h.root()).use_track_renderer(short_track);
-        auto* root = h.add(std::make_unique<MasterNode>());
+        auto* root = h.add(std::make_unique<MasterNode>(game_screens()));
         h.run_for(1.5);
 
         std::mt19937_64 rng(seed);

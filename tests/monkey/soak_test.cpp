@@ -49,7 +49,7 @@ TEST_F(SoakTest, EightHoursInTheCampKeepNodesAndMemoryFlat) {
     write_record(main_file(), record);
     MasterNode* root = start();
     h_.run_for(1.5);
-    ASSERT_NE(dynamic_cast<TapperMenu*>(root->instancedMenu), nullptr);
+    ASSERT_NE(dynamic_cast<TapperMenu*>(root->instancedMenu()), nullptr);
 
     constexpr int kFramesPerHour = 60 * 60 * 60;
     std::vector<size_t> nodes;

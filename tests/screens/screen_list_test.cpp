@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/ui/base_button.h"
+#include "engine/ui/button.h"
 #include "game/core/screen_registry.h"
-#include "game/core/simple_screen.h"
 #include "tests/menu/main_menu_fixture.h"
 
 namespace gleam::testing {
@@ -12,21 +12,14 @@ namespace {
 
 class ScreenListTest : public MainMenuFixture {
   protected:
-    void TearDown() override {
-        screen_registry() = saved_;
-        MainMenuFixture::TearDown();
-    }
-
     Screen* open(int64_t default_screen) {
         PlayerData record = returning_player();
         record.default_screen = default_screen;
         // Past the first expedition visit, whose help panel holds the screen buttons.
         record.expedition_count = 2;
         open_menu(record);
-        return root_->instancedMenu;
+        return root_->instancedMenu();
     }
-
-    ScreenRegistry saved_ = screen_registry();
 };
 
 struct Leave {
@@ -56,8 +49,8 @@ TEST_F(ScreenListTest, EveryScreenLeavesOnceFadesThenBuildsItsTarget) {
         // The covering fade swallows taps, so the second press goes to the button itself.
         control<BaseButton>(c.second_press)->pressed.emit();
         h_.run_for(2.0);
-        ASSERT_NE(root_->instancedMenu, nullptr);
-        EXPECT_EQ(root_->instancedMenu->type_name(), c.arrives);
+        ASSERT_NE(root_->instancedMenu(), nullptr);
+        EXPECT_EQ(root_->instancedMenu()->type_name(), c.arrives);
         EXPECT_EQ(read_record(main_file()).gold, 321.0);
         EXPECT_TRUE(from_life.expired());
         root_->queue_free();
@@ -66,24 +59,31 @@ TEST_F(ScreenListTest, EveryScreenLeavesOnceFadesThenBuildsItsTarget) {
     }
 }
 
-// A screen that only tells what it was built with.
-class ProbeScreen : public SimpleScreen {
+// A screen that only tells what it was built with, and leaves for the Camp.
+class ProbeScreen : public Screen {
   public:
-    ProbeScreen() : SimpleScreen("PROBE", "Probe", ScreenId::expedition) {}
+    ProbeScreen() : Screen("PROBE") {}
     std::string_view type_name() const override { return "ProbeScreen"; }
+
+  protected:
+    void _ready() override {
+        auto* camp = make_child<Button>("CampButton", "Camp");
+        camp->set_rect({{240, 760}, {600, 150}});
+        camp->pressed.connect(this, [this, camp] { leave_for(ScreenId::camp, camp); });
+    }
 };
 
 TEST_F(ScreenListTest, TheRootBuildsWhateverIsRegisteredUnderAnIdentifier) {
-    screen_registry().add(ScreenId::expedition, [] { return std::make_unique<ProbeScreen>(); });
+    screens_.add(ScreenId::expedition, [] { return std::make_unique<ProbeScreen>(); });
     Screen* probe = open(1);
     ASSERT_NE(probe, nullptr);
     EXPECT_EQ(probe->type_name(), "ProbeScreen");
     EXPECT_EQ(probe->master(), root_);
     tap("CampButton");
     h_.run_for(2.0);
-    EXPECT_EQ(root_->instancedMenu->type_name(), "TapperMenu");
+    EXPECT_EQ(root_->instancedMenu()->type_name(), "TapperMenu");
     root_->instantiateExpeditionMenu();
-    EXPECT_EQ(root_->instancedMenu->type_name(), "ProbeScreen");
+    EXPECT_EQ(root_->instancedMenu()->type_name(), "ProbeScreen");
 }
 
 TEST(ScreenRegistry, AScreenNobodyRegisteredIsRefused) {

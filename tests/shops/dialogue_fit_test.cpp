@@ -36,7 +36,8 @@ TEST(DialogueFit, EveryLineFitsItsBubble) {
         EXPECT_LE(height, label->size().y) << shopkeeper_title(npc) << ": " << box->line();
         ++measured;
     };
-    for (NPCS npc : kAllShopkeepers) {
+    for (const Shopkeeper& row : shopkeepers()) {
+        const NPCS npc = row.npc;
         for (size_t i = 0; i < kGreetingsPerShopkeeper; ++i) {
             box->greetings[static_cast<size_t>(npc)] = i;
             box->initialize_npc(npc);

@@ -31,8 +31,11 @@ TEST(ShopUnlock, FourShopsNeedTwoFourSixAndTenOfEach) {
         EXPECT_EQ(shop->id, id);
         EXPECT_EQ(shop->material, material);
         EXPECT_TRUE(shop_is_locked(fresh, npc));
+        EXPECT_EQ(locked_shop_numbered(id), shop);
     }
     EXPECT_FALSE(shop_is_locked(fresh, NPCS::BLACKSMITH));
+    EXPECT_EQ(locked_shop_numbered(0), nullptr);
+    EXPECT_EQ(locked_shop_numbered(5), nullptr);
 }
 
 TEST(ShopUnlock, BuildingWithExactlyEnoughTakesItAllAndOpensTheShop) {

@@ -18,7 +18,8 @@ TEST(ShopkeeperLines, DrawsPickTheGreetingByThirds) {
 
 TEST(ShopkeeperLines, EveryShopkeeperHasItsOwnGreetingsThanksAndRefusal) {
     std::set<std::string_view> seen;
-    for (NPCS npc : kAllShopkeepers) {
+    for (const Shopkeeper& row : shopkeepers()) {
+        const NPCS npc = row.npc;
         for (size_t i = 0; i < kGreetingsPerShopkeeper; ++i) {
             EXPECT_FALSE(greeting(npc, i).empty());
             EXPECT_TRUE(seen.insert(greeting(npc, i)).second) << greeting(npc, i);
@@ -46,7 +47,8 @@ TEST(ShopkeeperLines, TradeLinesBelongToTheirShopkeepersOnly) {
         {ShopLine::no_stock, {NPCS::MERCHANT}},
     };
     for (const Case& c : cases) {
-        for (NPCS npc : kAllShopkeepers) {
+        for (const Shopkeeper& row : shopkeepers()) {
+            const NPCS npc = row.npc;
             EXPECT_EQ(!shopkeeper_line(npc, c.line).empty(), c.speakers.contains(npc))
                 << static_cast<int>(c.line) << " / " << shopkeeper_title(npc);
         }

@@ -211,7 +211,7 @@ TEST_F(ShopkeeperPagesTest, LeavingTheCampBeforeTheRentedRockKeepsTheRental) {
     h_.run_for(0.5);
     camp_->_on_menu_screen_button_pressed();
     h_.run_for(3.0);
-    ASSERT_NE(root_->instancedMenu, camp_);
+    ASSERT_NE(root_->instancedMenu(), camp_);
     EXPECT_EQ(record().gleamore_rentals, 32);
     EXPECT_EQ(read_record(main_file()).gleamore_rentals, 32);
 }
