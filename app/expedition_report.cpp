@@ -11,7 +11,7 @@
 #include <ostream>
 
 #include "engine/time/system_clock.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/data/save_file.h"
 #include "game/expedition/expedition_manager.h"
 

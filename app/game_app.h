@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "app/options.h"
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/ui/gui_router.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/art_registry.h"
 #include "platform/common/platform.h"
 #include "platform/headless/script_runner.h"

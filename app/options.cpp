@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
 #include "engine/time/manual_clock.h"
 #include "engine/ui/gui_router.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/art_registry.h"
 #include "game/camp/tap_manager.h"
 #include "game/camp/tapper_menu.h"

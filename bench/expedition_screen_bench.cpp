@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/scene_tree.h"
 #include "engine/ui/gui_router.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/art_registry.h"
 #include "game/core/master_node.h"
 #include "game/core/services.h"

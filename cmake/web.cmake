@@ -24,8 +24,6 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${json_
 # The browser's window, sound, files and OS services, on the shared GL renderer and fonts.
 function(gleamore_web_platform)
   gleamore_library(gleamore_web platform/web)
-  gleamore_link(gleamore_web gleamore_platform gleamore_gl gleamore_fonts gleamore_files
-                gleamore_engine)
   target_link_options(gleamore_web INTERFACE
     --js-library ${PROJECT_SOURCE_DIR}/platform/web/web_platform.js -lidbfs.js)
   set_property(TARGET gleamore_web APPEND PROPERTY INTERFACE_LINK_DEPENDS

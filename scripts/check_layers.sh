@@ -3,36 +3,29 @@
 # outside platform/win32, platform/files, platform/gl and app, and any include of a
 # layer that the including folder may not depend on. Usage: check_layers.sh [SOURCE_ROOT]
 set -uo pipefail
+layers_file="$(cd "$(dirname "$0")" && pwd)/layers.txt"
 cd "${1:-$(dirname "$0")/..}" || exit 2
 
-# What each layer may include besides itself. The CMake libraries link the same graph. base/
-# holds helpers of the standard library alone that every layer may use.
-declare -A allowed=(
-    [base]=""
-    [engine]="base"
-    [platform/common]="engine base"
-    [platform/files]="base"
-    [platform/sdl]="platform/common engine base"
-    [platform/win32]="platform/common platform/files platform/gl platform/fonts engine base"
-    [platform/headless]="engine base"
-    [platform/gl]="engine base"
-    [platform/fonts]="engine base"
-    [platform/web]="platform/common platform/files platform/gl platform/fonts engine base"
-    [game/data]="platform/files base"
-    [game/art]="engine base"
-    [game/audio]="engine base"
-    [game/core]="game/data game/art game/audio engine base"
-    [game/camp]="game/core game/data game/art game/audio engine base"
-    [game/menu]="game/core game/data game/art game/audio engine base"
-    [game/expedition]="game/core game/data game/art game/audio engine base"
-    [game/shops]="game/camp game/core game/data game/art game/audio engine base"
-    [game/challenge]="game/camp game/core game/data game/art game/audio engine base"
-    [game/screens]="game/camp game/menu game/expedition game/shops game/challenge game/core
-                    game/data game/art game/audio engine base"
-    [app]="game/screens game/camp game/menu game/expedition game/shops game/challenge game/core
-           game/data game/art game/audio engine platform/common platform/files platform/sdl
-           platform/win32 platform/web platform/headless base"
-)
+# What each layer may include besides itself, from the one graph the build and README.md share.
+declare -A allowed=()
+declare -A sublayers=()
+while read -r name _library rest; do
+    [[ -z $name || $name == \#* ]] && continue
+    allowed[$name]=" "
+    [[ $name == */* ]] && sublayers[${name%%/*}]+=" $name"
+done <"$layers_file"
+set -f  # "engine/*" names layers, not files
+while read -r name _library rest; do
+    [[ -z $name || $name == \#* ]] && continue
+    for layer in $rest; do
+        case $layer in
+            -) ;;
+            */\*) allowed[$name]+="${layer%/\*} ${sublayers[${layer%/\*}]} " ;;
+            *) allowed[$name]+="$layer " ;;
+        esac
+    done
+done <"$layers_file"
+set +f
 # Only these layers may see SDL, and only these the Windows API.
 sdl_layers=" platform/sdl app "
 windows_layers=" platform/win32 platform/files platform/gl app "
@@ -43,6 +36,7 @@ layer_of() {
     local rest
     case "$1" in
         base/*) layer=base ;;
+        engine/*/*) rest=${1#engine/}; layer="engine/${rest%%/*}" ;;
         engine/*) layer=engine ;;
         platform/*/*) rest=${1#platform/}; layer="platform/${rest%%/*}" ;;
         game/*/*) rest=${1#game/}; layer="game/${rest%%/*}" ;;
@@ -62,7 +56,7 @@ while IFS= read -r file; do
     layer_of "$file"
     from=$layer
     if [[ -z ${allowed[$from]+set} ]]; then
-        fail "$file" "the folder $from has no place in the layers (add it to $0)"
+        fail "$file" "the folder $from has no place in the layers (add it to $layers_file)"
         continue
     fi
     line_no=0
@@ -92,11 +86,19 @@ while IFS= read -r file; do
         to=$layer
         if [[ -z $to ]]; then
             fail "$where" "include project headers by their full path ($target)"
-        elif [[ $to != "$from" && " ${allowed[$from]//$'\n'/ } " != *" $to "* ]]; then
+        elif [[ $to != "$from" && ${allowed[$from]} != *" $to "* ]]; then
             fail "$where" "$from must not include $to ($target)"
         fi
     done <"$file"
 done < <(find base engine platform game app -type f \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort)
+
+# The README shows the same graph, between the lines that open and close its block.
+if [[ -f README.md ]] &&
+    ! diff <(grep -v '^#' "$layers_file") \
+        <(sed -n '/^<!-- layers.txt -->$/,/^<!-- end of layers.txt -->$/p' README.md |
+            sed '1,2d;$d' | sed '$d') >/dev/null; then
+    fail README.md "its graph of layers differs from $layers_file (copy the rows over)"
+fi
 
 if ((failures > 0)); then
     echo "$failures include(s) break the layers" >&2

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -5,7 +5,7 @@
 
 #include "engine/text/text_cache.h"
 #include "engine/ui/shown_text.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

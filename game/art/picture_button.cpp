@@ -1,7 +1,7 @@
 #include "game/art/picture_button.h"
 
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "game/audio/echo.h"
 #include "game/audio/instrument.h"
 #include "game/audio/pattern.h"

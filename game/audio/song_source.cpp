@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "game/audio/decibels.h"
 #include "game/audio/song_stream.h"
 

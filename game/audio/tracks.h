@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace gleam {
 

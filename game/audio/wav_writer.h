@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace gleam {
 

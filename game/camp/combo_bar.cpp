@@ -8,7 +8,7 @@
 #include "engine/canvas/particles.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/combo_flame.h"
 
 namespace gleam {

@@ -1,7 +1,7 @@
 #include "game/camp/damage_label.h"
 
 #include "engine/ui/label.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/tap_rules.h"
 #include "game/core/numberize.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/timer.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tapping_scene.h"

@@ -4,7 +4,7 @@
 #include "engine/timer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 namespace {

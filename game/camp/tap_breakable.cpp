@@ -2,7 +2,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/sprite.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/camp_effects.h"
 #include "game/camp/camp_scenes.h"
 #include "game/camp/damage_label.h"

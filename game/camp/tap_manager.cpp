@@ -10,7 +10,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/all_storage_component.h"
 #include "game/camp/camp_scenes.h"
 #include "game/camp/combo_flame.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/picture_button.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/combo_flame.h"

@@ -6,7 +6,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/camp_effects.h"
 #include "game/camp/camp_scenes.h"
 #include "game/camp/power_up.h"

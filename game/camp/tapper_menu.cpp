@@ -3,7 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/picture_button.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/tap_manager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/canvas/sprite.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/camp_effects.h"
 #include "game/camp/line_trails.h"
 #include "game/camp/tap_breakable.h"

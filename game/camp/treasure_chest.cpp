@@ -6,7 +6,7 @@
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/sprite.h"
 #include "engine/tween.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 namespace {

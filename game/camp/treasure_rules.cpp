@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam::treasure_rules {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/challenge/challenge_rules.h"
 #include "game/challenge/challenge_ui.h"

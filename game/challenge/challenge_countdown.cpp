@@ -3,7 +3,7 @@
 #include "engine/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/challenge/challenge_rules.h"
 

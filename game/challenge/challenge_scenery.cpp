@@ -2,7 +2,7 @@
 
 #include "engine/canvas/particles.h"
 #include "engine/canvas/sprite.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/camp/camp_effects.h"
 #include "game/challenge/challenge_rules.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/node.h"
 
 namespace gleam {

@@ -4,7 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <limits>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/expedition_clock.h"
 #include "game/core/master_timer.h"
 #include "game/core/music_manager.h"

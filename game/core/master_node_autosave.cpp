@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/time/clock.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/master_node.h"
 #include "game/core/screen.h"
 #include "game/data/save_codec.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/audio/tracks.h"
 #include "game/core/audio_players.h"
 #include "game/core/utils.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/node.h"
 #include "game/core/music_library.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/utils.h"
 
 namespace gleam {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace gleam {
 

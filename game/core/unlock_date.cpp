@@ -1,6 +1,6 @@
 #include "game/core/unlock_date.h"
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/canvas/canvas_item.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/master_node.h"
 #include "game/core/notification_panel.h"
 #include "game/core/transition_screen.h"

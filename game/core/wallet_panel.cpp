@@ -3,7 +3,7 @@
 #include "engine/canvas/animation_player.h"
 #include "engine/text/text_cache.h"
 #include "engine/ui/rich_text_label.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/ui_art.h"
 #include "game/core/numberize.h"
 #include "game/core/services.h"

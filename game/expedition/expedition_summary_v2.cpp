@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/art/picture_button.h"
 #include "game/core/master_node.h"

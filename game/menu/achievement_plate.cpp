@@ -1,7 +1,7 @@
 #include "game/menu/achievement_plate.h"
 
 #include "engine/ui/builders.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/art/settings_art.h"
 #include "game/core/list_rows.h"

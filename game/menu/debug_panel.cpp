@@ -5,7 +5,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/data/player_data.h"
 
 namespace gleam {

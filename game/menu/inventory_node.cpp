@@ -5,7 +5,7 @@
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/scroll_container.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/list_rows.h"
 #include "game/core/storage_rules.h"
 #include "game/data/player_data.h"

@@ -1,7 +1,7 @@
 #include "game/menu/link_button.h"
 
 #include "engine/ui/button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"

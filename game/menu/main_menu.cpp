@@ -9,7 +9,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/art/picture_button.h"
 #include "game/core/master_node.h"

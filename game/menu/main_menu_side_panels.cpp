@@ -2,7 +2,7 @@
 
 #include "engine/ui/control.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/master_node.h"
 #include "game/data/player_data.h"
 #include "game/menu/attributes_and_traits_node.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/core/master_node.h"
 #include "game/core/numberize.h"

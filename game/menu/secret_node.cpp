@@ -2,7 +2,7 @@
 
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/menu/menu_layout.h"
 

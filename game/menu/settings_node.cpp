@@ -8,7 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/core/master_node.h"
 #include "game/core/music_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/menu/stat_panel_rules.h"
 

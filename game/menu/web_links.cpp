@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/numberize.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"

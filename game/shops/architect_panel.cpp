@@ -6,7 +6,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/tap_manager.h"
 #include "game/core/item_names.h"
 #include "game/core/master_node.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/tap_manager.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"

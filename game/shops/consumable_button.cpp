@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/services.h"
 #include "game/core/sfx_manager.h"
 #include "game/shops/blacksmith_labels.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/services.h"
 #include "game/core/utils.h"
 #include "game/data/player_data.h"

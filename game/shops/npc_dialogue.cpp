@@ -6,7 +6,7 @@
 #include "engine/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/palette.h"
 #include "game/art/shop_art.h"
 #include "game/shops/shopkeeper_portrait.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
 #include "engine/ui/texture_rect.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/art/shop_art.h"
 #include "game/camp/camp_layout.h"
 #include "game/camp/tap_manager.h"

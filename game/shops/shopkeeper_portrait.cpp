@@ -1,7 +1,7 @@
 #include "game/shops/shopkeeper_portrait.h"
 
 #include "engine/canvas/animation_player.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/texture_button.h"
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/shops/blacksmith_labels.h"
 #include "game/shops/shop_layout.h"
 

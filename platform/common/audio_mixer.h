@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/buffered_stream.h"
-#include "engine/audio_clip.h"
 
 namespace gleam {
 

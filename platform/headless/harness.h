@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene_tree.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

@@ -13,7 +13,7 @@
 
 #include "base/decimal_text.h"
 #include "engine/ui/control.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "platform/headless/data_folder_file.h"
 #include "platform/headless/tree_dump.h"
 

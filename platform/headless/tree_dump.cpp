@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/control.h"
 #include "engine/ui/texture_button.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 namespace gleam {
 

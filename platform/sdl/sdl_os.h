@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "platform/common/openable_url.h"
 
 namespace gleam {

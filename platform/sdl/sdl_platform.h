@@ -7,7 +7,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/render/renderer.h"
 #include "engine/text/font_service.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "platform/common/platform.h"
 #include "platform/common/platform_event.h"
 #include "platform/common/window_placement.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace gleam::audio_test {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/png.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/camp/power_up_rules.h"
 #include "game/camp/tap_rules.h"
 #include "game/camp/treasure_rules.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/png.h"
 #include "engine/scene_tree.h"
 #include "game/art/art_registry.h"

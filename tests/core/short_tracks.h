@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/audio_clip.h"
+#include "engine/audio/audio_clip.h"
 
 namespace gleam::testing {
 

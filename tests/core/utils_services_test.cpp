@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/os/recording_os.h"
-#include "engine/world.h"
+#include "engine/world/world.h"
 #include "game/core/music_manager.h"
 #include "game/core/sfx_manager.h"
 #include "game/data/item_records.h"

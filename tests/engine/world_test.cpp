@@ -1,4 +1,4 @@
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 #include "engine/png.h"
 #include "engine/scene_tree.h"
 #include "platform/fonts/stb_fonts.h"

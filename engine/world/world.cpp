@@ -1,4 +1,4 @@
-#include "engine/world.h"
+#include "engine/world/world.h"
 
 #include "engine/audio/silent_audio.h"
 #include "engine/os/recording_os.h"

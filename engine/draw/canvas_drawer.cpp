@@ -1,4 +1,4 @@
-#include "engine/canvas/canvas_drawer.h"
+#include "engine/draw/canvas_drawer.h"
 
 #include "engine/scene_tree.h"
 #include "engine/ui/control.h"
