@@ -1,13 +1,23 @@
 #include "game/data/save_writer.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace gleam {
 
-SaveWriter::SaveWriter() : thread_([this] { run(); }) {}
+SaveWriter::SaveWriter() {
+    try {
+        thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        // No thread can be started (a browser without them): each write runs when it is posted.
+    }
+}
 
 SaveWriter::~SaveWriter() {
+    if (!thread_.joinable()) {
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -17,6 +27,12 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::post(std::filesystem::path key, Job job) {
+    if (!thread_.joinable()) {
+        Outcome outcome = job();
+        std::lock_guard lock(mutex_);
+        finished_.push_back(std::move(outcome));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         std::erase_if(queue_, [&key](const Waiting& waiting) { return waiting.key == key; });

@@ -16,7 +16,8 @@ namespace gleam {
 // A write still waiting when another with the same key is posted is dropped, as the newer one
 // replaces everything it would have written: saves asked for faster than the disk takes them
 // keep at most one waiting per key instead of a queue that grows. What each write came to is
-// kept until the owner takes it, so the owner can tell the player on its own thread.
+// kept until the owner takes it, so the owner can tell the player on its own thread. Where no
+// thread can be started, each write runs on the caller's thread as it is posted.
 class SaveWriter {
   public:
     struct Outcome {
