@@ -18,6 +18,7 @@
 #include "game/data/save_file.h"
 #include "game/expedition/expedition_manager.h"
 #include "game/expedition/expedition_random.h"
+#include "game/screens/game_screens.h"
 #include "platform/headless/harness.h"
 
 namespace gleam {
@@ -55,7 +56,7 @@ struct Game {
         world.set_image_provider([this](std::string_view name) { return art.get(name); });
         world.random().fix_seed(5);
         install_services(harness.root());
-        root = harness.add(std::make_unique<MasterNode>());
+        root = harness.add(std::make_unique<MasterNode>(game_screens()));
     }
     // The frame's busy time in milliseconds.
     double frame() {
@@ -90,7 +91,7 @@ void BM_ScreenChangeLongLog(benchmark::State& state) {
         ScreenId to = ScreenId::camp;
         double worst_of_all = 0.0;
         for (auto _ : state) {
-            Screen* from = game.root->instancedMenu;
+            Screen* from = game.root->instancedMenu();
             if (!from) {
                 state.SkipWithError("no screen is open");
                 break;
@@ -101,7 +102,7 @@ void BM_ScreenChangeLongLog(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             int frames = 0;
-            while ((game.root->instancedMenu == from ||
+            while ((game.root->instancedMenu() == from ||
                     utils_of(*game.root).transition_in_progress()) &&
                    frames < 600) {
                 worst = std::max(worst, game.frame());
