@@ -232,22 +232,22 @@ SaveSlot MasterNode::save_slot() const {
 }
 
 void MasterNode::save_game() {
-    write_main(encode_player_data(player_data));
+    post_main_write();
 }
 
 void MasterNode::save_backup_game() {
-    settle_background_write();
     backup_player_data = player_data;
-    SaveSlot slot = save_slot();
-    note_save_result(slot.save_backup(backup_player_data), slot);
+    writer_.post(backup_save_file(), [slot = save_slot(), record = backup_player_data]() mutable {
+        const bool ok = slot.save_backup(record);
+        return SaveWriter::Outcome{ok, slot.failure_reason(), false};
+    });
 }
 
-void MasterNode::note_save_result(bool saved, const SaveSlot& slot) {
+void MasterNode::note_save_result(bool saved, const std::string& reason) {
     if (saved) {
         save_failures_shown_.clear();
         return;
     }
-    const std::string& reason = slot.failure_reason();
     if (std::find(save_failures_shown_.begin(), save_failures_shown_.end(), reason) !=
         save_failures_shown_.end()) {
         return;
@@ -387,6 +387,8 @@ void MasterNode::focus_out(bool closing) {
     }
     save_game();
     if (closing) {
+        // The save at close is on disk before the process can end.
+        settle_background_write();
         world().os().quit();
     }
 }

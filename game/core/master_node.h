@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "game/data/player_data.h"
 #include "game/data/save_history.h"
 #include "game/data/save_slot.h"
+#include "game/data/save_writer.h"
 
 namespace gleam {
 
@@ -82,6 +82,8 @@ class MasterNode : public Node2D {
     void instantiateMainMenu();
     void instantiateExpeditionMenu();
 
+    // Both hand a copy of the record to the save writer, which encodes and writes it off the
+    // frame, in order; a failure is told when the writer reports it.
     void save_game();
     void save_backup_game();
     void load_game();
@@ -99,10 +101,10 @@ class MasterNode : public Node2D {
     WriteResult keep_record_in_history();
     CalendarDay today() const;
     // Writes the open screen's record now if it differs from the last write; the autosave's step.
-    // The write itself (and its sync to disk, which can take a while) runs on a thread of its own.
     void autosave();
-    // Waits for the autosave's write, if one runs. Every other file access of the root waits
-    // first, so writes reach the disk in the order they were made.
+    // Waits until every save handed to the writer is on disk, and tells the player of any that
+    // failed. Every read of the save folders, every history copy and the close wait first, so
+    // they see the writes in the order they were made.
     void settle_background_write();
     // How many autosaves wrote (or are writing) the record.
     // A frame later than this after the last one means the machine stalled or slept.
@@ -157,14 +159,13 @@ class MasterNode : public Node2D {
     void loaded_from_disk();
     SaveSlot save_slot() const;
     SaveHistory save_history() const;
-    // `text` is the live record's encoding.
-    bool write_main(const std::string& text);
+    void post_main_write();
     void write_stamped_autosave();
-    // `text` is the live record's encoding.
-    void start_background_write(std::string text);
+    // Tells the player what the writes that ended since the last call came to.
+    void report_finished_writes();
     // The player hears once about each reason a save fails, until a save works again: a full
     // disk fails every few seconds and must not bury the screen in toasts.
-    void note_save_result(bool saved, const SaveSlot& slot);
+    void note_save_result(bool saved, const std::string& reason);
     std::vector<std::string> save_failures_shown_;
     void on_app_event(AppEvent event);
     void focus_out(bool closing);
@@ -181,7 +182,7 @@ class MasterNode : public Node2D {
     std::weak_ptr<void> time_away_panel_life_;
     int64_t time_away_measured_at_ = 0;
     Autosave autosave_;
-    std::future<bool> background_write_;
+    SaveWriter writer_;
     int64_t autosave_writes_ = 0;
     // The record differed at the last check; the next frame writes it stamped as seen now.
     bool autosave_stamp_due_ = false;

@@ -2,7 +2,6 @@
 // the record with an earlier day's or an imported one.
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <iostream>
 #include <limits>
 
@@ -37,27 +36,40 @@ CalendarDay MasterNode::today() const {
 }
 
 void MasterNode::settle_background_write() {
-    if (background_write_.valid() && !background_write_.get()) {
-        // The failure was reported; the next autosave tries again.
-        autosave_.forget();
+    writer_.wait();
+    report_finished_writes();
+}
+
+void MasterNode::report_finished_writes() {
+    for (const SaveWriter::Outcome& outcome : writer_.take_finished()) {
+        if (!outcome.ok && outcome.main_file) {
+            // Whatever the record holds is written at the next autosave.
+            autosave_.forget();
+        }
+        note_save_result(outcome.ok, outcome.failure_reason);
     }
 }
 
-bool MasterNode::write_main(const std::string& text) {
-    settle_background_write();
-    SaveSlot slot = save_slot();
-    const bool saved = slot.save_text(text);
-    note_save_result(saved, slot);
-    if (!saved) {
-        return false;
-    }
+// The record is copied, not encoded, here: a copy of a long log takes a tenth of a millisecond,
+// its encoding ten, and the writer encodes it once for the main file and the day's history copy.
+void MasterNode::post_main_write() {
     autosave_.written(player_data);
-    save_history().keep_first_save_of_day(text, today());
-    return true;
+    const CalendarDay day = today();
+    writer_.post(
+        main_save_file() / history_file_name(day),
+        [slot = save_slot(), history = save_history(), day, record = player_data]() mutable {
+            const std::string text = encode_player_data(record);
+            if (!slot.save_text(text)) {
+                return SaveWriter::Outcome{false, slot.failure_reason(), true};
+            }
+            history.keep_first_save_of_day(text, day);
+            return SaveWriter::Outcome{};
+        });
 }
 
 void MasterNode::_process(double delta) {
     catch_up_after_a_stall();
+    report_finished_writes();
     if (!instancedMenu()) {
         return;
     }
@@ -70,7 +82,8 @@ void MasterNode::_process(double delta) {
 }
 
 double MasterNode::quiet_seconds() const {
-    if (autosave_stamp_due_) {
+    // A write's outcome is told on the frame it arrives.
+    if (autosave_stamp_due_ || !writer_.idle()) {
         return 0.0;
     }
     double quiet =
@@ -84,41 +97,26 @@ double MasterNode::quiet_seconds() const {
 }
 
 void MasterNode::autosave() {
-    // A write that failed is forgotten here, so the same record is tried again.
-    settle_background_write();
     if (!autosave_.differs_from_last_write(player_data)) {
         return;
     }
     // The player is here now: a crash before the next focus-out must not count this session as
-    // time away. The record is encoded with the new time in the next frame, so that no frame pays
-    // for both the comparison and the encoding.
+    // time away. The record is stamped with the new time and copied for the writer in the next
+    // frame, so that no frame pays for both the comparison and the copy.
     if (focused_ && !player_data.time_debug_flag) {
         autosave_stamp_due_ = true;
         return;
     }
-    start_background_write(encode_player_data(player_data));
+    ++autosave_writes_;
+    post_main_write();
 }
 
 void MasterNode::write_stamped_autosave() {
     if (focused_ && !player_data.time_debug_flag) {
         player_data.last_seen = std::to_string(seconds_now_up(world().now()));
     }
-    start_background_write(encode_player_data(player_data));
-}
-
-void MasterNode::start_background_write(std::string text) {
-    settle_background_write();
-    autosave_.written(player_data);
     ++autosave_writes_;
-    background_write_ =
-        std::async(std::launch::async, [slot = save_slot(), history = save_history(), day = today(),
-                                        text = std::move(text)]() mutable {
-            if (!slot.save_text(text)) {
-                return false;
-            }
-            history.keep_first_save_of_day(text, day);
-            return true;
-        });
+    post_main_write();
 }
 
 WriteResult MasterNode::keep_record_in_history() {

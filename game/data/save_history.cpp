@@ -135,6 +135,9 @@ WriteResult SaveHistory::write(std::string_view text, CalendarDay today) {
         return {false, day_text(today) + " is not a day"};
     }
     verify_save_directory(folder_);
+    // A copy whose pruning was cut short (the game killed in between) left a day too many: it goes
+    // first, so no number of such cuts can leave more than one day over.
+    prune(today);
     const WriteResult result = write_file_atomically(folder_ / name, text);
     if (!result.ok) {
         console_ << "History not kept: " << result.error << std::endl;

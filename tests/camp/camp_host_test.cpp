@@ -95,6 +95,7 @@ TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
     }
     double gold = root_->player_data.gold;
     camp_->_on_menu_screen_button_pressed();
+    settle_root();
     EXPECT_TRUE(std::filesystem::exists(backup_file()));
     h_.run_for(1.0);
     EXPECT_NE(root_->instancedMenu(), nullptr);

@@ -72,6 +72,8 @@ TEST_F(AutosaveRootTest, TheRootIsQuietUntilTheAutosaveIsDue) {
     EXPECT_EQ(root_->quiet_seconds(), 0.0) << "the changed record is stamped in the next frame";
     h_.step();
     EXPECT_EQ(root_->autosave_writes(), writes + 1);
+    EXPECT_EQ(root_->quiet_seconds(), 0.0) << "a write's outcome is told on the frame it arrives";
+    root_->settle_background_write();
     EXPECT_NEAR(root_->quiet_seconds(), 30.0, 1.5 / 60.0);
 }
 
@@ -90,6 +92,7 @@ TEST_F(AutosaveRootTest, TheFirstSaveOfEachDayIsKeptInTheHistory) {
     start_quiet_camp([](PlayerData& record) { record.gold = 40; });
     const CalendarDay first = root_->today();
     root_->save_game();
+    root_->settle_background_write();
     ASSERT_TRUE(fs::exists(history_file(first)));
     EXPECT_EQ(on_disk(history_file(first)).gold, 40);
 

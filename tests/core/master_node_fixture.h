@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "game/core/master_node.h"
@@ -48,11 +49,15 @@ class MasterNodeFixture : public ::testing::Test {
     void write_record(const std::filesystem::path& file, const PlayerData& record) {
         write_text(file, encode_player_data(record));
     }
+    // Written once the root's own writes are done, so none of them lands over it.
     void write_text(const std::filesystem::path& file, const std::string& text) {
+        settle_root();
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
+    // The file as the started root leaves it once the saves handed to its writer are done.
     PlayerData read_record(const std::filesystem::path& file) {
+        settle_root();
         LoadResult r = load_player_data_file(file);
         EXPECT_EQ(r.status, LoadStatus::Loaded) << file;
         return r.player_data.value_or(PlayerData{});
@@ -67,7 +72,14 @@ class MasterNodeFixture : public ::testing::Test {
 
     MasterNode* start() {
         root_ = h_.add(std::make_unique<MasterNode>(screens_));
+        root_life_ = root_->life();
         return root_;
+    }
+    // Waits until the saves the started root handed to its writer are on disk.
+    void settle_root() {
+        if (!root_life_.expired()) {
+            root_->settle_background_write();
+        }
     }
 
     // Removes the folder after the harness is gone: the root saves once more as it leaves.
@@ -84,6 +96,7 @@ class MasterNodeFixture : public ::testing::Test {
     // What the next start() builds its screens from.
     ScreenRegistry screens_ = game_screens();
     MasterNode* root_ = nullptr;
+    std::weak_ptr<void> root_life_;
 };
 
 }  // namespace gleam::testing

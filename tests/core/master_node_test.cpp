@@ -121,6 +121,7 @@ TEST_F(RootStartTest, AFailedSaveKeepsTheOldFileSaysSoAndTheNextSaveTriesAgain) 
     ::testing::internal::CaptureStdout();
     root->player_data.gold = 8;
     root->save_game();
+    root->settle_background_write();
     std::string console = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(console.find("Save failed: "), std::string::npos) << console;
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, 7.0);
@@ -150,6 +151,8 @@ TEST_F(RootStartTest, AFailedSaveToastsEachReasonOnceUntilASaveWorks) {
     root->save_game();
     root->save_game();
     root->save_backup_game();
+    EXPECT_TRUE(save_toasts().empty()) << "the writer has not reported yet";
+    root->settle_background_write();
     EXPECT_EQ(save_toasts(), one) << "the same reason, from either file, is told once";
     EXPECT_EQ(utils.notifications.back().qty, 0) << "a bare message, not 'Obtained'";
 
@@ -157,6 +160,7 @@ TEST_F(RootStartTest, AFailedSaveToastsEachReasonOnceUntilASaveWorks) {
     root->save_game();
     root->save_data_name = "PlayerData.json/inner";
     root->save_game();
+    root->settle_background_write();
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(save_toasts(), (std::vector<std::string>{one[0], one[0]}))
         << "a working save in between makes the next failure news again";
@@ -214,7 +218,11 @@ TEST_F(RootStartTest, CloseAddsPlayedTimeAndWithTheDebugFlagLeavesLastSeen) {
         int64_t played = root->player_data.total_time_played;
         h_.run_for(12.5);
         h_.world().app_events.emit(AppEvent::CloseRequested);
-        PlayerData saved = read_record(main_file());
+        // Read without waiting for the root's writer: the close's save is on disk already, as the
+        // process may end right after it.
+        LoadResult on_disk = load_player_data_file(main_file());
+        ASSERT_EQ(on_disk.status, LoadStatus::Loaded);
+        const PlayerData& saved = *on_disk.player_data;
         EXPECT_EQ(saved.total_time_played, played + 12) << "debug " << debug;
         EXPECT_EQ(saved.last_seen == "1000", debug) << "debug " << debug;
         if (!debug) {

@@ -115,6 +115,7 @@ TEST_F(ExpeditionScreenTest, EveryPathPaysExactlyOnce) {
                                                   {Path::RestartMidway, "restart midway"},
                                                   {Path::RestartAfterEnd, "restart after end"}};
     for (const auto& [path, name] : paths) {
+        settle_root();
         std::filesystem::remove_all(dir_ / "save");
         PlayerData record = explorer();
         record.expedition_count = 2;

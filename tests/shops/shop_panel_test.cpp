@@ -268,8 +268,10 @@ TEST_F(ShopPanelTest, BuildingWithExactlyEnoughOpensTheShopAtOnce) {
 
 TEST_F(ShopPanelTest, ClosingWritesTheBackupAndGivesTheShopButtonBack) {
     open_shop();
+    settle_root();
     std::filesystem::remove(backup_file());
     press("UpgradeShopPanel/shopTitle/ExitButton");
+    settle_root();
     EXPECT_TRUE(std::filesystem::exists(backup_file()));
     EXPECT_FALSE(tapper_->find_as<BaseButton>("ShopsButton")->is_disabled());
     h_.run_for(UpgradeShopPanel::kCloseTime + 0.1);
