@@ -17,9 +17,9 @@ class Control;
 using ControlAt = std::function<Control*(Vec2)>;
 
 // Every node with its path, type, visibility, disabled state, visible text and canvas rectangle
-// (and for a button whether it shows a face at all, "shows_face"). A control with text also gives the canvas
-// rectangle the text lands in in the default window ("text_rect") and its number of lines.
-// With `control_at`, each control also says whether a press at its centre reaches it now
+// (and for a button whether it shows a face at all, "shows_face"). A control with text also gives
+// the canvas rectangle the text lands in in the default window ("text_rect") and its number of
+// lines. With `control_at`, each control also says whether a press at its centre reaches it now
 // ("pressable"), and, when it is shown, enabled and takes presses but cannot be pressed, the path
 // of the control that takes the press instead ("covered_by"; null when nothing takes it).
 nlohmann::ordered_json dump_tree(Node& root, const ControlAt& control_at = {});

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/common/audio_mixer.h"
 #include "engine/audio/audio_service.h"
+#include "platform/common/audio_mixer.h"
 
 namespace gleam {
 
