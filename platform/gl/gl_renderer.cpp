@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "engine/render/draw_rules.h"
+
 namespace gleam {
 
 namespace {
@@ -28,35 +30,9 @@ void set_colour(GlVertex& v, Color c) {
     v.rgba[3] = to_byte(c.a);
 }
 
-// A tint above 1 brightens: the part above 1 is added in a second, additive pass, as SDL draws it.
-Color excess(Color c) {
-    return {std::max(0.0f, c.r - 1.0f), std::max(0.0f, c.g - 1.0f), std::max(0.0f, c.b - 1.0f),
-            c.a};
-}
-
-bool brightens(Color c) {
-    return c.r > 1.0f || c.g > 1.0f || c.b > 1.0f;
-}
-
 double monotonic_now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-Rect2 intersect(Rect2 a, Rect2 b) {
-    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-    return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
-}
-
-// Neither turned nor mirrored.
-bool is_upright(const Transform2D& xf) {
-    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
-}
-
-bool takes_whole_texels(Rect2 src) {
-    auto whole = [](double v) { return v == std::floor(v); };
-    return whole(src.position.x) && whole(src.position.y) && whole(src.size.x) && whole(src.size.y);
 }
 
 // SDL's software renderer copies and fills upright rectangles on whole pixels, each figure of the
@@ -285,7 +261,7 @@ bool GlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
         return false;
     }
     start_window_frame();
-    frame_clip_ = intersect(canvas_area, kWholeCanvas);
+    frame_clip_ = overlap_of(canvas_area, kWholeCanvas);
     const PixelRect area = output_pixels(frame_clip_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.x, area.y, area.w, area.h);
@@ -452,7 +428,7 @@ bool GlRenderer::clipped_away() const {
 }
 
 void GlRenderer::push_clip(Rect2 canvas_rect) {
-    clips_.push_back(intersect(clips_.empty() ? frame_clip_ : clips_.back(), canvas_rect));
+    clips_.push_back(overlap_of(clips_.empty() ? frame_clip_ : clips_.back(), canvas_rect));
     apply_clip();
 }
 
@@ -522,7 +498,7 @@ std::optional<Landing> GlRenderer::window_landing(Rect2 rect, const Transform2D&
 
 std::optional<Landing> GlRenderer::image_landing(const ImageRef&, Rect2 src, Rect2 dst,
                                                  const Transform2D& xform, Color modulate) const {
-    if (!is_upright(xform) || brightens(modulate) || !takes_whole_texels(src)) {
+    if (!is_upright(xform) || tint_brightens(modulate) || !takes_whole_texels(src)) {
         return std::nullopt;
     }
     return window_landing(dst, xform, modulate, false);
@@ -546,7 +522,7 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
         return;
     }
     Vec2 out[4];
-    if (is_upright(xform) && !brightens(modulate) && takes_whole_texels(src)) {
+    if (is_upright(xform) && !tint_brightens(modulate) && takes_whole_texels(src)) {
         corners_of(whole_pixels(mapping_.to_output(xform.apply(dst.position)),
                                 mapping_.to_output(xform.apply(dst.end())), false),
                    out);
@@ -569,9 +545,9 @@ void GlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const T
     }
     use(texture, Blend::Normal);
     add_quad(v);
-    if (brightens(modulate)) {
+    if (tint_brightens(modulate)) {
         for (GlVertex& vertex : v) {
-            set_colour(vertex, excess(modulate));
+            set_colour(vertex, tint_excess(modulate));
         }
         use(texture, Blend::Add);
         add_quad(v);

@@ -8,6 +8,8 @@
 #include <iostream>
 #include <numbers>
 
+#include "engine/render/draw_rules.h"
+
 namespace gleam {
 
 namespace {
@@ -20,25 +22,9 @@ SDL_Color to_sdl(Color c) {
     return {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
 }
 
-// A tint above 1 brightens: the part above 1 is added in a second, additive pass.
-Color excess(Color c) {
-    return {std::max(0.0f, c.r - 1.0f), std::max(0.0f, c.g - 1.0f), std::max(0.0f, c.b - 1.0f),
-            c.a};
-}
-
-bool brightens(Color c) {
-    return c.r > 1.0f || c.g > 1.0f || c.b > 1.0f;
-}
-
 double monotonic_now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-Rect2 intersect(Rect2 a, Rect2 b) {
-    Vec2 lo{std::max(a.position.x, b.position.x), std::max(a.position.y, b.position.y)};
-    Vec2 hi{std::min(a.end().x, b.end().x), std::min(a.end().y, b.end().y)};
-    return {lo, {std::max(0.0, hi.x - lo.x), std::max(0.0, hi.y - lo.y)}};
 }
 
 SDL_FRect to_frect(Rect2 r) {
@@ -53,23 +39,10 @@ bool is_software(SDL_Renderer* renderer) {
 
 // Neither rotated nor mirrored: such draws can take the renderer's rectangle paths, which the
 // software renderer runs many times faster than its triangle rasteriser.
-bool is_upright(const Transform2D& xf) {
-    return xf.x.y == 0.0 && xf.y.x == 0.0 && xf.x.x > 0.0 && xf.y.y > 0.0;
-}
-
-bool is_whole(double v) {
-    return v == std::floor(v);
-}
-
-// SDL copies take whole texels; only triangles sample parts of them.
-bool takes_whole_texels(Rect2 src) {
-    return is_whole(src.position.x) && is_whole(src.position.y) && is_whole(src.size.x) &&
-           is_whole(src.size.y);
-}
 
 // Such draws are copied as rectangles rather than drawn as triangles.
 bool takes_copy_path(Rect2 src, const Transform2D& xform, Color modulate) {
-    return is_upright(xform) && !brightens(modulate) && takes_whole_texels(src);
+    return is_upright(xform) && !tint_brightens(modulate) && takes_whole_texels(src);
 }
 
 // Turned or mirrored but not skewed (the two axes stay square to each other): SDL's software
@@ -78,7 +51,7 @@ bool takes_copy_path(Rect2 src, const Transform2D& xform, Color modulate) {
 bool takes_turned_copy_path(Rect2 src, Rect2 dst, const Transform2D& xform, Color modulate) {
     const double across = xform.x.x * xform.y.x + xform.x.y * xform.y.y;
     const double sizes = xform.x.length() * xform.y.length();
-    return sizes > 0.0 && std::abs(across) <= 1e-9 * sizes && !brightens(modulate) &&
+    return sizes > 0.0 && std::abs(across) <= 1e-9 * sizes && !tint_brightens(modulate) &&
            dst.size.x > 0.0 && dst.size.y > 0.0 && takes_whole_texels(src);
 }
 
@@ -373,7 +346,7 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
     }
     textures_.sweep(monotonic_now());
     start_window_frame();
-    frame_clip_ = intersect(kWholeCanvas, canvas_area);
+    frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();
     // Cleared as a whole frame is, bars and canvas alike, within the redrawn area.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -511,7 +484,7 @@ Image SdlRenderer::read_window() {
 }
 
 void SdlRenderer::push_clip(Rect2 canvas_rect) {
-    clips_.push_back(intersect(clips_.empty() ? frame_clip_ : clips_.back(), canvas_rect));
+    clips_.push_back(overlap_of(clips_.empty() ? frame_clip_ : clips_.back(), canvas_rect));
     apply_clip();
 }
 
@@ -588,8 +561,8 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
         v[i].tex_coord = {static_cast<float>(uv[i].x / iw), static_cast<float>(uv[i].y / ih)};
     }
     emit(texture, v, 4, kQuadIndices, 6);
-    if (brightens(modulate)) {
-        SDL_Color extra = to_sdl(excess(modulate));
+    if (tint_brightens(modulate)) {
+        SDL_Color extra = to_sdl(tint_excess(modulate));
         for (SDL_Vertex& vertex : v) {
             vertex.color = extra;
         }
