@@ -69,7 +69,13 @@ void MasterNode::post_main_write() {
 
 void MasterNode::_process(double delta) {
     catch_up_after_a_stall();
-    report_finished_writes();
+    // On a manual clock (a script, a test) a frame takes no real time, so a write is waited for:
+    // the same script then tells the same outcomes on the same frames, however fast the disk.
+    if (world().manual_clock()) {
+        settle_background_write();
+    } else {
+        report_finished_writes();
+    }
     if (!instancedMenu()) {
         return;
     }
