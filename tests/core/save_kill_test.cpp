@@ -382,7 +382,9 @@ TEST(SaveKillTest, AnImportKilledAfterTheHistoryBecameUnwritableNeverLosesTheRep
 
     std::mt19937 rng(2718);
     std::chrono::microseconds cycle{0};
-    constexpr int kRounds = 60;
+    // The imported game is on disk only until the next save of the loop, a few per cent of a
+    // cycle: enough rounds that some kills land there.
+    constexpr int kRounds = 150;
     int imported_main = 0;
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
