@@ -130,9 +130,8 @@ std::vector<Rect2> rects_outside(Rect2 area, const std::vector<Rect2>& holes) {
     return parts;
 }
 
-AllStorageComponent::AllStorageComponent() : Control("AllStorageComponent") {
+AllStorageComponent::AllStorageComponent() : Group("AllStorageComponent") {
     set_rect({{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}});
-    set_mouse_filter(MouseFilter::Ignore);
 }
 
 void AllStorageComponent::setup(PlayerData* pd, BaseButton* btn, std::function<void()> close_call) {

@@ -16,10 +16,9 @@ constexpr double kShrinkTime = 0.5;
 
 }  // namespace
 
-PowerUpUIController::PowerUpUIController() : Control("PowerUpIcon") {
+PowerUpUIController::PowerUpUIController() : Group("PowerUpIcon") {
     set_size({kSize, kSize});
     set_pivot_offset({kSize / 2.0, kSize / 2.0});
-    set_mouse_filter(MouseFilter::Ignore);
     badge_ = add_picture(*this, "Badge", {{0.0, 0.0}, {kSize, kSize}}, nullptr, Stretch::Scale);
     const double inset = (kSize - kPictureSize) / 2.0;
     picture_rect_ =
@@ -115,9 +114,7 @@ void PowerUpUIController::delete_me() {
     }
 }
 
-PowerUpManager::PowerUpManager() : Control("PowerUpContainer") {
-    set_mouse_filter(MouseFilter::Ignore);
-}
+PowerUpManager::PowerUpManager() : Group("PowerUpContainer") {}
 
 void PowerUpManager::add_to_list(std::unique_ptr<PowerUpUIController> icon,
                                  const std::string& type) {

@@ -38,9 +38,8 @@ Label* column_label(Control& parent, const std::string& name, double x, Color co
 
 }  // namespace
 
-LootTable::LootTable() : Control("Loot") {
+LootTable::LootTable() : Group("Loot") {
     set_rect({{0.0, 0.0}, kSize});
-    set_mouse_filter(MouseFilter::Ignore);
     add_label(*this, "TitleLabel", "Boss Loot", {{0.0, 24.0}, {kSize.x, 90.0}},
               {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     add_label(*this, "Hint", "Reach a boss in a run to reveal its loot.",

@@ -27,9 +27,8 @@ constexpr Rect2 kSpaceRect{{16.0, 508.0}, {1048.0, 60.0}};
 
 }  // namespace
 
-PotionAndBackpackNode::PotionAndBackpackNode() : Control("PotionAndBackpackNode") {
+PotionAndBackpackNode::PotionAndBackpackNode() : Group("PotionAndBackpackNode") {
     set_rect(menu_layout::kLowerArea);
-    set_mouse_filter(MouseFilter::Ignore);
 
     BoxStyle backdrop;
     backdrop.fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.82f);

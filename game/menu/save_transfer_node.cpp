@@ -58,9 +58,8 @@ NumberNotation SaveTransferNode::notation() const {
     return number_notation_of(master_->player_data);
 }
 
-SaveTransferNode::SaveTransferNode() : Control("SaveTransferNode") {
+SaveTransferNode::SaveTransferNode() : Group("SaveTransferNode") {
     set_rect(kArea);
-    set_mouse_filter(MouseFilter::Ignore);
     build_history_panel();
     build_confirm_panel();
     build_message_panel();

@@ -54,9 +54,8 @@ constexpr Vec2 kSaveButtonSize{300.0, 80.0};
 
 }  // namespace
 
-SettingsNode::SettingsNode() : Control("SettingsNode") {
+SettingsNode::SettingsNode() : Group("SettingsNode") {
     set_rect(kNodeRect);
-    set_mouse_filter(MouseFilter::Ignore);
     achievements_ = make_child<AchievementNode>();
     achievements_->hide();
     build_settings_panel();

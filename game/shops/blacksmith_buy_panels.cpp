@@ -48,9 +48,8 @@ bool is_second_restriction(int64_t level) {
 }  // namespace
 
 BlacksmithBuyPanels::BlacksmithBuyPanels(UpgradeShopPanel& shell)
-    : Control("BlacksmithBuyPanels"), shell_(shell) {
+    : Group("BlacksmithBuyPanels"), shell_(shell) {
     set_rect(shop_layout::kPageArea);
-    set_mouse_filter(MouseFilter::Ignore);
     build_toggles();
     pickaxe_ = add_child(std::make_unique<ToolBuyPanel>(Tool::pickaxe));
     sword_ = add_child(std::make_unique<ToolBuyPanel>(Tool::sword));

@@ -23,10 +23,9 @@ constexpr double kStep = FormulaPanelManager::kSlotSize.x + FormulaPanelManager:
 
 }  // namespace
 
-FormulaPanelManager::FormulaPanelManager() : Control("ToolFormula") {
+FormulaPanelManager::FormulaPanelManager() : Group("ToolFormula") {
     set_position(kStart);
     set_size({3.0 * kStep, kSlotSize.y});
-    set_mouse_filter(MouseFilter::Ignore);
     for (size_t i = 0; i < slots_.size(); ++i) {
         BoxStyle look = shop_layout::row_style();
         look.fill = pal::with_alpha(pal::UI_PANEL, 0.95f);

@@ -25,9 +25,8 @@ constexpr Rect2 kBackpack{{0.0, 846.0}, {1000.0, 150.0}};
 
 }  // namespace
 
-MerchantPanel::MerchantPanel() : Control("MerchantPanel") {
+MerchantPanel::MerchantPanel() : Group("MerchantPanel") {
     set_size(shop_layout::kPageArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     backpack_ = make_child<Button>("upgradeBackpackBtn");
     backpack_->set_rect(kBackpack);
     backpack_->style() = shop_layout::price_button_style();
