@@ -1,5 +1,7 @@
 #include "engine/ui/builders.h"
 
+#include "engine/ui/group.h"
+
 namespace gleam {
 
 Label* add_label(Node& parent, std::string name, std::string text, Rect2 rect,
@@ -40,9 +42,8 @@ Panel* add_backdrop(Node& parent, std::string name, Rect2 rect, const BoxStyle& 
 }
 
 Control* add_group(Node& parent, std::string name, Rect2 rect) {
-    auto* group = parent.make_child<Control>(std::move(name));
+    auto* group = parent.make_child<Group>(std::move(name));
     group->set_rect(rect);
-    group->set_mouse_filter(MouseFilter::Ignore);
     return group;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/ui/base_button.h"
 #include "engine/ui/box_container.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/rich_text_label.h"
@@ -129,9 +130,8 @@ std::vector<Rect2> rects_outside(Rect2 area, const std::vector<Rect2>& holes) {
     return parts;
 }
 
-AllStorageComponent::AllStorageComponent() : Control("AllStorageComponent") {
+AllStorageComponent::AllStorageComponent() : Group("AllStorageComponent") {
     set_rect({{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}});
-    set_mouse_filter(MouseFilter::Ignore);
 }
 
 void AllStorageComponent::setup(PlayerData* pd, BaseButton* btn, std::function<void()> close_call) {
@@ -170,9 +170,7 @@ void AllStorageComponent::_enter_tree() {
 }
 
 void AllStorageComponent::build_outside_area() {
-    outside_area_ = make_child<Control>("OutsideTouchArea");
-    outside_area_->set_rect({{0.0, 0.0}, size()});
-    outside_area_->set_mouse_filter(MouseFilter::Ignore);
+    outside_area_ = add_group(*this, "OutsideTouchArea", {{0.0, 0.0}, size()});
     std::vector<Rect2> holes{kPanelArea};
     if (parentButton_ && !button_life_.expired()) {
         holes.push_back(parentButton_->global_rect());
@@ -202,9 +200,7 @@ void AllStorageComponent::build_columns() {
 
     const Vec2 inner{kPanelArea.size.x - 2.0 * kPadding,
                      kPanelArea.size.y - kTitleHeight - kPadding};
-    auto* all = frame->make_child<Control>("AllStorageScrollContainer");
-    all->set_rect({{kPadding, kTitleHeight}, inner});
-    all->set_mouse_filter(MouseFilter::Ignore);
+    auto* all = add_group(*frame, "AllStorageScrollContainer", {{kPadding, kTitleHeight}, inner});
     auto* across = all->make_child<HBoxContainer>("HorizontalContainer");
     across->set_rect({{0.0, 0.0}, inner});
     across->set_separation(kColumnGap);

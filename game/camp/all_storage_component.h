@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -18,7 +19,7 @@ struct PlayerData;
 // material and key items, one column each, with an info button per column saying where that
 // kind is found. Potions are left to the main menu. It fades in over the camp and closes by the
 // owner's button or by a touch anywhere else.
-class AllStorageComponent : public Control {
+class AllStorageComponent : public Group {
   public:
     static constexpr double kFadeTime = 0.3;
     static constexpr Rect2 kPanelArea{{30.0, 222.0}, {1020.0, 1060.0}};

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/particles.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/world/world.h"
@@ -40,9 +41,7 @@ Animation flame_animation(const char* name, double length, ComboFlame* flame,
 }  // namespace
 
 void ComboBar::build(Control& parent, Rect2 at) {
-    auto* fill = parent.make_child<Control>("ComboFillBar");
-    fill->set_rect(at);
-    fill->set_mouse_filter(MouseFilter::Ignore);
+    auto* fill = add_group(parent, "ComboFillBar", at);
     bar_ = fill->make_child<ProgressBar>("ComboProgressBar");
     bar_->set_rect(kBar);
     bar_->set_colors({0.08f, 0.07f, 0.14f, 0.9f}, kUnlitFill);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/timer.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world/world.h"
@@ -15,17 +16,14 @@ constexpr double kShrinkTime = 0.5;
 
 }  // namespace
 
-PowerUpUIController::PowerUpUIController() : Control("PowerUpIcon") {
+PowerUpUIController::PowerUpUIController() : Group("PowerUpIcon") {
     set_size({kSize, kSize});
     set_pivot_offset({kSize / 2.0, kSize / 2.0});
-    set_mouse_filter(MouseFilter::Ignore);
-    badge_ = make_child<TextureRect>("Badge");
-    badge_->set_rect({{0.0, 0.0}, {kSize, kSize}});
-    badge_->set_mouse_filter(MouseFilter::Ignore);
+    badge_ = add_picture(*this, "Badge", {{0.0, 0.0}, {kSize, kSize}}, nullptr, Stretch::Scale);
     const double inset = (kSize - kPictureSize) / 2.0;
-    picture_rect_ = make_child<TextureRect>("TextureRect");
-    picture_rect_->set_rect({{inset, inset}, {kPictureSize, kPictureSize}});
-    picture_rect_->set_mouse_filter(MouseFilter::Ignore);
+    picture_rect_ =
+        add_picture(*this, "TextureRect", {{inset, inset}, {kPictureSize, kPictureSize}}, nullptr,
+                    Stretch::Scale);
     // The seconds stand left of the badge, so a column of icons never covers them.
     label_ = make_child<Label>("Label", "");
     label_->set_rect({{-kLabelWidth - 4.0, 0.0}, {kLabelWidth, kSize}});
@@ -116,9 +114,7 @@ void PowerUpUIController::delete_me() {
     }
 }
 
-PowerUpManager::PowerUpManager() : Control("PowerUpContainer") {
-    set_mouse_filter(MouseFilter::Ignore);
-}
+PowerUpManager::PowerUpManager() : Group("PowerUpContainer") {}
 
 void PowerUpManager::add_to_list(std::unique_ptr<PowerUpUIController> icon,
                                  const std::string& type) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -17,7 +18,7 @@ class Timer;
 // The icon of a running bonus: its picture and the seconds left, counting down once a second.
 // At zero it tells the tapper once, stops counting and shrinks away, then asks its column to
 // remove it.
-class PowerUpUIController : public Control {
+class PowerUpUIController : public Group {
   public:
     using TypeFn = std::function<void(const std::string&)>;
     static constexpr double kSize = 96.0;
@@ -63,7 +64,7 @@ class PowerUpUIController : public Control {
 
 // The column of running bonuses on the tapper, one icon per type, stacked downward in the order
 // they started.
-class PowerUpManager : public Control {
+class PowerUpManager : public Group {
   public:
     static constexpr double Y_POS_ADJUSTMENT = 100.0;
 

@@ -1,6 +1,7 @@
 // The tapper's controls, placed on the 1080 x 1920 canvas and converted into its own space.
 #include "engine/canvas/animation_player.h"
 #include "engine/canvas/particles.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/press_area.h"
@@ -27,14 +28,11 @@ Rect2 in_scene(Rect2 screen) {
     return {screen.position - TapManager::kOrigin, screen.size};
 }
 
+// Captions sit with the buttons, above the scenery they label.
 Label* caption(Node& parent, const std::string& name, const std::string& text, Rect2 at, int size) {
-    auto* l = parent.make_child<Label>(name, text);
-    l->set_rect(at);
-    l->set_align(HAlign::Center);
-    l->set_font_size(size);
-    l->set_mouse_filter(MouseFilter::Ignore);
-    l->set_z_index(camp_layout::kButtonsZ);
-    return l;
+    auto* label = add_label(parent, name, text, at, {.size = size, .align = HAlign::Center});
+    label->set_z_index(camp_layout::kButtonsZ);
+    return label;
 }
 
 // The button row's captions stand on the scenery, whose fields are light: a dark plate keeps
@@ -43,7 +41,6 @@ Label* plated_caption(Node& parent, const std::string& name, const std::string& 
                       int size) {
     auto* plate = parent.make_child<ColorRect>(name + "Plate", Color{0.07f, 0.05f, 0.1f, 0.8f});
     plate->set_rect({at.position + Vec2{16.0, 2.0}, at.size - Vec2{32.0, 0.0}});
-    plate->set_mouse_filter(MouseFilter::Ignore);
     plate->set_z_index(camp_layout::kButtonsZ);
     return caption(parent, name, text, at, size);
 }
@@ -63,9 +60,8 @@ void TapManager::build_reward_bar() {
     reward_bar_ = make_child<ProgressBar>("RewardProgressBar");
     reward_bar_->set_rect(in_scene(kRewardBar));
     reward_bar_->set_colors({0.1f, 0.06f, 0.12f, 0.92f}, {0.93f, 0.27f, 0.3f, 1.0f});
-    reward_icon_ = reward_bar_->make_child<TextureRect>("icon");
-    reward_icon_->set_rect({{-118.0, -16.0}, {96.0, 96.0}});
-    reward_icon_->set_mouse_filter(MouseFilter::Ignore);
+    reward_icon_ =
+        add_picture(*reward_bar_, "icon", {{-118.0, -16.0}, {96.0, 96.0}}, nullptr, Stretch::Scale);
     qty_label_ = caption(*reward_bar_, "QtyLabel", "0x", {{710.0, -8.0}, {170.0, 80.0}}, 52);
     qty_label_->set_color({1.0f, 0.88f, 0.4f, 1.0f});
     qty_label_->hide();

@@ -6,6 +6,7 @@
 
 #include "engine/signal.h"
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -13,11 +14,9 @@ class MasterNode;
 
 // What a target needs of the scene that drives it (the camp tapper or a challenge run): the game
 // root, and the two signals every target listens to.
-class TappingScene : public Control {
+class TappingScene : public Group {
   public:
-    explicit TappingScene(std::string name) : Control(std::move(name)) {
-        set_mouse_filter(MouseFilter::Ignore);
-    }
+    explicit TappingScene(std::string name) : Group(std::move(name)) {}
     std::string_view type_name() const override { return "TappingScene"; }
 
     MasterNode* master = nullptr;

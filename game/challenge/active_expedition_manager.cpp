@@ -4,6 +4,7 @@
 #include "engine/canvas/particles.h"
 #include "engine/canvas/sprite.h"
 #include "engine/timer.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/texture_rect.h"
@@ -86,9 +87,8 @@ void ActiveExpeditionManager::build_layout() {
     reward_bar_ = make_child<ProgressBar>("RewardProgressBar");
     reward_bar_->set_rect(in_run(kRewardBar));
     reward_bar_->set_colors({0.1f, 0.06f, 0.12f, 0.92f}, {0.93f, 0.27f, 0.3f, 1.0f});
-    reward_icon_ = reward_bar_->make_child<TextureRect>("icon");
-    reward_icon_->set_rect({{-118.0, -16.0}, {96.0, 96.0}});
-    reward_icon_->set_mouse_filter(MouseFilter::Ignore);
+    reward_icon_ =
+        add_picture(*reward_bar_, "icon", {{-118.0, -16.0}, {96.0, 96.0}}, nullptr, Stretch::Scale);
     build_combo_bar();
     timer_node_ = make_child<Timer>("Timer", 1.0, false);
     timer_node_->timeout.connect(this, [this] { _on_timer_timeout(); });

@@ -64,9 +64,7 @@ void AreYouSurePanel::build_challenge() {
     auto* panel = make_child<Panel>("ChallengePanel");
     challenge_ui::dress_panel(*panel,
                               {{(kCanvasWidth - kChallengeSize.x) / 2.0, 0.0}, kChallengeSize});
-    details_ = panel->make_child<Control>("Details");
-    details_->set_rect({{0.0, 0.0}, kChallengeSize});
-    details_->set_mouse_filter(MouseFilter::Ignore);
+    details_ = add_group(*panel, "Details", {{0.0, 0.0}, kChallengeSize});
     add_label(*details_, "TitleLabel", "Challenge Mode", {{0.0, 24.0}, {kChallengeSize.x, 90.0}},
               {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     auto* close = details_->make_child<TextureButton>("CloseButton");

@@ -1,6 +1,7 @@
 #include "game/challenge/challenge_countdown.h"
 
 #include "engine/tween.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/texture_rect.h"
 #include "engine/world/world.h"
@@ -23,9 +24,8 @@ ChallengeCountdown::ChallengeCountdown() : Panel("CountdownPanel") {
     style().fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.92f);
     style().border = pal::GOLD_DARK;
     style().highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.3f);
-    icon_ = make_child<TextureRect>("icon");
-    icon_->set_rect({{18.0, (kRect.size.y - 96.0) / 2.0}, {96.0, 96.0}});
-    icon_->set_mouse_filter(MouseFilter::Ignore);
+    icon_ = add_picture(*this, "icon", {{18.0, (kRect.size.y - 96.0) / 2.0}, {96.0, 96.0}}, nullptr,
+                        Stretch::Scale);
     time_label_ = make_child<Label>("TimeLabel", "00:00");
     time_label_->set_rect({{110.0, 0.0}, {kRect.size.x - 126.0, kRect.size.y}});
     time_label_->set_font_size(84);

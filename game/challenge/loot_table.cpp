@@ -38,9 +38,8 @@ Label* column_label(Control& parent, const std::string& name, double x, Color co
 
 }  // namespace
 
-LootTable::LootTable() : Control("Loot") {
+LootTable::LootTable() : Group("Loot") {
     set_rect({{0.0, 0.0}, kSize});
-    set_mouse_filter(MouseFilter::Ignore);
     add_label(*this, "TitleLabel", "Boss Loot", {{0.0, 24.0}, {kSize.x, 90.0}},
               {.size = 64, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     add_label(*this, "Hint", "Reach a boss in a run to reveal its loot.",
@@ -64,9 +63,7 @@ LootTable::LootTable() : Control("Loot") {
 }
 
 Control* LootTable::add_table(const std::string& name, const std::array<const char*, 3>& icons) {
-    auto* table = make_child<Control>(name);
-    table->set_rect({{0.0, 0.0}, kSize});
-    table->set_mouse_filter(MouseFilter::Ignore);
+    auto* table = add_group(*this, name, {{0.0, 0.0}, kSize});
     static constexpr std::array<const char*, 3> kColumns{"FirstColumn", "SecondColumn",
                                                          "ThirdColumn"};
     for (size_t c = 0; c < icons.size(); ++c) {
@@ -76,9 +73,9 @@ Control* LootTable::add_table(const std::string& name, const std::array<const ch
         // Two columns stand in the middle of the three columns' room.
         double centring = icons[2] ? 0.0 : kColumnWidth / 2.0;
         double x = kColumnX + centring + kColumnWidth * static_cast<double>(c);
-        auto* icon = table->make_child<TextureRect>(std::string(kColumns[c]) + "Icon");
-        icon->set_rect({{x + (kColumnWidth - 96.0) / 2.0, 190.0}, {96.0, 96.0}});
-        icon->set_mouse_filter(MouseFilter::Ignore);
+        auto* icon = add_picture(*table, std::string(kColumns[c]) + "Icon",
+                                 {{x + (kColumnWidth - 96.0) / 2.0, 190.0}, {96.0, 96.0}}, nullptr,
+                                 Stretch::Scale);
         icons_.emplace_back(icon, icons[c]);
         column_label(*table, kColumns[c], x, pal::WHITE);
     }

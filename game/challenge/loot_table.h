@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -18,7 +19,7 @@ struct PlayerData;
 
 // The boss loot of challenge runs, boss by boss, revealing only the bosses the player has
 // reached in runs of the mode.
-class LootTable : public Control {
+class LootTable : public Group {
   public:
     static constexpr Vec2 kSize{880.0, 1000.0};
 

@@ -40,9 +40,7 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
     add_label(*this, "TotalTaps", "", {{40.0, 200.0 + 2 * kLine}, {w, kLine}},
               {.size = 54, .color = challenge_ui::kTextColor, .align = HAlign::Center});
 
-    auto* best = make_child<Control>("Highscore");
-    best->set_rect({{40.0, 640.0}, {w, 320.0}});
-    best->set_mouse_filter(MouseFilter::Ignore);
+    auto* best = add_group(*this, "Highscore", {{40.0, 640.0}, {w, 320.0}});
     add_label(*best, "Title", "NEW BEST!", {{0.0, 0.0}, {w, 100.0}},
               {.size = 72, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});
     add_label(*best, "Caption", "Level reached", {{0.0, 100.0}, {w, 70.0}},
@@ -51,9 +49,7 @@ SummaryPanel::SummaryPanel() : Panel("SummaryPanel") {
               {.size = 140, .color = pal::WHITE, .align = HAlign::Center, .bold = true});
     best->hide();
 
-    auto* regular = make_child<Control>("Regular");
-    regular->set_rect({{40.0, 680.0}, {w, 240.0}});
-    regular->set_mouse_filter(MouseFilter::Ignore);
+    auto* regular = add_group(*this, "Regular", {{40.0, 680.0}, {w, 240.0}});
     add_label(*regular, "Reached", "", {{0.0, 0.0}, {w, 70.0}},
               {.size = 44, .color = pal::METAL_LIGHT, .align = HAlign::Center});
     add_label(*regular, "Label", "", {{0.0, 70.0}, {w, 170.0}},

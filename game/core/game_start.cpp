@@ -11,9 +11,8 @@
 namespace gleam {
 
 GameStart::GameStart(std::function<std::unique_ptr<Node>()> game_scene)
-    : Control("game_start"), game_scene_(std::move(game_scene)) {
+    : Group("game_start"), game_scene_(std::move(game_scene)) {
     set_size({kCanvasWidth, kCanvasHeight});
-    set_mouse_filter(MouseFilter::Ignore);
 }
 
 void GameStart::_ready() {

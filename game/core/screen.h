@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/core/screen_id.h"
 
 namespace gleam {
@@ -10,11 +11,10 @@ class MasterNode;
 
 // One of the screens that live, one at a time, in the root's middle layer. The root hands
 // itself over with setUp before the screen enters the tree.
-class Screen : public Control {
+class Screen : public Group {
   public:
-    explicit Screen(std::string name) : Control(std::move(name)) {
+    explicit Screen(std::string name) : Group(std::move(name)) {
         set_size({kCanvasWidth, kCanvasHeight});
-        set_mouse_filter(MouseFilter::Ignore);
     }
     std::string_view type_name() const override { return "Screen"; }
 

@@ -89,7 +89,6 @@ void add_row(VBoxContainer& list, const std::string& text) {
     row->set_color(pal::WHITE);
     row->set_autowrap(true);
     row->set_custom_minimum_size({list.size().x, 48.0});
-    row->set_mouse_filter(MouseFilter::Ignore);
 }
 
 }  // namespace

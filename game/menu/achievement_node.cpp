@@ -26,9 +26,8 @@ constexpr double kListTop = 188.0;
 
 }  // namespace
 
-AchievementNode::AchievementNode() : Control("AchievementNode") {
+AchievementNode::AchievementNode() : Group("AchievementNode") {
     set_size(menu_layout::kUpperArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     auto* panel = make_child<Panel>("AchievementPanel");
     dress_as_menu_panel(*panel, {{0.0, 0.0}, menu_layout::kUpperArea.size}, "Trophies");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -13,7 +14,7 @@ struct PlayerData;
 
 // The trophy list of the settings panel: one plate per achievement of the record, built afresh
 // each time it opens, and the button that collects every waiting reward at once.
-class AchievementNode : public Control {
+class AchievementNode : public Group {
   public:
     AchievementNode();
     std::string_view type_name() const override { return "AchievementNode"; }

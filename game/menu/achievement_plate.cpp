@@ -22,9 +22,9 @@ AchievementPlate::AchievementPlate(const std::string& key, const AchievementEntr
     set_stretch(Stretch::KeepCentered);
     set_mouse_filter(MouseFilter::Pass);
 
-    icon_ = make_child<TextureRect>("TrophyIcon");
-    icon_->set_rect({{26.0, (kAchievementPlateSize.y - 96.0) / 2.0}, {96.0, 96.0}});
-    icon_->set_mouse_filter(MouseFilter::Ignore);
+    icon_ = add_picture(*this, "TrophyIcon",
+                        {{26.0, (kAchievementPlateSize.y - 96.0) / 2.0}, {96.0, 96.0}}, nullptr,
+                        Stretch::Scale);
 
     const Color title_color = achieved_ ? pal::GOLD_LIGHT : pal::STONE_LIGHT;
     const Color text_color = achieved_ ? pal::WHITE : pal::METAL;

@@ -13,9 +13,8 @@ constexpr double kRowGap = 10.0;
 
 }  // namespace
 
-AttributesAndTraitsNode::AttributesAndTraitsNode() : Control("AttributesAndTraitsNode") {
+AttributesAndTraitsNode::AttributesAndTraitsNode() : Group("AttributesAndTraitsNode") {
     set_rect(menu_layout::kUpperArea);
-    set_mouse_filter(MouseFilter::Ignore);
     const double left = (size().x - 2.0 * StatPanel::kSize.x - kColumnGap) / 2.0;
     int attribute_row = 0;
     int trait_row = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/data/stat.h"
 
 namespace gleam {
@@ -12,7 +13,7 @@ struct PlayerData;
 
 // The main menu's upper content area: the four attributes in the left column and the four traits
 // in the right one.
-class AttributesAndTraitsNode : public Control {
+class AttributesAndTraitsNode : public Group {
   public:
     AttributesAndTraitsNode();
     std::string_view type_name() const override { return "AttributesAndTraitsNode"; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/art/palette.h"
@@ -98,9 +99,7 @@ void DebugSheet::build_tab(const Tab& tab) {
     sheet.columns = tab.columns;
     sheet.rows_per_column = tab.rows_per_column;
     sheet.first_column_share = tab.first_column_share;
-    sheet.panel = make_child<Control>(tab.panel_node);
-    sheet.panel->set_rect(kSheetRect);
-    sheet.panel->set_mouse_filter(MouseFilter::Ignore);
+    sheet.panel = add_group(*this, tab.panel_node, kSheetRect);
 
     std::vector<const DebugStepper*> steppers;
     for (const DebugStepper& stepper : debug_steppers()) {
@@ -117,7 +116,6 @@ void DebugSheet::build_tab(const Tab& tab) {
         label->set_rect({cell.position, {cell.size.x - buttons, cell.size.y}});
         label->set_font_size(32);
         label->set_color(pal::WHITE);
-        label->set_mouse_filter(MouseFilter::Ignore);
         if (i >= steppers.size()) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "game/menu/discord_node.h"
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
@@ -30,9 +31,7 @@ constexpr Rect2 kSecretButtonRect{{980.0, 480.0}, {64.0, 64.0}};
 
 DiscordNode::DiscordNode() : Panel("DiscordNode") {
     dress_as_menu_panel(*this, menu_layout::kLowerArea, "Community");
-    auto* panel = make_child<Control>("DiscordPanel");
-    panel->set_rect({{0.0, 0.0}, size()});
-    panel->set_mouse_filter(MouseFilter::Ignore);
+    auto* panel = add_group(*this, "DiscordPanel", {{0.0, 0.0}, size()});
 
     auto* invitation = panel->make_child<RichTextLabel>("InvitationLabel");
     invitation->set_rect(kInvitationRect);

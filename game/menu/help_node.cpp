@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
@@ -41,21 +42,15 @@ HelpNode::HelpNode() : Panel("HelpNode") {
     instructions(3)->set_text(std::string(help_page_texts()[3]));
     instructions(kPowerUpPage)->set_text(std::string(help_page_texts()[kPowerUpPage]));
     instructions(kPowerUpPage)->set_size({kFrameRect.size.x, 420.0});
-    auto* orb = pages_[kPowerUpPage]->make_child<TextureRect>("PowerUpIcon");
-    orb->set_rect({{230.0, 440.0}, {120.0, 120.0}});
-    orb->set_mouse_filter(MouseFilter::Ignore);
-    auto* caption =
-        pages_[kPowerUpPage]->make_child<Label>("PowerUpLabel", std::string(kPowerUpCaption));
-    caption->set_rect({{370.0, 440.0}, {500.0, 120.0}});
-    caption->set_font_size(40);
-    caption->set_bold(true);
-    caption->set_color(pal::GOLD_LIGHT);
-    caption->set_mouse_filter(MouseFilter::Ignore);
+    add_picture(*pages_[kPowerUpPage], "PowerUpIcon", {{230.0, 440.0}, {120.0, 120.0}}, nullptr,
+                Stretch::Scale);
+    add_label(*pages_[kPowerUpPage], "PowerUpLabel", std::string(kPowerUpCaption),
+              {{370.0, 440.0}, {500.0, 120.0}},
+              {.size = 40, .color = pal::GOLD_LIGHT, .bold = true});
 
     auto* heading = pages_[kCreditsPage]->make_child<RichTextLabel>("CreatedByLabel");
     heading->set_rect({{0.0, 30.0}, {kFrameRect.size.x, 220.0}});
     heading->set_color(pal::GOLD_LIGHT);
-    heading->set_mouse_filter(MouseFilter::Ignore);
     heading->set_text(std::string(kCreatedByHeading));
     instructions(kCreditsPage)->set_rect({{0.0, 260.0}, {kFrameRect.size.x, 300.0}});
 
@@ -81,9 +76,8 @@ HelpNode::HelpNode() : Panel("HelpNode") {
 }
 
 Control* HelpNode::add_page(Control& frame, const std::string& name) {
-    auto* page = frame.make_child<Control>(name);
-    page->set_rect({{0.0, 0.0}, {kFrameRect.size.x, kArrowTop - kFrameRect.position.y - 8.0}});
-    page->set_mouse_filter(MouseFilter::Ignore);
+    auto* page = add_group(
+        frame, name, {{0.0, 0.0}, {kFrameRect.size.x, kArrowTop - kFrameRect.position.y - 8.0}});
     auto* text = page->make_child<RichTextLabel>("InstructionsLabel");
     text->set_rect({{0.0, 0.0}, page->size()});
     text->set_font_size(kTextSize);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -146,9 +147,7 @@ void MainMenu::build_status_bar() {
 }
 
 void MainMenu::build_main_buttons() {
-    auto* row = make_child<Control>("ButtonsNode");
-    row->set_rect(menu_layout::kButtonRow);
-    row->set_mouse_filter(MouseFilter::Ignore);
+    auto* row = add_group(*this, "ButtonsNode", menu_layout::kButtonRow);
     int shown = 0;
     for (const MainButton& entry : kMainButtons) {
         if (entry.key != "debug") {

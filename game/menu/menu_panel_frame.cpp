@@ -18,7 +18,6 @@ void dress_as_menu_panel(Panel& panel, Rect2 area, const std::string& title) {
     heading->set_bold(true);
     heading->set_color(pal::GOLD_LIGHT);
     heading->set_align(HAlign::Center);
-    heading->set_mouse_filter(MouseFilter::Ignore);
 }
 
 }  // namespace gleam

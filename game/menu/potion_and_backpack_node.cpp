@@ -1,6 +1,7 @@
 #include "game/menu/potion_and_backpack_node.h"
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_container.h"
@@ -26,16 +27,14 @@ constexpr Rect2 kSpaceRect{{16.0, 508.0}, {1048.0, 60.0}};
 
 }  // namespace
 
-PotionAndBackpackNode::PotionAndBackpackNode() : Control("PotionAndBackpackNode") {
+PotionAndBackpackNode::PotionAndBackpackNode() : Group("PotionAndBackpackNode") {
     set_rect(menu_layout::kLowerArea);
-    set_mouse_filter(MouseFilter::Ignore);
 
-    auto* backdrop = make_child<Panel>("StorageBackdrop");
-    backdrop->set_rect({{10.0, 0.0}, {size().x - 20.0, size().y}});
-    backdrop->style().fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.82f);
-    backdrop->style().border = pal::OUTLINE;
-    backdrop->style().border_width = 5.0;
-    backdrop->set_mouse_filter(MouseFilter::Ignore);
+    BoxStyle backdrop;
+    backdrop.fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.82f);
+    backdrop.border = pal::OUTLINE;
+    backdrop.border_width = 5.0;
+    add_backdrop(*this, "StorageBackdrop", {{10.0, 0.0}, {size().x - 20.0, size().y}}, backdrop);
 
     const double gap = (size().x - 2.0 * kColumnWidth) / 3.0;
     potion_list_ = add_column("Potions", "PotionScroll", "PotionListContainer", gap);

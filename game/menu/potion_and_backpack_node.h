@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -13,7 +14,7 @@ struct PlayerData;
 
 // The main menu's lower content area: the inventory's potions beside the backpack's, one row per
 // potion; a press on a row asks to move one unit across.
-class PotionAndBackpackNode : public Control {
+class PotionAndBackpackNode : public Group {
   public:
     using MoveRequest = std::function<void(const std::string& item_name)>;
 

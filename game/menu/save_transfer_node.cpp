@@ -58,9 +58,8 @@ NumberNotation SaveTransferNode::notation() const {
     return number_notation_of(master_->player_data);
 }
 
-SaveTransferNode::SaveTransferNode() : Control("SaveTransferNode") {
+SaveTransferNode::SaveTransferNode() : Group("SaveTransferNode") {
     set_rect(kArea);
-    set_mouse_filter(MouseFilter::Ignore);
     build_history_panel();
     build_confirm_panel();
     build_message_panel();
@@ -75,10 +74,9 @@ void SaveTransferNode::setup(MasterNode* master, std::function<void()> back) {
 void SaveTransferNode::build_history_panel() {
     history_panel_ = make_child<Panel>("HistoryPanel");
     dress_as_menu_panel(*history_panel_, kArea, "Restore an Earlier Day");
-    day_list_ = history_panel_->make_child<Control>("DayList");
-    day_list_->set_rect({{(kArea.size.x - kDayRowSize.x) / 2.0, kRowTop},
-                         {kDayRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
-    day_list_->set_mouse_filter(MouseFilter::Ignore);
+    day_list_ = add_group(*history_panel_, "DayList",
+                          {{(kArea.size.x - kDayRowSize.x) / 2.0, kRowTop},
+                           {kDayRowSize.x, kRowStep * static_cast<double>(kHistoryDaysKept)}});
     history_empty_ = message_text(*history_panel_, "EmptyLabel", {{60.0, 150.0}, {960.0, 200.0}});
     history_empty_->set_text("No earlier day is kept yet.\nThe first save of each day keeps one.");
     Button* back = add_button(*history_panel_, "BackButton", "Back",

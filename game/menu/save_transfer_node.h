@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/core/numberize.h"
 #include "game/data/player_data.h"
 #include "game/menu/held_wipe.h"
@@ -24,7 +25,7 @@ class Timer;
 // shown with the figures a player knows their game by, and applied only after the same
 // press-and-hold as deleting the data, in one step, keeping the record it replaces as today's
 // history copy.
-class SaveTransferNode : public Control {
+class SaveTransferNode : public Group {
   public:
     static constexpr const char* kHoldHint = "(To go ahead, press and hold for 3 seconds.)";
 

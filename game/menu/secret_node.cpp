@@ -1,5 +1,6 @@
 #include "game/menu/secret_node.h"
 
+#include "engine/ui/builders.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_button.h"
 #include "engine/world/world.h"
@@ -34,9 +35,7 @@ SecretNode::SecretNode() : Panel("SecretNode") {
     style().highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.4f);
     style().border_width = 8.0;
 
-    auto* panel = make_child<Control>("SecretPanel");
-    panel->set_rect({{0.0, 0.0}, size()});
-    panel->set_mouse_filter(MouseFilter::Ignore);
+    auto* panel = add_group(*this, "SecretPanel", {{0.0, 0.0}, size()});
     auto* text = panel->make_child<RichTextLabel>("SecretLabel");
     text->set_rect({{40.0, 40.0}, {size().x - 80.0, size().y - 80.0 - kCloseSize.y}});
     text->set_font_size(38);

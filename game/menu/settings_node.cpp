@@ -4,6 +4,7 @@
 
 #include "engine/timer.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -53,9 +54,8 @@ constexpr Vec2 kSaveButtonSize{300.0, 80.0};
 
 }  // namespace
 
-SettingsNode::SettingsNode() : Control("SettingsNode") {
+SettingsNode::SettingsNode() : Group("SettingsNode") {
     set_rect(kNodeRect);
-    set_mouse_filter(MouseFilter::Ignore);
     achievements_ = make_child<AchievementNode>();
     achievements_->hide();
     build_settings_panel();
@@ -87,7 +87,6 @@ TextureButton* SettingsNode::add_face_button(Panel& panel, std::string name, std
     label->set_font_size(30);
     label->set_color(pal::WHITE);
     label->set_align(HAlign::Center);
-    label->set_mouse_filter(MouseFilter::Ignore);
     return button;
 }
 
@@ -144,9 +143,8 @@ Control* SettingsNode::add_choice_row(const char* control_name, const char* head
     label->set_font_size(34);
     label->set_color(pal::GOLD_LIGHT);
     label->set_align(HAlign::Right, VAlign::Center);
-    auto* choices = settings_panel_->make_child<Control>(control_name);
-    choices->set_rect({{left + kChoiceHeadingWidth, top}, {choices_width, kChoiceSize.y}});
-    choices->set_mouse_filter(MouseFilter::Ignore);
+    auto* choices = add_group(*settings_panel_, control_name,
+                              {{left + kChoiceHeadingWidth, top}, {choices_width, kChoiceSize.y}});
     return choices;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/core/numberize.h"
 #include "game/menu/held_wipe.h"
 
@@ -25,7 +26,7 @@ struct PlayerData;
 // The player's settings, all kept in the record: scrolling scenery, the screen the game opens
 // on, music, and deleting every bit of progress behind a press-and-hold. It also holds the
 // trophy button and the trophy list. A hidden child of the main menu, which shows and hides it.
-class SettingsNode : public Control {
+class SettingsNode : public Group {
   public:
     static constexpr const char* kDeleteQuestion =
         "Are you sure you want to delete all your data?\nYou will start over. Your game now is "

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
@@ -77,10 +78,7 @@ StatPanel::StatPanel(Stat stat) : Panel(stat_title(stat) + "StatPanel"), stat_(s
     title->set_bold(true);
     title->set_color(kTitleColor);
 
-    stat_icon_ = make_child<TextureRect>(prefix + "Icon");
-    stat_icon_->set_rect(kIconRect);
-    stat_icon_->set_stretch(Stretch::KeepAspectCentered);
-    stat_icon_->set_mouse_filter(MouseFilter::Ignore);
+    stat_icon_ = add_picture(*this, prefix + "Icon", kIconRect);
 
     level_label_ = make_child<Label>(prefix + "LevelLabel", "1");
     level_label_->set_rect(kLevelRect);
@@ -88,10 +86,7 @@ StatPanel::StatPanel(Stat stat) : Panel(stat_title(stat) + "StatPanel"), stat_(s
     level_label_->set_bold(true);
     level_label_->set_align(HAlign::Center);
 
-    lock_icon_ = make_child<TextureRect>(prefix + "LockIcon");
-    lock_icon_->set_rect(kLockRect);
-    lock_icon_->set_stretch(Stretch::KeepAspectCentered);
-    lock_icon_->set_mouse_filter(MouseFilter::Ignore);
+    lock_icon_ = add_picture(*this, prefix + "LockIcon", kLockRect);
     lock_icon_->hide();
 
     level_bar_ = make_child<ProgressBar>(prefix + "Progress");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/box_container.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rich_text_label.h"
 #include "game/art/palette.h"
@@ -24,9 +25,7 @@ constexpr Vec2 kDonationLinkSize{370.0, 96.0};
 
 SupportUsNode::SupportUsNode() : Panel("SupportUsNode") {
     dress_as_menu_panel(*this, menu_layout::kLowerArea, "Support Us");
-    auto* panel = make_child<Control>("SupportUsPanel");
-    panel->set_rect({{0.0, 0.0}, size()});
-    panel->set_mouse_filter(MouseFilter::Ignore);
+    auto* panel = add_group(*this, "SupportUsPanel", {{0.0, 0.0}, size()});
 
     message_ = panel->make_child<RichTextLabel>("MessageLabel");
     message_->set_rect(kMessageRect);

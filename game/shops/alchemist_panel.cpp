@@ -64,9 +64,8 @@ void sign(Node& parent, const char* name, const char* text, double x) {
 
 }  // namespace
 
-AlchemistPanel::AlchemistPanel() : Control("AlchemistPanel") {
+AlchemistPanel::AlchemistPanel() : Group("AlchemistPanel") {
     set_size(shop_layout::kPageArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     luck_label_ = add_rich_text(*this, "LuckChanceLabel", kLuckLabel);
     build_formula();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/data/item_catalogue_entries.h"
 
 namespace gleam {
@@ -17,7 +18,7 @@ struct PlayerData;
 // The alchemist's page: the potions at their brewing price, the chosen potion's recipe with
 // what is owned against what is needed, and the craft button, with the luck of a free second
 // potion.
-class AlchemistPanel : public Control {
+class AlchemistPanel : public Group {
   public:
     static constexpr Color kShortColor{1.0f, 0.4f, 0.4f, 1.0f};
     static constexpr Color kEnoughColor{0.3f, 1.0f, 0.3f, 1.0f};

@@ -45,9 +45,8 @@ std::string tier_icon(bool ore, int64_t tier) {
 
 }  // namespace
 
-ArchitectPanel::ArchitectPanel() : Control("ArchitectPanel") {
+ArchitectPanel::ArchitectPanel() : Group("ArchitectPanel") {
     set_size(shop_layout::kPageArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     build_sections();
     build_info();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/core/utils_tables.h"
 #include "game/shops/architect_rules.h"
 
@@ -19,7 +20,7 @@ class UpgradeShopPanel;
 
 // The architect's page: the three tiers of ore rocks and of dummies, the chosen tier's
 // requirements, materials and strength, and the button that rents it.
-class ArchitectPanel : public Control {
+class ArchitectPanel : public Group {
   public:
     ArchitectPanel();
     std::string_view type_name() const override { return "ArchitectPanel"; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -47,9 +48,8 @@ bool is_second_restriction(int64_t level) {
 }  // namespace
 
 BlacksmithBuyPanels::BlacksmithBuyPanels(UpgradeShopPanel& shell)
-    : Control("BlacksmithBuyPanels"), shell_(shell) {
+    : Group("BlacksmithBuyPanels"), shell_(shell) {
     set_rect(shop_layout::kPageArea);
-    set_mouse_filter(MouseFilter::Ignore);
     build_toggles();
     pickaxe_ = add_child(std::make_unique<ToolBuyPanel>(Tool::pickaxe));
     sword_ = add_child(std::make_unique<ToolBuyPanel>(Tool::sword));
@@ -67,9 +67,7 @@ BlacksmithBuyPanels::BlacksmithBuyPanels(UpgradeShopPanel& shell)
 }
 
 void BlacksmithBuyPanels::build_toggles() {
-    toggles_ = make_child<Control>("weaponsContainer");
-    toggles_->set_rect(kToggles);
-    toggles_->set_mouse_filter(MouseFilter::Ignore);
+    toggles_ = add_group(*this, "weaponsContainer", kToggles);
     pickaxe_toggle_ = toggles_->make_child<Button>("pickaxeToggle", "Pickaxe");
     pickaxe_toggle_->set_rect(kPickaxeToggle);
     sword_toggle_ = toggles_->make_child<Button>("swordToggle", "Sword");
@@ -89,31 +87,19 @@ void BlacksmithBuyPanels::build_toggles() {
 }
 
 void BlacksmithBuyPanels::build_bottom() {
-    auto* bottom = make_child<Panel>("ShopPanelBottom");
-    bottom->set_rect(kBottom);
-    bottom->style() = shop_layout::row_style();
-    bottom->set_mouse_filter(MouseFilter::Ignore);
+    auto* bottom = add_backdrop(*this, "ShopPanelBottom", kBottom, shop_layout::row_style());
     bottom_title_ = bottom->make_child<Label>("TitleLabel");
     bottom_title_->set_rect(kBottomTitle);
     bottom_title_->set_font_size(36);
     bottom_title_->set_color(pal::GOLD_LIGHT);
     bottom_title_->set_align(HAlign::Center);
 
-    recipe_area_ = bottom->make_child<Control>("FormulaContainer");
-    recipe_area_->set_rect(kRecipeArea);
-    recipe_area_->set_mouse_filter(MouseFilter::Ignore);
+    recipe_area_ = add_group(*bottom, "FormulaContainer", kRecipeArea);
     toolsFormula = recipe_area_->add_child(std::make_unique<FormulaPanelManager>());
 
-    keyItemFormula = bottom->make_child<Control>("lockFormulaContainer");
-    keyItemFormula->set_rect(kRecipeArea);
-    keyItemFormula->set_mouse_filter(MouseFilter::Ignore);
-    keyItemSepia = keyItemFormula->make_child<TextureRect>("keyItemSepia");
-    keyItem = keyItemFormula->make_child<TextureRect>("keyItem");
-    for (TextureRect* picture : {keyItemSepia, keyItem}) {
-        picture->set_rect(kKeyItemPicture);
-        picture->set_stretch(Stretch::KeepAspectCentered);
-        picture->set_mouse_filter(MouseFilter::Ignore);
-    }
+    keyItemFormula = add_group(*bottom, "lockFormulaContainer", kRecipeArea);
+    keyItemSepia = add_picture(*keyItemFormula, "keyItemSepia", kKeyItemPicture);
+    keyItem = add_picture(*keyItemFormula, "keyItem", kKeyItemPicture);
     key_item_name_ = keyItemFormula->make_child<Label>("KeyItemName");
     key_item_name_->set_rect(kKeyItemName);
     key_item_name_->set_font_size(36);

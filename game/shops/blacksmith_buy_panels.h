@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/shops/blacksmith_rules.h"
 
 namespace gleam {
@@ -16,7 +17,7 @@ class UpgradeShopPanel;
 
 // The blacksmith's page of the shop: the pickaxe and sword toggles, the two tool pages and,
 // below them, the next level's ore recipe or the key item a restriction asks for.
-class BlacksmithBuyPanels : public Control {
+class BlacksmithBuyPanels : public Group {
   public:
     explicit BlacksmithBuyPanels(UpgradeShopPanel& shell);
     std::string_view type_name() const override { return "BlacksmithBuyPanels"; }

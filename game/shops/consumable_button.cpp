@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
 #include "engine/ui/texture_rect.h"
@@ -25,10 +26,7 @@ ConsumableButton::ConsumableButton(std::string name) : Button(std::move(name)) {
     set_size(kSize);
     set_custom_minimum_size(kSize);
     style() = shop_layout::row_style();
-    icon_ = make_child<TextureRect>("Icon");
-    icon_->set_rect({{20.0, (kSize.y - 116.0) / 2.0}, {116.0, 116.0}});
-    icon_->set_stretch(Stretch::KeepAspectCentered);
-    icon_->set_mouse_filter(MouseFilter::Ignore);
+    icon_ = add_picture(*this, "Icon", {{20.0, (kSize.y - 116.0) / 2.0}, {116.0, 116.0}});
     name_ = make_child<Label>("NameLabel");
     name_->set_rect({{156.0, 8.0}, {520.0, 60.0}});
     name_->set_font_size(40);

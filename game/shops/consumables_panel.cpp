@@ -40,9 +40,8 @@ std::string potion_description(const PotionEntry& potion, const char* effect, bo
 
 }  // namespace
 
-ConsumablesPanel::ConsumablesPanel(Vec2 size) : Control("ConsumablesPanel") {
+ConsumablesPanel::ConsumablesPanel(Vec2 size) : Group("ConsumablesPanel") {
     set_size(size);
-    set_mouse_filter(MouseFilter::Ignore);
     auto* scroll = make_child<ScrollContainer>("ScrollContainer");
     scroll->set_rect({{0.0, 0.0}, size});
     list_ = scroll->make_child<VBoxContainer>("VBoxContainer");

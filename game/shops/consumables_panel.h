@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/data/item_catalogue_entries.h"
 
 namespace gleam {
@@ -17,7 +18,7 @@ class VBoxContainer;
 // The scrolling list of potions, and for the merchant also the ingredients and the ore on sale.
 // The merchant sells from it at full price; the alchemist picks the potion to brew from it and
 // shows the brewing prices. Rows only report presses; the pages decide what a press does.
-class ConsumablesPanel : public Control {
+class ConsumablesPanel : public Group {
   public:
     using PotionCallable = std::function<void(const PotionEntry&)>;
     using IngredientCallable = std::function<void(const IngredientEntry&)>;

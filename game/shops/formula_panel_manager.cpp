@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_rect.h"
@@ -22,21 +23,16 @@ constexpr double kStep = FormulaPanelManager::kSlotSize.x + FormulaPanelManager:
 
 }  // namespace
 
-FormulaPanelManager::FormulaPanelManager() : Control("ToolFormula") {
+FormulaPanelManager::FormulaPanelManager() : Group("ToolFormula") {
     set_position(kStart);
     set_size({3.0 * kStep, kSlotSize.y});
-    set_mouse_filter(MouseFilter::Ignore);
     for (size_t i = 0; i < slots_.size(); ++i) {
-        auto* slot = make_child<Panel>(kSlotNames[i]);
-        slot->set_rect({{kStep * static_cast<double>(i), 0.0}, kSlotSize});
-        slot->style() = shop_layout::row_style();
-        slot->style().fill = pal::with_alpha(pal::UI_PANEL, 0.95f);
-        slot->set_mouse_filter(MouseFilter::Ignore);
+        BoxStyle look = shop_layout::row_style();
+        look.fill = pal::with_alpha(pal::UI_PANEL, 0.95f);
+        auto* slot = add_backdrop(*this, kSlotNames[i],
+                                  {{kStep * static_cast<double>(i), 0.0}, kSlotSize}, look);
         slots_[i] = slot;
-        auto* ore = slot->make_child<TextureRect>("Sprite");
-        ore->set_rect({{21.0, 8.0}, {108.0, 108.0}});
-        ore->set_stretch(Stretch::KeepAspectCentered);
-        ore->set_mouse_filter(MouseFilter::Ignore);
+        auto* ore = add_picture(*slot, "Sprite", {{21.0, 8.0}, {108.0, 108.0}});
         ores_[i] = ore;
         auto* qty = slot->make_child<Label>("Label");
         qty->set_rect({{0.0, 118.0}, {kSlotSize.x, 52.0}});

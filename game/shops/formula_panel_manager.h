@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/shops/blacksmith_rules.h"
 
 namespace gleam {
@@ -15,7 +16,7 @@ struct PlayerData;
 
 // The ore recipe of a tool's next level: up to three slots of ore with owned / needed, joined by
 // plus signs and kept centred whatever their number.
-class FormulaPanelManager : public Control {
+class FormulaPanelManager : public Group {
   public:
     static constexpr Vec2 kSlotSize{150.0, 176.0};
     static constexpr double kSlotGap = 70.0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rich_text_label.h"
@@ -24,16 +25,12 @@ constexpr Rect2 kBackpack{{0.0, 846.0}, {1000.0, 150.0}};
 
 }  // namespace
 
-MerchantPanel::MerchantPanel() : Control("MerchantPanel") {
+MerchantPanel::MerchantPanel() : Group("MerchantPanel") {
     set_size(shop_layout::kPageArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     backpack_ = make_child<Button>("upgradeBackpackBtn");
     backpack_->set_rect(kBackpack);
     backpack_->style() = shop_layout::price_button_style();
-    auto* icon = backpack_->make_child<TextureRect>("Icon");
-    icon->set_rect({{24.0, 17.0}, {116.0, 116.0}});
-    icon->set_stretch(Stretch::KeepAspectCentered);
-    icon->set_mouse_filter(MouseFilter::Ignore);
+    add_picture(*backpack_, "Icon", {{24.0, 17.0}, {116.0, 116.0}});
     backpack_name_ = backpack_->make_child<Label>("NameLabel");
     backpack_name_->set_rect({{160.0, 0.0}, {480.0, 150.0}});
     backpack_name_->set_font_size(40);

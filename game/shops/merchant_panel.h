@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/data/item_catalogue_entries.h"
 
 namespace gleam {
@@ -12,7 +13,7 @@ class RichTextLabel;
 class UpgradeShopPanel;
 
 // The merchant's page: the consumables list at full price and the backpack's next slot.
-class MerchantPanel : public Control {
+class MerchantPanel : public Group {
   public:
     MerchantPanel();
     std::string_view type_name() const override { return "MerchantPanel"; }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/animation_player.h"
 #include "engine/tween.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/world/world.h"
@@ -24,25 +25,20 @@ constexpr double kSlideTime = 0.5;
 NpcDialogue::NpcDialogue() : CampShopDialogue("NpcDialogue") {
     set_rect({kRect.position - kSlide, kRect.size});
     set_mouse_filter(MouseFilter::Stop);
-    backdrop_ = make_child<Panel>("Backdrop");
-    backdrop_->set_rect({{0.0, 0.0}, kRect.size});
-    backdrop_->set_mouse_filter(MouseFilter::Ignore);
+    backdrop_ = add_backdrop(*this, "Backdrop", {{0.0, 0.0}, kRect.size}, {});
 
-    auto* frame = make_child<Panel>("NPC");
-    frame->set_rect(kPortraitFrame);
-    frame->style().fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.96f);
-    frame->style().border = pal::GOLD_DARK;
-    frame->style().highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.3f);
-    frame->style().border_width = 5.0;
-    frame->style().shadow = 0.0;
-    frame->set_mouse_filter(MouseFilter::Ignore);
+    BoxStyle frame_look;
+    frame_look.fill = pal::with_alpha(pal::UI_PANEL_DARK, 0.96f);
+    frame_look.border = pal::GOLD_DARK;
+    frame_look.highlight = pal::with_alpha(pal::GOLD_LIGHT, 0.3f);
+    frame_look.border_width = 5.0;
+    frame_look.shadow = 0.0;
+    auto* frame = add_backdrop(*this, "NPC", kPortraitFrame, frame_look);
     portrait_ = frame->add_child(std::make_unique<ShopkeeperPortrait>());
     portrait_->set_position(kPortraitFrame.size * 0.5);
     portrait_->set_scale({kPortraitScale, kPortraitScale});
 
-    bubble_ = make_child<Panel>("Dialogue");
-    bubble_->set_rect(kBubble);
-    bubble_->set_mouse_filter(MouseFilter::Ignore);
+    bubble_ = add_backdrop(*this, "Dialogue", kBubble, {});
     label_ = bubble_->make_child<Label>("Label");
     label_->set_rect({kLineRect.position - kBubble.position, kLineRect.size});
     label_->set_font_size(kLineFontSize);

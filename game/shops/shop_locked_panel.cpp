@@ -39,9 +39,8 @@ Label* material_box(Panel& panel, const char* name, Rect2 at) {
 
 }  // namespace
 
-ShopLockedPanel::ShopLockedPanel() : Control("ShopLockedPanel") {
+ShopLockedPanel::ShopLockedPanel() : Group("ShopLockedPanel") {
     set_size(kPanel.size);
-    set_mouse_filter(MouseFilter::Ignore);
     Panel* panel = add_backdrop(*this, "panel", kPanel, shop_layout::row_style());
     add_label(*panel, "HeadingLabel", "Not built yet", kHeading,
               {.size = 52, .color = pal::GOLD_LIGHT, .align = HAlign::Center, .bold = true});

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 
 namespace gleam {
 
@@ -16,7 +17,7 @@ struct PlayerData;
 
 // The page of a shop that is not built yet: what it will offer, the wood and stone owned
 // against those needed, and the button that builds it once both are enough.
-class ShopLockedPanel : public Control {
+class ShopLockedPanel : public Group {
   public:
     ShopLockedPanel();
     std::string_view type_name() const override { return "ShopLockedPanel"; }

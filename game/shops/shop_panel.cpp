@@ -3,6 +3,7 @@
 #include "engine/canvas/sprite.h"
 #include "engine/tween.h"
 #include "engine/ui/base_button.h"
+#include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -52,9 +53,8 @@ UpgradeShopPanel::UpgradeShopPanel() : CampShop("ShopPanel") {
 UpgradeShopPanel::~UpgradeShopPanel() = default;
 
 void UpgradeShopPanel::build_title() {
-    auto* strip = inner_->make_child<Control>("shopTitle");
-    strip->set_rect({{0.0, 0.0}, {shop_layout::kInnerPanel.size.x, 110.0}});
-    strip->set_mouse_filter(MouseFilter::Ignore);
+    auto* strip =
+        add_group(*inner_, "shopTitle", {{0.0, 0.0}, {shop_layout::kInnerPanel.size.x, 110.0}});
     title_ = strip->make_child<Label>("Label");
     title_->set_rect(shop_layout::kTitle);
     title_->set_font_size(60);
@@ -69,9 +69,7 @@ void UpgradeShopPanel::build_title() {
 }
 
 void UpgradeShopPanel::build_tabs() {
-    auto* selection = inner_->make_child<Control>("selectionPanel");
-    selection->set_rect(shop_layout::kSelection);
-    selection->set_mouse_filter(MouseFilter::Ignore);
+    auto* selection = add_group(*inner_, "selectionPanel", shop_layout::kSelection);
     for (const Shopkeeper& row : shopkeepers()) {
         const NPCS npc = row.npc;
         size_t i = static_cast<size_t>(npc);
@@ -87,10 +85,7 @@ void UpgradeShopPanel::build_tabs() {
         name->set_font_size(28);
         name->set_bold(true);
         name->set_align(HAlign::Center);
-        auto* lock = tab->make_child<TextureRect>("Lock");
-        lock->set_rect(kTabLock);
-        lock->set_stretch(Stretch::KeepAspectCentered);
-        lock->set_mouse_filter(MouseFilter::Ignore);
+        auto* lock = add_picture(*tab, "Lock", kTabLock);
         lock->hide();
         tabs_.push_back(tab);
         tab_locks_.push_back(lock);

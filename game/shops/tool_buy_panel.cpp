@@ -42,10 +42,9 @@ constexpr std::array<ToolBoost, 3> kBoosts{ToolBoost::auto_tap, ToolBoost::combo
 }  // namespace
 
 ToolBuyPanel::ToolBuyPanel(Tool tool)
-    : Control(tool == Tool::pickaxe ? "BlacksmithPickaxeBuyPanel" : "BlacksmithSwordBuyPanel"),
+    : Group(tool == Tool::pickaxe ? "BlacksmithPickaxeBuyPanel" : "BlacksmithSwordBuyPanel"),
       tool_(tool) {
     set_size(kSize);
-    set_mouse_filter(MouseFilter::Ignore);
     build_level_row();
     build_boost_rows();
 }

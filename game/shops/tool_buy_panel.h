@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/shops/blacksmith_rules.h"
 
 namespace gleam {
@@ -19,7 +20,7 @@ struct PlayerData;
 
 // One tool's page at the blacksmith: the level row with the tool's picture as its button, and
 // the three boost rows with their prices and previews.
-class ToolBuyPanel : public Control {
+class ToolBuyPanel : public Group {
   public:
     static constexpr Vec2 kSize{1000.0, 620.0};
 

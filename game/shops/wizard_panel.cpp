@@ -25,9 +25,8 @@ constexpr double kTimeRowHeight = 1000.0 - 2.0 * kBoostRowStep;
 
 }  // namespace
 
-WizardPanel::WizardPanel() : Control("WizardPanel") {
+WizardPanel::WizardPanel() : Group("WizardPanel") {
     set_size(shop_layout::kPageArea.size);
-    set_mouse_filter(MouseFilter::Ignore);
     build_row(OfflineBoost::collection, "UpgradeRowCollectionBoost",
               "More of each currency for every minute away", 0.0, kBoostRowHeight);
     build_row(OfflineBoost::capacity, "UpgradeRowCapBoost",

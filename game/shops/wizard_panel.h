@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/ui/control.h"
+#include "engine/ui/group.h"
 #include "game/shops/wizard_rules.h"
 
 namespace gleam {
@@ -18,7 +19,7 @@ struct PlayerData;
 
 // The wizard's page: the three levels of the reward for time away, and the slider that splits
 // that reward between experience and gold.
-class WizardPanel : public Control {
+class WizardPanel : public Group {
   public:
     WizardPanel();
     std::string_view type_name() const override { return "WizardPanel"; }

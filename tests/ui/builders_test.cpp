@@ -5,6 +5,7 @@
 #include "engine/text/text_cache.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
+#include "engine/ui/group.h"
 #include "engine/ui/gui_router.h"
 #include "platform/headless/harness.h"
 
@@ -22,6 +23,7 @@ TEST(UiBuildersTest, WhatTheyBuildLetsPressesThrough) {
         {"picture", [&](Node& n) { add_picture(n, "Cover", area); }},
         {"backdrop", [&](Node& n) { add_backdrop(n, "Cover", area, BoxStyle{}); }},
         {"group", [&](Node& n) { add_group(*add_group(n, "Cover", area), "Inner", area); }},
+        {"group type", [&](Node& n) { n.make_child<Group>("Cover")->set_rect(area); }},
     };
     for (const auto& [what, build] : builders) {
         SCOPED_TRACE(what);
