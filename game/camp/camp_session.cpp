@@ -188,6 +188,20 @@ int64_t CampSession::set_up_tier(bool reset) {
     return t;
 }
 
+void CampSession::after_purchase(Purchase what) {
+    switch (what) {
+        case Purchase::Goods:
+            break;
+        case Purchase::ToolUpgrade:
+            take_tool();
+            set_reward_threshold(1.0, false, tier_hp_multiplier);
+            break;
+        case Purchase::Rental:
+            rental_waiting_ = true;
+            break;
+    }
+}
+
 CampSession::Rental CampSession::count_rental() {
     if (active_rental_qty <= 0 || chest_spawn) {
         return Rental::NotRented;

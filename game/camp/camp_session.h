@@ -92,8 +92,17 @@ class CampSession {
     int64_t set_up_tier(bool reset = false);
     // A broken rented target (not a chest) uses one rental up, in the record too.
     Rental count_rental();
-    // A tier of this mode was rented and saved; the tier setup takes it up at the next target.
-    void rental_bought() { rental_waiting_ = true; }
+    // What a shop changed in the record while the Camp was open.
+    enum class Purchase {
+        // Anything paid for in gold alone: the balance is the record's already.
+        Goods,
+        // A level or a boost of a tool: the factors follow it, and so does the next hit points.
+        ToolUpgrade,
+        // A tier of this mode was rented and saved; the tier setup takes it up at the next
+        // target, so the one being tapped keeps its strength and pays as it is.
+        Rental,
+    };
+    void after_purchase(Purchase what);
     bool rental_waiting() const { return rental_waiting_; }
     // The rentals left go into the record, unless a new rental waits there for its first target.
     void store_rentals();

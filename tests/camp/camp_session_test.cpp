@@ -141,7 +141,7 @@ TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) 
 
     record_.gleamore_tier = 1;
     record_.gleamore_rentals = 30;
-    session.rental_bought();
+    session.after_purchase(CampSession::Purchase::Rental);
     session.store_rentals();
     EXPECT_EQ(record_.gleamore_rentals, 30) << "the waiting rental keeps its count in the record";
     EXPECT_EQ(session.set_up_tier(), 1);
