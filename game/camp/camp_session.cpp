@@ -25,6 +25,7 @@ void CampSession::pin(const Pins& pins) {
     treasure_odds_ = pins.treasure_odds.value_or(treasure_odds_);
     tap_multiplier_ = pins.tap_multiplier.value_or(tap_multiplier_);
     chest_spawn_ = pins.chest_spawn.value_or(chest_spawn_);
+    autoToggled = pins.auto_toggled.value_or(autoToggled);
 }
 
 int64_t CampSession::switch_mode(bool to_gold) {

@@ -153,8 +153,9 @@ class CampSession {
     // The tier's own chest chance, plus pirate luck while it runs.
     double treasure_odds() const { return treasure_odds_; }
 
-    // The auto-tapper runs while this is on; its button flips it.
+    // The auto-tapper runs while this is on; its button flips it. Only the session writes it.
     bool autoToggled = true;
+    void toggle_auto() { autoToggled = !autoToggled; }
 
     // For tests: what the given draws are measured against, and the state a test starts from,
     // each as it stands until the session sets it again.
@@ -164,6 +165,7 @@ class CampSession {
         std::optional<double> treasure_odds = std::nullopt;
         std::optional<double> tap_multiplier = std::nullopt;
         std::optional<bool> chest_spawn = std::nullopt;
+        std::optional<bool> auto_toggled = std::nullopt;
     };
     void pin(const Pins& pins);
 

@@ -106,10 +106,6 @@ void TapManager::_exit_tree() {
     master->save_game();
 }
 
-void TapManager::get_player_attributes() {
-    session_->take_attributes();
-}
-
 void TapManager::set_player_data_variables() {
     session_->take_tool();
     // A lit combo pays with the boost of the tool in hand, also right after a switch.
@@ -416,7 +412,7 @@ void TapManager::inventory_close() {
 
 void TapManager::_on_toggle_auto_gain_pressed() {
     sfx_of(*this).play_button_pressed(auto_button_);
-    session_->autoToggled = !session_->autoToggled;
+    session_->toggle_auto();
     refresh_auto_caption();
 }
 

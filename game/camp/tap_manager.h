@@ -60,7 +60,6 @@ class TapManager : public TappingScene {
     void after_purchase(CampSession::Purchase what);
     int get_currency_type() const;
     void reset_rewardsBar();
-    void get_player_attributes();
     void inventory_close();
 
     // Power-ups (tap_manager_luck.cpp).

@@ -84,10 +84,10 @@ TEST_F(CampSessionTest, PayoutsGoIntoTheRecordOfTheModeInHand) {
 TEST_F(CampSessionTest, TheAutoTapperPaysOnceASecondOnlyWhileOn) {
     CampSession session(record_, tiers_);
     session.take_tool();
-    session.autoToggled = false;
+    session.pin({.auto_toggled = false});
     EXPECT_FALSE(session.auto_tick(1.5, random_));
     EXPECT_DOUBLE_EQ(record_.gold, 10.0);
-    session.autoToggled = true;
+    session.pin({.auto_toggled = true});
     const std::optional<double> paid = session.auto_tick(0.0, random_);
     ASSERT_TRUE(paid) << "time spent off makes the next frame pay";
     EXPECT_GE(*paid, tap_rules::kAutoLowRange * session.auto_tap_multiplier());
