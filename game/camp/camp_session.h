@@ -118,8 +118,8 @@ class CampSession {
     // One frame of the combo's drain.
     Combo::Change drain_combo(double seconds) { return combo_.drain(seconds); }
 
-    PlayerData& record() const { return record_; }
-    Combo& combo() { return combo_; }
+    // Puts the combo at a value, as a burst of taps would.
+    void set_combo_value(double v) { combo_.set_value(v); }
     const Combo& combo() const { return combo_; }
     const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
 

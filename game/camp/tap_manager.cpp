@@ -266,7 +266,7 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
 }
 
 void TapManager::set_combo_value(double v) {
-    session_->combo().set_value(v);
+    session_->set_combo_value(v);
     combo_view_.show_value(combo().value());
 }
 
