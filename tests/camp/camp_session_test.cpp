@@ -149,6 +149,34 @@ TEST_F(CampSessionTest, ARentedTierLastsItsRentalsAndThenTheFirstTierComesBack) 
     EXPECT_EQ(session.active_rental_qty(), 30);
 }
 
+TEST_F(CampSessionTest, APurchaseChangesOnlyWhatItBought) {
+    CampSession session(record_, tiers_);
+    session.switch_mode(false);
+    const double sword_taps = session.tap_multiplier();
+    const int64_t hit_points = session.taps_until_reward();
+    record_.sword_level = 5;
+    record_.sword_auto_tap = 3;
+    session.after_purchase(CampSession::Purchase::Goods);
+    EXPECT_DOUBLE_EQ(session.tap_multiplier(), sword_taps) << "goods leave the tool as it was";
+    EXPECT_EQ(session.taps_until_reward(), hit_points);
+    EXPECT_FALSE(session.rental_waiting());
+
+    session.after_purchase(CampSession::Purchase::ToolUpgrade);
+    EXPECT_GT(session.tap_multiplier(), sword_taps);
+    EXPECT_EQ(session.active_tool_level(), 5);
+    EXPECT_DOUBLE_EQ(session.auto_tap_multiplier(), 3.0);
+    EXPECT_EQ(session.taps_until_reward(),
+              tap_rules::reward_threshold(session.tap_multiplier(), 1.0, false, 1.0))
+        << "the next target's hit points follow the new tool";
+    EXPECT_FALSE(session.rental_waiting());
+
+    session.after_purchase(CampSession::Purchase::Rental);
+    EXPECT_TRUE(session.rental_waiting());
+    EXPECT_EQ(session.taps_until_reward(),
+              tap_rules::reward_threshold(session.tap_multiplier(), 1.0, false, 1.0))
+        << "the target being tapped keeps its strength";
+}
+
 TEST_F(CampSessionTest, EachPowerUpRaisesItsOwnFactorUntilItRunsOut) {
     record_.power = 12;
     record_.avarice = 9;
