@@ -23,7 +23,8 @@ struct PlayerData;
 class CampSession {
   public:
     CampSession(PlayerData& record, const BreakableTierTable& tiers);
-    // Copies the attributes from the record, as they stand now.
+    // Copies the attributes the Camp's draws read (luck, avarice, collector) from the record,
+    // as they stand now; power-ups read theirs when they are caught.
     void take_attributes();
 
     struct Tap {
@@ -44,7 +45,7 @@ class CampSession {
 
     // One tap: counts it, draws whether it is critical, and fills the combo.
     Tap tap(Random& random);
-    void start_next_target() { reward_count = 0.0; }
+    void start_next_target() { reward_count_ = 0.0; }
     enum class Rental { NotRented, Counted, LastUsed };
     // What a break shows, in the order it happens.
     class BreakView {
@@ -92,8 +93,17 @@ class CampSession {
     int64_t set_up_tier(bool reset = false);
     // A broken rented target (not a chest) uses one rental up, in the record too.
     Rental count_rental();
-    // A tier of this mode was rented and saved; the tier setup takes it up at the next target.
-    void rental_bought() { rental_waiting_ = true; }
+    // What a shop changed in the record while the Camp was open.
+    enum class Purchase {
+        // Anything paid for in gold alone: the balance is the record's already.
+        Goods,
+        // A level or a boost of a tool: the factors follow it, and so does the next hit points.
+        ToolUpgrade,
+        // A tier of this mode was rented and saved; the tier setup takes it up at the next
+        // target, so the one being tapped keeps its strength and pays as it is.
+        Rental,
+    };
+    void after_purchase(Purchase what);
     bool rental_waiting() const { return rental_waiting_; }
     // The rentals left go into the record, unless a new rental waits there for its first target.
     void store_rentals();
@@ -108,48 +118,82 @@ class CampSession {
     // One frame of the combo's drain.
     Combo::Change drain_combo(double seconds) { return combo_.drain(seconds); }
 
-    PlayerData& record() const { return record_; }
-    Combo& combo() { return combo_; }
+    // Puts the combo at a value, as a burst of taps would.
+    void set_combo_value(double v) { combo_.set_value(v); }
     const Combo& combo() const { return combo_; }
     const tap_rules::AutoTapClock& auto_clock() const { return auto_clock_; }
 
     // The tool's factors: tap, reward, auto-tap, combo fill, and the critical threshold.
-    double tap_multiplier = 1.0;
-    double reward_multiplier = 1.0;
-    double auto_tap_multiplier = 1.0;
-    double combo_multiplier = 1.0;
-    double CRITICAL_CHANCE = 1.0;
-    int64_t taps_until_reward = 100;
-    double reward_count = 0.0;
+    double tap_multiplier() const { return tap_multiplier_; }
+    double reward_multiplier() const { return reward_multiplier_; }
+    double auto_tap_multiplier() const { return auto_tap_multiplier_; }
+    double CRITICAL_CHANCE() const { return CRITICAL_CHANCE_; }
+    // The current target's hit points, and the damage it has taken.
+    int64_t taps_until_reward() const { return taps_until_reward_; }
+    double reward_count() const { return reward_count_; }
     // The last payout, of a break or of the auto-tapper.
-    double experienceToAdd = 0.0;
-    bool autoToggled = true;
-    double pup_odds = 0.01;
-    double pup_tap_power = 1.0;
-    double pup_time_is_money = 1.0;
-    int64_t player_power = 1;
-    int64_t player_luck = 1;
-    int64_t player_avarice = 1;
-    int64_t player_collector = 1;
-    int64_t player_perception = 1;
-    double LOW_RANGE = tap_rules::kAutoLowRange;
-    double HIGH_RANGE = tap_rules::kAutoHighRange;
+    double experienceToAdd() const { return experienceToAdd_; }
+    double pup_odds() const { return pup_odds_; }
+    double pup_tap_power() const { return pup_tap_power_; }
+    double pup_time_is_money() const { return pup_time_is_money_; }
+    int64_t player_luck() const { return player_luck_; }
+    int64_t player_avarice() const { return player_avarice_; }
+    int64_t player_collector() const { return player_collector_; }
 
     // The tier in play: its scenes, its payout and hit point factors, and the rentals left.
-    std::string gleamore = "Gleamore_t1";
-    std::string dummy = "Dummy_t1";
-    std::string explosion_string = "gleamoreExplosion_t1";
-    double tier_exp_multiplier = 1.0;
-    double tier_hp_multiplier = 1.0;
-    int64_t active_rental_qty = 0;
-    int64_t active_tool_level = 1;
+    const std::string& gleamore() const { return gleamore_; }
+    const std::string& dummy() const { return dummy_; }
+    const std::string& explosion_string() const { return explosion_string_; }
+    double tier_exp_multiplier() const { return tier_exp_multiplier_; }
+    double tier_hp_multiplier() const { return tier_hp_multiplier_; }
+    int64_t active_rental_qty() const { return active_rental_qty_; }
+    int64_t active_tool_level() const { return active_tool_level_; }
     // A chest is the current target.
-    bool chest_spawn = false;
-    double pup_pirate_luck = power_up_rules::kPirateLuck;
+    bool chest_spawn() const { return chest_spawn_; }
     // The tier's own chest chance, plus pirate luck while it runs.
-    double treasure_odds = 0.01;
+    double treasure_odds() const { return treasure_odds_; }
+
+    // The auto-tapper runs while this is on; its button flips it. Only the session writes it.
+    bool autoToggled = true;
+    void toggle_auto() { autoToggled = !autoToggled; }
+
+    // For tests: what the given draws are measured against, and the state a test starts from,
+    // each as it stands until the session sets it again.
+    struct Pins {
+        std::optional<double> critical_chance = std::nullopt;
+        std::optional<double> pup_odds = std::nullopt;
+        std::optional<double> treasure_odds = std::nullopt;
+        std::optional<double> tap_multiplier = std::nullopt;
+        std::optional<bool> chest_spawn = std::nullopt;
+        std::optional<bool> auto_toggled = std::nullopt;
+    };
+    void pin(const Pins& pins);
 
   private:
+    double tap_multiplier_ = 1.0;
+    double reward_multiplier_ = 1.0;
+    double auto_tap_multiplier_ = 1.0;
+    double combo_multiplier_ = 1.0;
+    double CRITICAL_CHANCE_ = 1.0;
+    int64_t taps_until_reward_ = 100;
+    double reward_count_ = 0.0;
+    double experienceToAdd_ = 0.0;
+    double pup_odds_ = 0.01;
+    double pup_tap_power_ = 1.0;
+    double pup_time_is_money_ = 1.0;
+    int64_t player_luck_ = 1;
+    int64_t player_avarice_ = 1;
+    int64_t player_collector_ = 1;
+    std::string gleamore_ = "Gleamore_t1";
+    std::string dummy_ = "Dummy_t1";
+    std::string explosion_string_ = "gleamoreExplosion_t1";
+    double tier_exp_multiplier_ = 1.0;
+    double tier_hp_multiplier_ = 1.0;
+    int64_t active_rental_qty_ = 0;
+    int64_t active_tool_level_ = 1;
+    bool chest_spawn_ = false;
+    double treasure_odds_ = 0.01;
+
     PlayerData& record_;
     const BreakableTierTable& tiers_;
     bool gold_ = true;

@@ -74,7 +74,6 @@ void TapManager::_ready() {
     master->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
     parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
-    session_->active_tool_level = tap_rules::camp_tool_level(data.pickaxe_level);
     set_player_data_variables();
     setupTierForBreakable();
     xp_button_->set_disabled(false);
@@ -107,10 +106,6 @@ void TapManager::_exit_tree() {
     master->save_game();
 }
 
-void TapManager::get_player_attributes() {
-    session_->take_attributes();
-}
-
 void TapManager::set_player_data_variables() {
     session_->take_tool();
     // A lit combo pays with the boost of the tool in hand, also right after a switch.
@@ -119,12 +114,12 @@ void TapManager::set_player_data_variables() {
 }
 
 void TapManager::setUpRewardNumber(double mod, bool cancel) {
-    session_->set_reward_threshold(mod, cancel, session_->tier_hp_multiplier);
+    session_->set_reward_threshold(mod, cancel, session_->tier_hp_multiplier());
     show_reward_threshold();
 }
 
 void TapManager::show_reward_threshold() {
-    const auto hp = static_cast<double>(session_->taps_until_reward);
+    const auto hp = static_cast<double>(session_->taps_until_reward());
     reward_bar_->set_range(0.0, hp);
     reward_bar_->set_value(hp);
 }
@@ -138,7 +133,7 @@ void TapManager::show_tier(int64_t tier) {
         qty_label_->hide();
     } else {
         qty_label_->show();
-        qty_label_->set_text(std::to_string(session_->active_rental_qty) + "x");
+        qty_label_->set_text(std::to_string(session_->active_rental_qty()) + "x");
     }
     reward_icon_->set_texture(world().image((gold_mode() ? "GLEAMORE_SHARD_ICON_" : "DUMMY_ICON_") +
                                             std::to_string(tier + 1)));
@@ -148,8 +143,8 @@ void TapManager::show_tier(int64_t tier) {
 void TapManager::spawn_target(const std::string& scene, bool ore) {
     std::unique_ptr<TapBreakable> target = instantiate_target(scene);
     const PlayerData& data = record();
-    target->setup(this, static_cast<double>(session_->taps_until_reward),
-                  session_->explosion_string,
+    target->setup(this, static_cast<double>(session_->taps_until_reward()),
+                  session_->explosion_string(),
                   tap_rules::camp_tool_level(ore ? data.pickaxe_level : data.sword_level),
                   ore ? "PickaxeBullet" : "SwordBullet", ore);
     target->set_position(kTargetSpawn);
@@ -158,11 +153,11 @@ void TapManager::spawn_target(const std::string& scene, bool ore) {
 }
 
 void TapManager::spawn_gleamore() {
-    spawn_target(session_->gleamore, true);
+    spawn_target(session_->gleamore(), true);
 }
 
 void TapManager::spawn_dummy() {
-    spawn_target(session_->dummy, false);
+    spawn_target(session_->dummy(), false);
 }
 
 void TapManager::_unhandled_input(const InputEvent& event) {
@@ -190,9 +185,9 @@ void TapManager::tap() {
     if (t.broke) {
         break_target();
     }
-    reward_bar_->set_value(static_cast<double>(session_->taps_until_reward) -
-                           session_->reward_count);
-    user_tapped.emit(session_->reward_count, t.damage, t.critical);
+    reward_bar_->set_value(static_cast<double>(session_->taps_until_reward()) -
+                           session_->reward_count());
+    user_tapped.emit(session_->reward_count(), t.damage, t.critical);
     combo_view_.show_value(combo().value());
 }
 
@@ -203,7 +198,7 @@ class TapManager::BreakShown : public CampSession::BreakView {
     void power_up_caught() override { t_.spawn_power_up(); }
     void target_broke() override { t_.bar_filled.emit(); }
     void rental_counted() override {
-        t_.qty_label_->set_text(std::to_string(t_.session_->active_rental_qty) + "x");
+        t_.qty_label_->set_text(std::to_string(t_.session_->active_rental_qty()) + "x");
     }
     void chest_opened() override { t_.treasure_reward(); }
     void tier_shown(int64_t tier) override { t_.show_tier(tier); }
@@ -271,7 +266,7 @@ void TapManager::show_pop_up(const std::string& text, double size, double amount
 }
 
 void TapManager::set_combo_value(double v) {
-    session_->combo().set_value(v);
+    session_->set_combo_value(v);
     combo_view_.show_value(combo().value());
 }
 
@@ -305,15 +300,15 @@ void TapManager::update_range_text() {
     bool gold = gold_mode();
     const PlayerData& data = record();
     double m = static_cast<double>(gold ? data.pickaxe_auto_tap : data.sword_auto_tap) *
-               session_->pup_time_is_money;
+               session_->pup_time_is_money();
     if (WalletPanel* w = live_wallet()) {
         w->update_auto_exp_range(
-            {gold ? "G" : "Xp", session_->LOW_RANGE * m, session_->HIGH_RANGE * m}, gold);
+            {gold ? "G" : "Xp", tap_rules::kAutoLowRange * m, tap_rules::kAutoHighRange * m}, gold);
     }
 }
 
 void TapManager::reset_rewardsBar() {
-    session_->reward_count = 0.0;
+    session_->start_next_target();
     reward_bar_->set_value(reward_bar_->max_value());
 }
 
@@ -417,7 +412,7 @@ void TapManager::inventory_close() {
 
 void TapManager::_on_toggle_auto_gain_pressed() {
     sfx_of(*this).play_button_pressed(auto_button_);
-    session_->autoToggled = !session_->autoToggled;
+    session_->toggle_auto();
     refresh_auto_caption();
 }
 

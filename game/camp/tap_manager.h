@@ -55,14 +55,11 @@ class TapManager : public TappingScene {
     void update_currency_text_handler(double remainder);
     void update_range_text();
     void update_current_currency_time_away();
-    // The shops spend from the record directly; the wallet then shows what is left.
-    void show_balance();
-    // A tier of the mode on screen was rented in the shop and saved. The target being tapped
-    // keeps its strength and pays as it is; the tier setup takes up the rental at the next one.
-    void rental_bought();
+    // The shops spend from the record directly and then say what they changed: the session
+    // takes it up and the wallet shows what is left.
+    void after_purchase(CampSession::Purchase what);
     int get_currency_type() const;
     void reset_rewardsBar();
-    void get_player_attributes();
     void inventory_close();
 
     // Power-ups (tap_manager_luck.cpp).
@@ -137,6 +134,7 @@ class TapManager : public TappingScene {
     void break_target();
     // The wallet shows the mode's balance after a payout.
     void show_payout();
+    void show_balance();
     void show_reward_threshold();
     void show_tier(int64_t tier);
     void switch_currency(bool to_gold);

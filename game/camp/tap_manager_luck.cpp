@@ -73,11 +73,10 @@ void TapManager::spawn_treasure_chest(double mod) {
     std::unique_ptr<TapBreakable> box = instantiate_target("TreasureChest");
     const PlayerData& data = record();
     bool gold = gold_mode();
-    session_->active_tool_level =
-        tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
-    box->setup(this, static_cast<double>(session_->taps_until_reward) * mod,
-               "TreasureChestExplosion", session_->active_tool_level,
-               gold ? "PickaxeBullet" : "SwordBullet", false, false, false);
+    const int64_t level = tap_rules::camp_tool_level(gold ? data.pickaxe_level : data.sword_level);
+    box->setup(this, static_cast<double>(session_->taps_until_reward()) * mod,
+               "TreasureChestExplosion", level, gold ? "PickaxeBullet" : "SwordBullet", false,
+               false, false);
     box->set_position(kTargetSpawn);
     qty_label_->hide();
     reward_icon_->set_texture(world().image("TREASURE_CHEST_ICON"));
@@ -114,7 +113,7 @@ void TapManager::treasure_reward() {
     }
     if (auto burst = treasure_rules::confetti_for(
             reward.loot_draw,
-            treasure_rules::loot_shift(session_->player_luck, session_->player_collector))) {
+            treasure_rules::loot_shift(session_->player_luck(), session_->player_collector()))) {
         auto confetti = std::make_unique<Confetti>();
         confetti->setup(burst->largest_scale, burst->amount);
         confetti->set_position(kTargetSpawn + Vec2{0.0, TapBreakable::kRestingY});

@@ -26,8 +26,13 @@ void TapManager::_on_shop_button_pressed() {
     button->set_disabled(true);
 }
 
-void TapManager::rental_bought() {
-    session_->rental_bought();
+void TapManager::after_purchase(CampSession::Purchase what) {
+    session_->after_purchase(what);
+    if (what == CampSession::Purchase::ToolUpgrade) {
+        combo_view_.show_boost(session_->combo());
+        show_reward_threshold();
+    }
+    show_balance();
 }
 
 void TapManager::show_balance() {

@@ -208,7 +208,7 @@ void ArchitectPanel::buyRentals() {
     shell_->save_game();
     TapManager* tapper = shell_->tapper();
     if (tapper && tapper->get_currency_type() == (is_gleamore ? 0 : 1)) {
-        tapper->rental_bought();
+        tapper->after_purchase(CampSession::Purchase::Rental);
     }
     if (npc) {
         npc->dialogue_successful_purchase();

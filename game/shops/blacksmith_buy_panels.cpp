@@ -234,7 +234,7 @@ void BlacksmithBuyPanels::buy_tool_level(Tool tool) {
     setup_upgrade_tool(tool == Tool::pickaxe, true);
     refresh_toggles();
     if (TapManager* tapper = shell_.tapper()) {
-        tapper->set_player_data_variables();
+        tapper->after_purchase(CampSession::Purchase::ToolUpgrade);
     }
     if (npc) {
         npc->dialogue_successful_purchase();
@@ -259,7 +259,7 @@ void BlacksmithBuyPanels::buy_boost(Tool tool, ToolBoost boost) {
     shell_.save_game();
     page(tool)->update_boost_row(shell_.record(), boost);
     if (tapper) {
-        tapper->set_player_data_variables();
+        tapper->after_purchase(CampSession::Purchase::ToolUpgrade);
     }
     if (npc) {
         npc->dialogue_successful_purchase();

@@ -163,7 +163,7 @@ NpcDialogue* UpgradeShopPanel::dialogue() const {
 
 void UpgradeShopPanel::show_tapper_balance() {
     if (TapManager* t = tapper()) {
-        t->show_balance();
+        t->after_purchase(CampSession::Purchase::Goods);
     }
 }
 

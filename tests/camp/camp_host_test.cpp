@@ -89,7 +89,7 @@ TEST_F(CampHostTest, WithoutAChallengeModeTheChallengeButtonChangesNothing) {
 
 TEST_F(CampHostTest, HomeButtonLeavesThroughTheFadeAndTheTapperSaves) {
     start_camp();
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     for (int i = 0; i < 40; ++i) {
         tapper_->tap();
     }

@@ -40,11 +40,11 @@ class CampTapperTest : public CampFixture {
     }
     // Taps until the current target breaks, with no chest or power-up rolled in.
     void break_once() {
-        tapper_->session().pup_odds = -1.0;
+        tapper_->session().pin({.pup_odds = -1.0});
         int breaks = 0;
         ConnectionId id = tapper_->bar_filled.connect([&breaks] { ++breaks; });
         while (breaks == 0) {
-            tapper_->session().treasure_odds = -1.0;
+            tapper_->session().pin({.treasure_odds = -1.0});
             tapper_->tap();
         }
         tapper_->bar_filled.disconnect(id);
@@ -57,9 +57,9 @@ TEST_F(CampTapperTest, EntryIsGoldModeAtLevelOne) {
         r.total_gold = 40.0;
     });
     EXPECT_EQ(camp_->currency_type, TapperMenu::CURRENCY_TYPE::GOLD);
-    EXPECT_EQ(tapper_->session().taps_until_reward, 198);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 198);
     EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(12.0)), std::string::npos);
-    EXPECT_NEAR(tapper_->session().CRITICAL_CHANCE, 0.9525, 1e-12);
+    EXPECT_NEAR(tapper_->session().CRITICAL_CHANCE(), 0.9525, 1e-12);
     EXPECT_TRUE(tapper_->gold_button()->is_disabled());
     EXPECT_FALSE(tapper_->xp_button()->is_disabled());
     EXPECT_EQ(music_of(h_.root()).current_song_name, "caves");
@@ -69,17 +69,17 @@ TEST_F(CampTapperTest, EntryIsGoldModeAtLevelOne) {
 
 TEST_F(CampTapperTest, FortiethTapBreaksTheFirstRockAndPaysAWholeAmount) {
     start_camp();
-    tapper_->session().CRITICAL_CHANCE = 1.0;  // no draw exceeds it: every tap deals 5
+    tapper_->session().pin({.critical_chance = 1.0});  // no draw exceeds it: every tap deals 5
     TapBreakable* first = tapper_->tapper_target;
     tap_times(39);
     h_.step();
-    EXPECT_DOUBLE_EQ(tapper_->session().reward_count, 195.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().reward_count(), 195.0);
     EXPECT_EQ(tapper_->reward_bar()->value(), 3.0);
     EXPECT_EQ(root_->player_data.total_gleamore_destroyed, 0);
     double before = root_->player_data.gold;
     tap_times(1);
     EXPECT_NE(tapper_->tapper_target, first);
-    EXPECT_DOUBLE_EQ(tapper_->session().reward_count, 0.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().reward_count(), 0.0);
     h_.step();
     EXPECT_EQ(root_->player_data.total_gleamore_destroyed, 1);
     EXPECT_TRUE(first->delete_allowed());
@@ -98,7 +98,7 @@ TEST_F(CampTapperTest, CriticalTapDealsDoubleDamage) {
         dealt = dmg;
         was_critical = critical;
     });
-    tapper_->session().CRITICAL_CHANCE = -1.0;
+    tapper_->session().pin({.critical_chance = -1.0});
     tapper_->tap();
     EXPECT_TRUE(was_critical);
     EXPECT_DOUBLE_EQ(dealt, 10.0);
@@ -157,33 +157,33 @@ TEST_F(CampTapperTest, LastRentalReturnsTheTierToZero) {
         r.gleamore_tier = 1;
         r.gleamore_rentals = 1;
     });
-    tapper_->session().CRITICAL_CHANCE = 1.0;
-    EXPECT_EQ(tapper_->session().taps_until_reward, 257);
+    tapper_->session().pin({.critical_chance = 1.0});
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 257);
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t2");
     EXPECT_TRUE(tapper_->qty_label()->is_visible());
     EXPECT_EQ(tapper_->qty_label()->text(), "1x");
     tap_times(52);  // 52 x 5 = 260 >= 257
-    EXPECT_EQ(tapper_->session().active_rental_qty, 0);
+    EXPECT_EQ(tapper_->session().active_rental_qty(), 0);
     EXPECT_EQ(root_->player_data.gleamore_rentals, 0);
     EXPECT_EQ(root_->player_data.gleamore_tier, 0);
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
-    EXPECT_EQ(tapper_->session().taps_until_reward, 198);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 198);
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
 }
 
 TEST_F(CampTapperTest, TheLastRentedRockPaysAtItsTier) {
     start_camp();
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     std::vector<double> paid;
     for (int i = 0; i < 16; ++i) {
         root_->player_data.gleamore_tier = 1;
         root_->player_data.gleamore_rentals = 1;
         tapper_->setupTierForBreakable();
-        ASSERT_EQ(tapper_->session().taps_until_reward, 257);
+        ASSERT_EQ(tapper_->session().taps_until_reward(), 257);
         break_once();
-        paid.push_back(tapper_->session().experienceToAdd);
+        paid.push_back(tapper_->session().experienceToAdd());
         ASSERT_EQ(root_->player_data.gleamore_tier, 0);
-        if (tapper_->session().chest_spawn) {
+        if (tapper_->session().chest_spawn()) {
             break_once();
         }
     }
@@ -200,8 +200,8 @@ TEST_F(CampTapperTest, ATierWithNoRentalsLeftIsNoRental) {
     });
     EXPECT_EQ(tapper_->tapper_target->scene_name(), "Gleamore_t1");
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
-    EXPECT_EQ(tapper_->session().taps_until_reward, 198);
-    EXPECT_DOUBLE_EQ(tapper_->session().tier_exp_multiplier, 1.0);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 198);
+    EXPECT_DOUBLE_EQ(tapper_->session().tier_exp_multiplier(), 1.0);
     EXPECT_EQ(root_->player_data.gleamore_tier, 0);
 }
 
@@ -217,10 +217,10 @@ TEST_F(CampTapperTest, TheLitComboPaysWithTheBoostOfTheToolInHand) {
     ASSERT_TRUE(tapper_->combo().lit());
     EXPECT_DOUBLE_EQ(tapper_->combo().bonus(), 1.0);
     EXPECT_EQ(tapper_->combo_label()->text(), "1.0x");
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     break_once();
-    EXPECT_GE(tapper_->session().experienceToAdd, 3.0);
-    EXPECT_LE(tapper_->session().experienceToAdd, 5.0);
+    EXPECT_GE(tapper_->session().experienceToAdd(), 3.0);
+    EXPECT_LE(tapper_->session().experienceToAdd(), 5.0);
 }
 
 TEST_F(CampTapperTest, AfterAnOfflineRewardBothWalletLabelsAreCurrent) {
@@ -240,8 +240,8 @@ TEST_F(CampTapperTest, AHugeSavedToolLevelWorksAsTheHighestLevel) {
         r.pickaxe_level = 1'000'000'000'000;
         r.sword_level = 1'000'000'000'000;
     });
-    EXPECT_EQ(tapper_->session().taps_until_reward, 189);
-    EXPECT_EQ(tapper_->session().active_tool_level, 10);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 189);
+    EXPECT_EQ(tapper_->session().active_tool_level(), 10);
     TapBreakable* rock = tapper_->tapper_target;
     tap_times(3);
     int sparks = 0;
@@ -256,7 +256,7 @@ TEST_F(CampTapperTest, AHugeSavedToolLevelWorksAsTheHighestLevel) {
     }
     EXPECT_GT(sparks, 0);
     tapper_->_on_toggle_exp_button_pressed();
-    EXPECT_EQ(tapper_->session().taps_until_reward, 189);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 189);
     camp_->queue_free();
     h_.step();
     EXPECT_EQ(read_record(main_file()).pickaxe_level, 1'000'000'000'000);
@@ -264,7 +264,7 @@ TEST_F(CampTapperTest, AHugeSavedToolLevelWorksAsTheHighestLevel) {
 
 TEST_F(CampTapperTest, SwitchingModeSavesFirstAndBringsTheDummies) {
     start_camp([](PlayerData& r) { r.experience = 7.0; });
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     tap_times(40);
     double gold = root_->player_data.gold;
     ASSERT_GT(gold, 0.0);
@@ -298,7 +298,7 @@ TEST_F(CampTapperTest, ShopSpendingAndOfflineRewardsShowAndLaterPayoutsAddToThem
     root_->time_away_update.emit();
     EXPECT_NE(tapper_->wallet->MidLabel->text().find(numberize(85.0)), std::string::npos);
     break_once();
-    const double paid = tapper_->session().experienceToAdd;
+    const double paid = tapper_->session().experienceToAdd();
     ASSERT_GT(paid, 0.0);
     EXPECT_DOUBLE_EQ(root_->player_data.gold, 85.0 + paid);
     EXPECT_DOUBLE_EQ(root_->player_data.total_gold, 125.0 + paid);
@@ -309,9 +309,9 @@ TEST_F(CampTapperTest, LeavingStoresTheRentalsAndSaves) {
         r.gleamore_tier = 2;
         r.gleamore_rentals = 5;
     });
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     tap_times(78);  // tier 2 holds 198 x 1.95 = 386 hit points: 78 x 5 = 390
-    EXPECT_EQ(tapper_->session().active_rental_qty, 4);
+    EXPECT_EQ(tapper_->session().active_rental_qty(), 4);
     camp_->queue_free();
     h_.step();
     PlayerData saved = read_record(main_file());
@@ -332,7 +332,7 @@ TEST_F(CampTapperTest, FreedTargetLeavesNoProjectileAfterOneFrame) {
 
 TEST_F(CampTapperTest, ProjectilesSpinWithAlternatingSignsAndCrackTheRock) {
     start_camp();
-    tapper_->session().CRITICAL_CHANCE = 1.0;
+    tapper_->session().pin({.critical_chance = 1.0});
     TapBreakable* rock = tapper_->tapper_target;
     std::vector<int> spins;
     for (int i = 0; i < 4; ++i) {

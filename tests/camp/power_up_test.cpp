@@ -54,9 +54,10 @@ class PowerUpTest : public CampFixture {
         std::function<double(const TapManager&)> effect;
     };
     std::vector<Kind> kinds() const {
-        return {{POWER_UP, [](const TapManager& t) { return t.session().pup_tap_power; }},
-                {TIME_IS_MONEY, [](const TapManager& t) { return t.session().pup_time_is_money; }},
-                {PIRATE_LUCK, [](const TapManager& t) { return t.session().treasure_odds; }}};
+        return {
+            {POWER_UP, [](const TapManager& t) { return t.session().pup_tap_power(); }},
+            {TIME_IS_MONEY, [](const TapManager& t) { return t.session().pup_time_is_money(); }},
+            {PIRATE_LUCK, [](const TapManager& t) { return t.session().treasure_odds(); }}};
     }
 };
 
@@ -66,11 +67,11 @@ TEST_F(PowerUpTest, IconCountsDownToZeroAndTheBonusEndsOnceAtZero) {
     PowerUpUIController* pup = icon(POWER_UP);
     ASSERT_NE(pup, nullptr);
     std::vector<std::string> shown{pup->label()->text()};
-    std::vector<double> power{tapper_->session().pup_tap_power};
+    std::vector<double> power{tapper_->session().pup_tap_power()};
     for (int i = 0; i < 4; ++i) {
         h_.run_for(1.0);
         shown.push_back(pup->label()->text());
-        power.push_back(tapper_->session().pup_tap_power);
+        power.push_back(tapper_->session().pup_tap_power());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"4s", "3s", "2s", "1s", "0s"}));
     EXPECT_EQ(power, (std::vector<double>{1.2, 1.2, 1.2, 1.2, 1.0}));
@@ -82,7 +83,7 @@ TEST_F(PowerUpTest, IconCountsDownToZeroAndTheBonusEndsOnceAtZero) {
 
 TEST_F(PowerUpTest, EachKindRestoresExactlyAlsoWhenCaughtAgainWhileItsIconVanishes) {
     start_lucky_camp();
-    const double odds = tapper_->session().treasure_odds;
+    const double odds = tapper_->session().treasure_odds();
     const std::vector<double> off{1.0, 1.0, odds};
     const std::vector<double> on{1.7, 20.0, odds + kPirateLuck};
     std::vector<Kind> all = kinds();
@@ -113,17 +114,17 @@ TEST_F(PowerUpTest, CatchingARunningKindAddsTimeWithoutStackingTheEffect) {
     tapper_->spawn_power_up_UI(std::string(POWER_UP));
     EXPECT_EQ(icon(POWER_UP)->count(), 6);
     EXPECT_EQ(icon(POWER_UP)->label()->text(), "6s");
-    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.7);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power(), 1.7);
     EXPECT_EQ(tapper_->pup_manager->power_ups().size(), 1u);
     h_.run_for(5.0);
-    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.7);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power(), 1.7);
     h_.run_for(1.0);
-    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power(), 1.0);
 }
 
 TEST_F(PowerUpTest, OverlappingKindsEndOnTheirOwnAndTheIconsBelowMoveUp) {
     start_lucky_camp();
-    const double odds = tapper_->session().treasure_odds;
+    const double odds = tapper_->session().treasure_odds();
     for (std::string_view type : kTypes) {
         tapper_->spawn_power_up_UI(std::string(type));
         h_.run_for(1.0);
@@ -133,14 +134,14 @@ TEST_F(PowerUpTest, OverlappingKindsEndOnTheirOwnAndTheIconsBelowMoveUp) {
     EXPECT_EQ(icon_y(PIRATE_LUCK), 200.0);
     h_.run_for(1.5);  // the first has ended and shrunk away
     EXPECT_EQ(icon(POWER_UP), nullptr);
-    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power, 1.0);
-    EXPECT_DOUBLE_EQ(tapper_->session().pup_time_is_money, 20.0);
-    EXPECT_DOUBLE_EQ(tapper_->session().treasure_odds, odds + kPirateLuck);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_tap_power(), 1.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().pup_time_is_money(), 20.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().treasure_odds(), odds + kPirateLuck);
     EXPECT_EQ(icon_y(TIME_IS_MONEY), 0.0);
     EXPECT_EQ(icon_y(PIRATE_LUCK), 100.0);
     h_.run_for(2.0);
-    EXPECT_EQ(tapper_->session().pup_time_is_money, 1.0);
-    EXPECT_EQ(tapper_->session().treasure_odds, odds);
+    EXPECT_EQ(tapper_->session().pup_time_is_money(), 1.0);
+    EXPECT_EQ(tapper_->session().treasure_odds(), odds);
     EXPECT_TRUE(tapper_->pup_manager->power_ups().empty());
 }
 
@@ -164,16 +165,16 @@ TEST_F(PowerUpTest, PirateLuckEndsWithTheChanceOfTheTierThatIsUpThen) {
         r.gleamore_tier = 1;
         r.gleamore_rentals = 1;
     });
-    tapper_->session().CRITICAL_CHANCE = 1.0;
-    EXPECT_NEAR(tapper_->session().treasure_odds, 0.0386, 5e-5);
+    tapper_->session().pin({.critical_chance = 1.0});
+    EXPECT_NEAR(tapper_->session().treasure_odds(), 0.0386, 5e-5);
     tapper_->spawn_power_up_UI(std::string(PIRATE_LUCK));
-    EXPECT_NEAR(tapper_->session().treasure_odds, 0.1886, 5e-5);
+    EXPECT_NEAR(tapper_->session().treasure_odds(), 0.1886, 5e-5);
     while (root_->player_data.gleamore_tier != 0) {
         tapper_->tap();  // the last rented rock breaks within the bonus
     }
-    EXPECT_NEAR(tapper_->session().treasure_odds, 0.035 + kPirateLuck, 1e-12);
+    EXPECT_NEAR(tapper_->session().treasure_odds(), 0.035 + kPirateLuck, 1e-12);
     h_.run_for(5.0);
-    EXPECT_EQ(tapper_->session().treasure_odds, tapper_->get_treasure_odds());
+    EXPECT_EQ(tapper_->session().treasure_odds(), tapper_->get_treasure_odds());
 }
 
 // It enters from above the canvas, swings 200 to each side while it sinks 70 a second, and is

@@ -20,8 +20,7 @@ class TreasureChestTest : public CampFixture {
   protected:
     void start(const std::function<void(PlayerData&)>& prepare = {}) {
         start_camp(prepare);
-        tapper_->session().CRITICAL_CHANCE = 1.0;
-        tapper_->session().pup_odds = -1.0;
+        tapper_->session().pin({.critical_chance = 1.0, .pup_odds = -1.0});
         tapper_->bar_filled.connect([this] { ++breaks_; });
     }
     // Taps until the current target breaks; with `chest` the break brings a chest for sure.
@@ -29,7 +28,7 @@ class TreasureChestTest : public CampFixture {
         int before = breaks_;
         while (breaks_ == before) {
             if (chest) {
-                tapper_->session().treasure_odds = 1.0;
+                tapper_->session().pin({.treasure_odds = 1.0});
             }
             tapper_->tap();
         }
@@ -53,10 +52,10 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     break_once(true);
     TreasureChest* box = live_chest();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(tapper_->session().chest_spawn);
+    EXPECT_TRUE(tapper_->session().chest_spawn());
     EXPECT_EQ(tapper_->chest, box);
     EXPECT_DOUBLE_EQ(box->max_hp(), 396.0);
-    EXPECT_EQ(tapper_->session().taps_until_reward, 396);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 396);
     EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("TREASURE_CHEST_ICON"));
     EXPECT_FALSE(tapper_->qty_label()->is_visible());
     h_.step();
@@ -71,7 +70,7 @@ TEST_F(TreasureChestTest, ChestTakesTheNextTargetsPlaceAndTheBreakThatBroughtItP
     tapper_->_on_toggle_exp_button_pressed();
     h_.step();
     EXPECT_EQ(live_chest(), nullptr);
-    EXPECT_FALSE(tapper_->session().chest_spawn);
+    EXPECT_FALSE(tapper_->session().chest_spawn());
     EXPECT_DOUBLE_EQ(root_->player_data.gold, paid);
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, paid);
     EXPECT_EQ(root_->player_data.total_dummies_destroyed, 0);
@@ -83,19 +82,19 @@ TEST_F(TreasureChestTest, RentedTierChestHasTheTiersHitPointsAndUsesNoRental) {
         r.gleamore_rentals = 2;
     });
     break_once(true);
-    EXPECT_EQ(tapper_->session().active_rental_qty, 1);
+    EXPECT_EQ(tapper_->session().active_rental_qty(), 1);
     ASSERT_NE(live_chest(), nullptr);
     EXPECT_DOUBLE_EQ(live_chest()->max_hp(), 514.0);  // 257 x 2
-    EXPECT_EQ(tapper_->session().taps_until_reward, 396);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 396);
     double before = root_->player_data.gold;
-    tapper_->session().treasure_odds = -1.0;
+    tapper_->session().pin({.treasure_odds = -1.0});
     break_once();
     h_.step();
-    EXPECT_FALSE(tapper_->session().chest_spawn);
-    EXPECT_EQ(tapper_->session().active_rental_qty, 1);
+    EXPECT_FALSE(tapper_->session().chest_spawn());
+    EXPECT_EQ(tapper_->session().active_rental_qty(), 1);
     EXPECT_EQ(root_->player_data.gleamore_rentals, 1);
     EXPECT_EQ(root_->player_data.total_dummies_destroyed, 1);
-    EXPECT_EQ(tapper_->session().taps_until_reward, 257);
+    EXPECT_EQ(tapper_->session().taps_until_reward(), 257);
     EXPECT_EQ(tapper_->qty_label()->text(), "1x");
     EXPECT_TRUE(tapper_->qty_label()->is_visible());
     EXPECT_EQ(tapper_->reward_icon()->texture(), art_.get("GLEAMORE_SHARD_ICON_2"));
@@ -112,10 +111,10 @@ TEST_F(TreasureChestTest, ExperienceChestPaysExperienceAndSaysXp) {
     tapper_->_on_toggle_exp_button_pressed();
     h_.step();
     break_once(true);
-    ASSERT_TRUE(tapper_->session().chest_spawn);
+    ASSERT_TRUE(tapper_->session().chest_spawn());
     double before = root_->player_data.experience;
     toasts().clear();
-    tapper_->session().treasure_odds = -1.0;
+    tapper_->session().pin({.treasure_odds = -1.0});
     break_once();
     ASSERT_FALSE(toasts().empty());
     const std::string gained = toasts().front().name;
@@ -161,19 +160,19 @@ TEST_F(TreasureChestTest, SecretCompanionComesOnceAndItsToastLeadsTheRest) {
 
 TEST_F(TreasureChestTest, ChancesPerBreakFollowLuck) {
     start([](PlayerData& r) { r.luck = 30; });
-    tapper_->session().pup_odds = tap_rules::power_up_odds(30);
-    EXPECT_NEAR(tapper_->session().pup_odds, 0.06, 1e-12);
-    EXPECT_NEAR(tapper_->session().treasure_odds, 0.035, 1e-12);
+    tapper_->session().pin({.pup_odds = tap_rules::power_up_odds(30)});
+    EXPECT_NEAR(tapper_->session().pup_odds(), 0.06, 1e-12);
+    EXPECT_NEAR(tapper_->session().treasure_odds(), 0.035, 1e-12);
     // Every tap breaks a rock; a chest takes a few dozen.
-    tapper_->session().tap_multiplier = 60.0;
+    tapper_->session().pin({.tap_multiplier = 60.0});
     tapper_->setUpRewardNumber();
     constexpr int kBreaks = 3000;
     int chests = 0;
     std::set<std::string> power_ups;  // each has a name of its own
     while (breaks_ < kBreaks) {
-        bool had_chest = tapper_->session().chest_spawn;
+        bool had_chest = tapper_->session().chest_spawn();
         tapper_->tap();
-        chests += !had_chest && tapper_->session().chest_spawn ? 1 : 0;
+        chests += !had_chest && tapper_->session().chest_spawn() ? 1 : 0;
         h_.step();
         for (Node* c : tapper_->children()) {
             if (dynamic_cast<PowerUpContainer*>(c)) {

@@ -20,7 +20,7 @@ class AutosaveRootTest : public testing::CampFixture {
     void start_quiet_camp(const std::function<void(PlayerData&)>& prepare = {}) {
         start_camp(prepare);
         // The auto-tapper would change the record on its own.
-        tapper_->session().autoToggled = false;
+        tapper_->session().pin({.auto_toggled = false});
     }
     // What is on disk once the autosave's write has landed.
     PlayerData on_disk(const fs::path& file) {

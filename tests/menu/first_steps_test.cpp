@@ -39,7 +39,7 @@ class FirstStepsTest : public testing::MainMenuFixture {
         root_->player_data.gold = gold;
         TapManager* tapper = dynamic_cast<TapperMenu*>(root_->instancedMenu())->tapper();
         ASSERT_NE(tapper, nullptr);
-        tapper->show_balance();
+        tapper->after_purchase(CampSession::Purchase::Goods);
     }
 };
 

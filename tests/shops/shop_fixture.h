@@ -24,7 +24,7 @@ class ShopFixture : public CampFixture {
     // The auto-tapper is switched off first: it would pay into the balance every second.
     void open_shop(const std::function<void(PlayerData&)>& prepare = {}) {
         start_camp(prepare);
-        tapper_->session().autoToggled = false;
+        tapper_->session().pin({.auto_toggled = false});
         h_.tree().set_input_router(&router_);
         tap(tapper_->find_as<Control>("ShopsButton"));
         shop_ = top_layer_child<UpgradeShopPanel>();

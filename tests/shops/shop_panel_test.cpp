@@ -83,8 +83,8 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
     EXPECT_EQ(text_of(pickaxe("UpgradeRowTapBoost/Name")), "Pickaxe Upgrade | Lvl: 3");
     EXPECT_EQ(text_of(pickaxe("ShopPanelTop/AutoTapRow/Label")), "2x > 3x");
     // The tapper works with the new tool.
-    EXPECT_DOUBLE_EQ(tapper_->session().tap_multiplier, 2.0);
-    EXPECT_DOUBLE_EQ(tapper_->session().auto_tap_multiplier, 2.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().tap_multiplier(), 2.0);
+    EXPECT_DOUBLE_EQ(tapper_->session().auto_tap_multiplier(), 2.0);
     PlayerData saved = read_record(main_file());
     EXPECT_EQ(saved.pickaxe_level, 3);
     EXPECT_EQ(saved.pickaxe_auto_tap, 2);
@@ -122,8 +122,7 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
         r.gold = 190.0;
         r.total_gold = 190.0;
     });
-    tapper_->session().pup_odds = -1.0;
-    tapper_->session().treasure_odds = -1.0;
+    tapper_->session().pin({.pup_odds = -1.0, .treasure_odds = -1.0});
     while (root_->player_data.gold < 200.0) {
         tapper_->tap();
     }
@@ -137,7 +136,7 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
     EXPECT_DOUBLE_EQ(root_->player_data.total_gold, earned);
     EXPECT_NE(tapper_->wallet->MidLabel->text(), shown_before) << "the wallet shows the spending";
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, left);
-    tapper_->session().treasure_odds = -1.0;
+    tapper_->session().pin({.treasure_odds = -1.0});
     while (root_->player_data.gold == left) {
         tapper_->tap();
     }

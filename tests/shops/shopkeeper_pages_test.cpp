@@ -190,7 +190,7 @@ TEST_F(ShopkeeperPagesTest, ARockRentedInGoldModeComesAfterTheRockOnScreen) {
     h_.run_for(0.5);
     double gold = record().gold;
     break_target();
-    EXPECT_EQ(tapper_->session().gleamore, "Gleamore_t2");
+    EXPECT_EQ(tapper_->session().gleamore(), "Gleamore_t2");
     EXPECT_EQ(tapper_->qty_label()->text(), "32x");
     EXPECT_EQ(record().gleamore_rentals, 32);
     EXPECT_GT(record().gold, gold);  // the payout of the old rock is in the record
@@ -239,7 +239,7 @@ TEST_F(ShopkeeperPagesTest, ADummyRentedInGoldModeWaitsForExperienceMode) {
     // The switch saves the record with the gold the shop left.
     const double gold = record().gold;
     tapper_->_on_toggle_exp_button_pressed();
-    EXPECT_EQ(tapper_->session().dummy, "Dummy_t2");
+    EXPECT_EQ(tapper_->session().dummy(), "Dummy_t2");
     EXPECT_EQ(tapper_->qty_label()->text(), "32x");
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, gold);
 }
