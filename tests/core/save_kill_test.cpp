@@ -93,6 +93,41 @@ PlayerData record_with_progress() {
     return record;
 }
 
+// The game's clock at the start of a child game, as in every scene test.
+constexpr double kChildClockStart = 1'767'225'600.0;
+
+// Forks a game whose root saves in `dir`, on a manual clock from `clock_start`; the child runs
+// `cycle(root, harness, n)` for n = 1, 2, ... until it is killed, and tells the parent through
+// `ready_fd` (the read end of a pipe, set here) as each cycle begins. The child's lines go
+// nowhere. Answers the child's pid, or -1 when the pipe or the fork could not be made.
+using GameCycle = std::function<void(MasterNode& root, Harness& h, int n)>;
+pid_t fork_game(const std::filesystem::path& dir, double clock_start, const GameCycle& cycle,
+                int& ready_fd) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        std::freopen("/dev/null", "w", stdout);
+        Harness h(clock_start);
+        h.world().set_data_dir(dir.string());
+        install_services(h.root());
+        music_of(h.root()).use_track_renderer(testing::short_track);
+        MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
+        h.step();
+        const char go = 1;
+        for (int n = 1;; ++n) {
+            (void)!::write(ready[1], &go, 1);
+            cycle(*root, h, n);
+        }
+    }
+    ::close(ready[1]);
+    ready_fd = ready[0];
+    return child;
+}
+
 // Once the child's loop has started, kills it at a random moment within `cycles` of its loop;
 // the first call (with `cycle` still 0) measures one cycle, between two of its ready signals.
 // `halfway`, when given, runs at a random moment of the first cycle before that, while the
@@ -152,32 +187,21 @@ TEST(SaveKillTest, AResetKilledAtAnyMomentLeavesTheOldOrTheFreshRecord) {
     for (int round = 0; round < kRounds; ++round) {
         ASSERT_TRUE(write_file_atomically(main, encode_player_data(old)).ok);
         ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            Harness h;
-            h.world().set_data_dir(dir.string());
-            install_services(h.root());
-            music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
-            h.step();
-            const char go = 1;
-            for (;;) {
-                (void)!::write(ready[1], &go, 1);
-                root->reset_data();
-                root->instantiateMainMenu();
+        int ready = -1;
+        const pid_t child = fork_game(
+            dir, kChildClockStart,
+            [&](MasterNode& root, Harness& h, int) {
+                root.reset_data();
+                root.instantiateMainMenu();
                 h.step();
-                root->player_data = old;
-                root->save_game();
-                root->save_backup_game();
-            }
-        }
-        ::close(ready[1]);
-        kill_within_cycles(child, ready[0], cycle, 2, rng);
-        ::close(ready[0]);
+                root.player_data = old;
+                root.save_game();
+                root.save_backup_game();
+            },
+            ready);
+        ASSERT_GE(child, 0);
+        kill_within_cycles(child, ready, cycle, 2, rng);
+        ::close(ready);
 
         for (const std::filesystem::path& file : {main, backup}) {
             LoadResult r = load_player_data_file(file);
@@ -221,36 +245,25 @@ TEST(SaveKillTest, AnAutosaveOrHistoryCopyKilledAtAnyMomentLeavesEveryFileLoadab
     constexpr int kRounds = 60;
     size_t most_history_files = 0;
     for (int round = 0; round < kRounds; ++round) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            std::freopen("/dev/null", "w", stdout);
-            Harness h(1'767'225'600.0 + 86400.0 * 10 * round);
-            h.world().set_data_dir(dir.string());
-            install_services(h.root());
-            music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
-            h.step();
-            const char go = 1;
-            for (unsigned n = 0;; ++n) {
-                (void)!::write(ready[1], &go, 1);
-                root->player_data.gold = n % 2 ? 1111 : 2222;
+        int ready = -1;
+        const pid_t child = fork_game(
+            dir, kChildClockStart + 86400.0 * 10 * round,
+            [&](MasterNode& root, Harness& h, int n) {
+                const int cycle_index = n - 1;
+                root.player_data.gold = cycle_index % 2 ? 1111 : 2222;
                 // One long frame makes the autosave due.
                 h.step(1, 30.0);
                 h.clock().advance(86400.0);
-                if (n % 3 == 0) {
-                    root->replace_record(restored);
-                    root->instantiateMainMenu();
+                if (cycle_index % 3 == 0) {
+                    root.replace_record(restored);
+                    root.instantiateMainMenu();
                     h.step();
                 }
-            }
-        }
-        ::close(ready[1]);
-        kill_within_cycles(child, ready[0], cycle, 3, rng);
-        ::close(ready[0]);
+            },
+            ready);
+        ASSERT_GE(child, 0);
+        kill_within_cycles(child, ready, cycle, 3, rng);
+        ::close(ready);
 
         std::vector<std::filesystem::path> files{main, backup};
         for (const HistoryEntry& entry : list_history(history)) {
@@ -313,35 +326,23 @@ TEST(SaveKillTest, AHeldDeleteKilledAtAnyMomentKeepsTheDeletedGame) {
         ASSERT_TRUE(write_file_atomically(backup, encode_player_data(old)).ok);
         // No earlier copy of the day: the delete's own copy is the only way back.
         std::filesystem::remove_all(history);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            std::freopen("/dev/null", "w", stdout);
-            Harness h;
-            h.world().set_data_dir(dir.string());
-            install_services(h.root());
-            music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
-            h.step();
-            const char go = 1;
-            for (;;) {
-                (void)!::write(ready[1], &go, 1);
-                if (!root->delete_data().ok) {
+        int ready = -1;
+        const pid_t child = fork_game(
+            dir, kChildClockStart,
+            [&](MasterNode& root, Harness& h, int) {
+                if (!root.delete_data().ok) {
                     std::_Exit(3);
                 }
-                root->instantiateMainMenu();
+                root.instantiateMainMenu();
                 h.step();
-                root->player_data = old;
-                root->save_game();
-                root->save_backup_game();
-            }
-        }
-        ::close(ready[1]);
-        kill_within_cycles(child, ready[0], cycle, 2, rng);
-        ::close(ready[0]);
+                root.player_data = old;
+                root.save_game();
+                root.save_backup_game();
+            },
+            ready);
+        ASSERT_GE(child, 0);
+        kill_within_cycles(child, ready, cycle, 2, rng);
+        ::close(ready);
 
         std::vector<std::filesystem::path> files{main, backup};
         for (const HistoryEntry& entry : list_history(history)) {
@@ -392,41 +393,29 @@ TEST(SaveKillTest, AnImportKilledAfterTheHistoryBecameUnwritableNeverLosesTheRep
         std::filesystem::remove_all(history);
         std::filesystem::remove_all(aside);
         std::filesystem::create_directories(aside);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            std::freopen("/dev/null", "w", stdout);
-            Harness h;
-            h.world().set_data_dir(dir.string());
-            install_services(h.root());
-            music_of(h.root()).use_track_renderer(testing::short_track);
-            MasterNode* root = h.add(std::make_unique<MasterNode>(game_screens()));
-            h.step();
-            const char go = 1;
-            for (int n = 1;; ++n) {
-                (void)!::write(ready[1], &go, 1);
-                root->player_data = old;
-                root->player_data.gold = 2.0 * n;
-                root->save_game();
+        int ready = -1;
+        const pid_t child = fork_game(
+            dir, kChildClockStart,
+            [&](MasterNode& root, Harness& h, int n) {
+                root.player_data = old;
+                root.player_data.gold = 2.0 * n;
+                root.save_game();
                 PlayerData incoming = old;
                 incoming.gold = 2.0 * n + 1.0;
                 const ImportResult imported = decode_export_text(encode_export_text(incoming));
                 if (!imported.ok()) {
                     std::_Exit(3);
                 }
-                if (root->replace_record(*imported.record).ok) {
-                    root->instantiateMainMenu();
+                if (root.replace_record(*imported.record).ok) {
+                    root.instantiateMainMenu();
                     h.step();
                 }
-            }
-        }
-        ::close(ready[1]);
+            },
+            ready);
+        ASSERT_GE(child, 0);
         // The folder moves aside in one step, so a copy written before is kept for the check; the
         // child may create it again just then, and then it moves aside once more.
-        kill_within_cycles(child, ready[0], cycle, 3, rng, [&] {
+        kill_within_cycles(child, ready, cycle, 3, rng, [&] {
             for (int n = 0;; ++n) {
                 std::error_code absent;
                 std::filesystem::rename(history, aside / std::to_string(n), absent);
@@ -437,7 +426,7 @@ TEST(SaveKillTest, AnImportKilledAfterTheHistoryBecameUnwritableNeverLosesTheRep
                 }
             }
         });
-        ::close(ready[0]);
+        ::close(ready);
 
         std::vector<std::filesystem::path> files{main, backup};
         std::vector<double> kept_gold;
