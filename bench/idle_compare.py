@@ -103,13 +103,13 @@ def build_bare(workdir):
 
 
 class Display:
-    def __init__(self):
-        for n in range(91, 140):
+    # By default tall enough for the full-size window with its frame.
+    def __init__(self, first=91, screen="1280x2048x24"):
+        for n in range(first, first + 49):
             if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
                 self.name = f":{n}"
                 break
-        # Tall enough for the full-size window with its frame.
-        self.proc = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x2048x24", "-nolisten", "tcp"],
+        self.proc = subprocess.Popen(["Xvfb", self.name, "-screen", "0", screen, "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1.0)
 

@@ -18,21 +18,14 @@ import getpass
 import json
 import os
 import shutil
-import signal
-import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-TICKS = os.sysconf("SC_CLK_TCK")
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+sys.path.insert(0, HERE)
+from idle_compare import Display, cpu_seconds, spread, stop  # noqa: E402
 
 
 def idle_cpu(pids, seconds):
@@ -50,20 +43,6 @@ def tool(*names):
     sys.exit(f"none of {names} is installed")
 
 
-class Display:
-    def __init__(self):
-        for n in range(141, 190):
-            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-                self.name = f":{n}"
-                break
-        self.proc = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait()
-
 
 def first_frame(read_text, deadline_s=30.0):
     """Seconds until read_text() holds the first-frame line, and the program's own figure in ms."""
@@ -76,15 +55,6 @@ def first_frame(read_text, deadline_s=30.0):
             return elapsed * 1000.0, own
         time.sleep(0.002)
     return None, None
-
-
-def stop(proc):
-    proc.send_signal(signal.SIGTERM)
-    try:
-        proc.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
 
 
 def camp_record(linux, data_dir):
@@ -133,11 +103,6 @@ def one_run(args, wine, bare, env, console_log, camp_dir):
     return fig
 
 
-def spread(values):
-    values = sorted(values)
-    return f"{values[0]:8.2f} {statistics.median(values):8.2f} {values[-1]:8.2f}"
-
-
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--exe", default=os.path.join(HERE, "..", "build", "windows", "Gleamore.exe"))
@@ -155,7 +120,7 @@ def main():
                            "-lopengl32", "-lgdi32", "-lwinmm"])
     camp_dir = os.path.join(workdir, "camp")
     camp_record(args.linux, camp_dir)
-    display = Display()
+    display = Display(first=141, screen="1280x1024x24")
     env = dict(os.environ, DISPLAY=display.name, WINEPREFIX=os.path.join(workdir, "prefix"),
                WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
     console_log = os.path.join(workdir, "prefix", "drive_c", "users", getpass.getuser(), "AppData",
