@@ -164,6 +164,16 @@ void AudioMixer::mix(float* out, size_t frames) {
     }
 }
 
+void AudioMixer::skip_seconds(double seconds) {
+    if (!(seconds > 0.0)) {
+        return;
+    }
+    pending_skip_frames_ += seconds * output_rate_;
+    const double whole = std::floor(pending_skip_frames_);
+    pending_skip_frames_ -= whole;
+    skip(static_cast<size_t>(whole));
+}
+
 void AudioMixer::skip(size_t frames) {
     auto n = static_cast<double>(frames);
     // A stream cannot jump; it is opened again where the voice lands when it is next heard.

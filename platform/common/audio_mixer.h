@@ -44,6 +44,9 @@ class AudioMixer {
     void mix(float* out, size_t frames);
     // Moves every stream on by `frames` without producing sound.
     void skip(size_t frames);
+    // Moves every stream on by `seconds` of silence, in whole frames with the remainder carried
+    // to the next call, so that many short steps (a silent game's frames) add up exactly.
+    void skip_seconds(double seconds);
 
   private:
     struct Voice {
@@ -76,6 +79,7 @@ class AudioMixer {
     Voice outgoing_;
     uint64_t music_ends_ = 0;
     std::vector<Voice> effects_;
+    double pending_skip_frames_ = 0.0;
 };
 
 }  // namespace gleam

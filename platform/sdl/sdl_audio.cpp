@@ -128,14 +128,9 @@ void SdlAudio::play_effect(const AudioClipRef& clip) {
 }
 
 void SdlAudio::advance(double seconds) {
-    if (device_ != 0 || !(seconds > 0.0)) {
-        return;
+    if (device_ == 0) {
+        mixer_.skip_seconds(seconds);
     }
-    // Whole frames only, carrying the remainder, so many short steps add up exactly.
-    pending_frames_ += seconds * mixer_.output_rate();
-    double whole = std::floor(pending_frames_);
-    pending_frames_ -= whole;
-    mixer_.skip(static_cast<size_t>(whole));
 }
 
 }  // namespace gleam

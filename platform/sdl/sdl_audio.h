@@ -47,7 +47,6 @@ class SdlAudio final : public AudioService {
     uint32_t device_ = 0;
     bool subsystem_ = false;
     std::string driver_ = "none";
-    double pending_frames_ = 0.0;
     AudioMixer mixer_{kRate};
 };
 

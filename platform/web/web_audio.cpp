@@ -36,14 +36,9 @@ void WebAudio::fill(float* interleaved, size_t frames) {
 }
 
 void WebAudio::advance(double seconds) {
-    if ((rate_ > 0 && gleam_web_audio_running()) || !(seconds > 0.0)) {
-        return;
+    if (rate_ == 0 || !gleam_web_audio_running()) {
+        mixer_.skip_seconds(seconds);
     }
-    // Whole frames only, carrying the remainder, so many short steps add up exactly.
-    pending_frames_ += seconds * mixer_.output_rate();
-    const double whole = std::floor(pending_frames_);
-    pending_frames_ -= whole;
-    mixer_.skip(static_cast<size_t>(whole));
 }
 
 }  // namespace gleam

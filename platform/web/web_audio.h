@@ -39,7 +39,6 @@ class WebAudio final : public AudioService {
 
   private:
     int rate_ = 0;  // 0: no sound at all
-    double pending_frames_ = 0.0;
     AudioMixer mixer_{44100, BufferedStream::Reading::on_demand};
 };
 

@@ -146,15 +146,10 @@ void Win32Audio::play_effect(const AudioClipRef& clip) {
 }
 
 void Win32Audio::advance(double seconds) {
-    if (device_ || !(seconds > 0.0)) {
-        return;
+    if (!device_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        mixer_.skip_seconds(seconds);
     }
-    // Whole frames only, carrying the remainder, so many short steps add up exactly.
-    pending_frames_ += seconds * mixer_.output_rate();
-    const double whole = std::floor(pending_frames_);
-    pending_frames_ -= whole;
-    std::lock_guard<std::mutex> lock(mutex_);
-    mixer_.skip(static_cast<size_t>(whole));
 }
 
 }  // namespace gleam

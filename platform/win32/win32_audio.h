@@ -46,7 +46,6 @@ class Win32Audio final : public AudioService {
     std::unique_ptr<Device> device_;
     std::thread feeder_;
     std::atomic<bool> stopping_{false};
-    double pending_frames_ = 0.0;
 };
 
 }  // namespace gleam
