@@ -13,7 +13,7 @@ namespace gleam {
 void TapManager::_on_shop_button_pressed() {
     auto* button = find_as<BaseButton>("ShopsButton");
     sfx_of(*this).play_button_pressed(button);
-    const CampShopScenes& shops = parent_host->shops;
+    const CampShopScenes& shops = parent_host_->shops;
     if (!shops.npcDialogue || !shops.shopPanel) {
         return;
     }

@@ -86,6 +86,12 @@ TapManager* TapperMenu::tapper() const {
     return scene_alive() ? dynamic_cast<TapManager*>(activeModeScene) : nullptr;
 }
 
+TapperMenu::CURRENCY_TYPE TapperMenu::currency_type() const {
+    const TapManager* camp = tapper();
+    const bool gold = camp ? camp->get_currency_type() == 0 : run_in_gold_;
+    return gold ? CURRENCY_TYPE::GOLD : CURRENCY_TYPE::EXP;
+}
+
 bool TapperMenu::scene_alive() const {
     return activeModeScene && !scene_life_.expired() && !activeModeScene->is_queued_for_deletion();
 }
@@ -127,7 +133,7 @@ void TapperMenu::toggleAreYouSurePanel() {
     setup.slide_distance = camp ? kChallengeSlide : kQuitSlide;
     setup.is_challenge = camp;
     setup.record = &master_->player_data;
-    setup.gold = currency_type == CURRENCY_TYPE::GOLD;
+    setup.gold = currency_type() == CURRENCY_TYPE::GOLD;
     setup.num_key_items = num_key_items;
     setup.toggle_top_nav_buttons = [this](bool disabled, bool normal) {
         toggle_top_nav_buttons(disabled, normal);
@@ -141,6 +147,10 @@ void TapperMenu::toggleMode() {
     bool to_challenge = mode == MODE::ACTIVE;
     if (to_challenge && !scenes.activeExpeditionManager) {
         return;
+    }
+    if (to_challenge) {
+        // The run is fought in the mode the tapper was in.
+        run_in_gold_ = currency_type() == CURRENCY_TYPE::GOLD;
     }
     if (scene_alive()) {
         activeModeScene->queue_free();

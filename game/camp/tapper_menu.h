@@ -44,13 +44,14 @@ class TapperMenu : public Screen {
     CampModeScenes scenes;
     CampShopScenes shops;
     MODE mode = MODE::ACTIVE;
-    CURRENCY_TYPE currency_type = CURRENCY_TYPE::GOLD;
     Node* modePanel = nullptr;
     Node* activeModeScene = nullptr;
     int64_t num_key_items = 0;
 
     // The hosted tapper, or null during a run.
     TapManager* tapper() const;
+    // The tapper's mode; during a run, the one the run was started from.
+    CURRENCY_TYPE currency_type() const;
 
   protected:
     void _ready() override;
@@ -68,6 +69,7 @@ class TapperMenu : public Screen {
     TextureButton* quit_button_ = nullptr;
     std::weak_ptr<void> panel_life_;
     std::weak_ptr<void> scene_life_;
+    bool run_in_gold_ = true;
 };
 
 }  // namespace gleam

@@ -51,7 +51,7 @@ void ActiveExpeditionManager::setUp(const ChallengeRunSetup& setup) {
     total_time = setup.run_time;
     timer = total_time;
     levelLimit = setup.level_limit;
-    in_caves = !host || host->currency_type == TapperMenu::CURRENCY_TYPE::GOLD;
+    in_caves = !host || host->currency_type() == TapperMenu::CURRENCY_TYPE::GOLD;
     type = in_caves ? "gold" : "exp";
     time_up_ = setup.time_up;
     if (time_up_) {
