@@ -59,18 +59,18 @@ std::optional<Color> palette_color(std::string_view name) {
     return std::nullopt;
 }
 
-// "#rrggbb" or a palette name.
+// "#rrggbb", "#rrggbbaa" (for the soft edges of shadows and veils) or a palette name.
 std::optional<Color> parse_color(std::string_view text) {
-    if (text.size() == 7 && text[0] == '#') {
-        int channels[3];
-        for (int i = 0; i < 3; ++i) {
+    if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
+        int channels[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
             const char* first = text.data() + 1 + i * 2;
             auto [end, ec] = std::from_chars(first, first + 2, channels[i], 16);
-            if (ec != std::errc{} || end != first + 2) {
+            if (ec != std::errc{} || end != first + 2 || channels[i] < 0) {
                 return std::nullopt;
             }
         }
-        return Color::rgb8(channels[0], channels[1], channels[2]);
+        return Color::rgb8(channels[0], channels[1], channels[2], channels[3]);
     }
     return palette_color(text);
 }
@@ -168,7 +168,7 @@ void GridLibrary::add_file(std::string_view path, std::string_view text) {
         std::optional<Color> color = parse_color(words[2]);
         if (!color) {
             fail(line, "\"" + std::string(words[2]) +
-                           "\" is neither #rrggbb nor a colour of the palette");
+                           "\" is neither #rrggbb, #rrggbbaa nor a colour of the palette");
         }
         return PaletteKey{words[1][0], *color};
     };
