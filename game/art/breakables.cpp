@@ -155,14 +155,21 @@ Image chest_open_frame(int stage) {
     return img;
 }
 
-// Extra sparkles for reward tiers past the last target look.
+// Extra sparkles for reward tiers past the last target look, on the first `count` numbered
+// marks of the sparkles grid.
 void add_sparkles(Image& icon, int count) {
-    static constexpr std::array<std::pair<int, int>, 4> spots{{{2, 2}, {13, 12}, {13, 2}, {2, 12}}};
-    for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
-        auto [x, y] = spots[static_cast<size_t>(i)];
-        icon.set_pixel(x, y, pal::WHITE);
-        for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            icon.set_pixel(x + ox, y + oy, pal::GOLD_LIGHT);
+    const ArtGrid& marks = art_grid("breakables/reward_sparkles");
+    for (size_t y = 0; y < marks.rows.size(); ++y) {
+        for (size_t x = 0; x < marks.rows[y].size(); ++x) {
+            int order = marks.rows[y][x] - '0';
+            if (order < 1 || order > count) {
+                continue;
+            }
+            int px = static_cast<int>(x), py = static_cast<int>(y);
+            raster::blend_pixel(icon, px, py, pal::WHITE);
+            for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                raster::blend_pixel(icon, px + ox, py + oy, pal::GOLD_LIGHT);
+            }
         }
     }
 }

@@ -26,7 +26,7 @@ void add_sparkles(Image& img) {
             if (marks.pixel(x, y).a <= 0.0f) {
                 continue;
             }
-            img.set_pixel(x, y, pal::WHITE);
+            raster::blend_pixel(img, x, y, pal::WHITE);
             for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 raster::blend_pixel(img, x + ox, y + oy, pal::with_alpha(pal::ORE_LIGHT, 0.9f));
             }
