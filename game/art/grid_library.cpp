@@ -244,21 +244,24 @@ void GridLibrary::add_file(std::string_view path, std::string_view text) {
 }
 
 void GridLibrary::check() const {
+    // A table per grid rather than a search per pixel: the scenery grids are large.
+    std::array<bool, 256> in_legend{};
+    for (const PaletteKey& key : legend_) {
+        in_legend[static_cast<unsigned char>(key.symbol)] = true;
+    }
     for (const auto& [name, grid] : grids_) {
         const Source& source = sources_.find(name)->second;
+        std::array<bool, 256> known = in_legend;
+        for (const PaletteKey& key : grid.keys) {
+            known[static_cast<unsigned char>(key.symbol)] = true;
+        }
+        for (char c : source.code_keys) {
+            known[static_cast<unsigned char>(c)] = true;
+        }
         for (size_t y = 0; y < grid.rows.size(); ++y) {
             for (size_t x = 0; x < grid.rows[y].size(); ++x) {
                 char c = grid.rows[y][x];
-                auto has = [c](const std::vector<PaletteKey>& keys) {
-                    for (const PaletteKey& key : keys) {
-                        if (key.symbol == c) {
-                            return true;
-                        }
-                    }
-                    return false;
-                };
-                if (is_clear_cell(c) || has(legend_) || has(grid.keys) ||
-                    source.code_keys.find(c) != std::string::npos) {
+                if (is_clear_cell(c) || known[static_cast<unsigned char>(c)]) {
                     continue;
                 }
                 throw ArtAssetError(source.path + ":" +
