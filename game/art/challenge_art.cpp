@@ -177,8 +177,9 @@ Image key_slots() {
     for (int frame = 0; frame < kFrames; ++frame) {
         // The row's first pixel is its margin; the slots follow it side by side.
         Image row = empty;
+        int filled = std::min(row.width, 1 + frame * kSlotWidth);
         for (int y = 0; y < row.height; ++y) {
-            for (int x = 0; x < 1 + frame * kSlotWidth; ++x) {
+            for (int x = 0; x < filled; ++x) {
                 row.set_pixel(x, y, gold.pixel(x, y));
             }
         }
