@@ -42,12 +42,12 @@ TapManager::~TapManager() = default;
 
 void TapManager::setUp(TapperMenu* host, MasterNode* root) {
     parent_host_ = host;
-    master = root;
+    set_master(root);
     root->time_away_update.connect(this, [this] { update_current_currency_time_away(); });
 }
 
 PlayerData& TapManager::record() const {
-    return master->player_data;
+    return master()->player_data;
 }
 
 bool TapManager::gold_mode() const {
@@ -71,7 +71,7 @@ void TapManager::_ready() {
     session_.emplace(record(), utils_of(*this).breakable_upgrade_data);
     combo_bar()->set_range(0.0, static_cast<double>(progressBarLimit));
     set_combo_value(0.0);
-    master->toggle_cave_and_camp_bg(true);
+    master()->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
     set_player_data_variables();
     setupTierForBreakable();
@@ -85,7 +85,7 @@ void TapManager::_ready() {
     wallet_->update_gold(data.gold);
     wallet_->change_gold_color();
     update_range_text();
-    master->toggleParallax(data.parallaxToggled);
+    master()->toggleParallax(data.parallaxToggled);
     music_of(*this).play_music("caves");
     set_process(true);
 }
@@ -97,11 +97,11 @@ void TapManager::_exit_tree() {
     if (inventoryInst_ && !inventory_life_.expired() && inventoryInst_->is_inside_tree()) {
         inventoryInst_->queue_free();
     }
-    if (!master) {
+    if (!master()) {
         return;
     }
     session_->store_rentals();
-    master->save_game();
+    master()->save_game();
 }
 
 void TapManager::set_player_data_variables() {
@@ -225,7 +225,7 @@ void TapManager::break_target() {
 
 // A new player's first hundred gold buy the first upgrade: the Shop button says where.
 void TapManager::point_at_the_shop_once() {
-    FirstSteps& steps = master->first_steps;
+    FirstSteps& steps = master()->first_steps;
     if (!steps.shop_due(record().gold)) {
         return;
     }
@@ -353,7 +353,7 @@ void TapManager::toggle_dummy() {
 void TapManager::_on_toggle_gold_button_pressed() {
     sfx_of(*this).play_button_pressed(gold_button_);
     toggle_gleamore();
-    master->toggle_cave_and_camp_bg(true);
+    master()->toggle_cave_and_camp_bg(true);
     xp_button_->set_disabled(false);
     gold_button_->set_disabled(true);
     music_of(*this).play_music("caves");
@@ -362,7 +362,7 @@ void TapManager::_on_toggle_gold_button_pressed() {
 void TapManager::_on_toggle_exp_button_pressed() {
     sfx_of(*this).play_button_pressed(xp_button_);
     toggle_dummy();
-    master->toggle_cave_and_camp_bg(false);
+    master()->toggle_cave_and_camp_bg(false);
     xp_button_->set_disabled(true);
     gold_button_->set_disabled(false);
     music_of(*this).play_music("fields");
@@ -386,7 +386,7 @@ void TapManager::_on_inventory_button_pressed() {
     panel->setup(&record(), button, [this] { inventory_close(); });
     inventoryInst_ = panel.get();
     inventory_life_ = panel->life();
-    master->spawn_to_top_ui_layer(std::move(panel));
+    master()->spawn_to_top_ui_layer(std::move(panel));
 }
 
 // While the storage panel is open the Shop button is off and the host's buttons look disabled.
@@ -416,7 +416,7 @@ void TapManager::_on_toggle_auto_gain_pressed() {
 
 void TapManager::_on_grind_button_pressed() {
     sfx_of(*this).play_button_pressed(find_as<Control>("GrindButton"));
-    master->spawn_to_top_ui_layer(std::make_unique<GrindScreen>());
+    master()->spawn_to_top_ui_layer(std::make_unique<GrindScreen>());
 }
 
 }  // namespace gleam
