@@ -68,8 +68,11 @@ class SdlRenderer final : public Renderer {
   private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     SDL_Texture* canvas();
+    void frame_begins_for_textures();
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
+    // Whether the kept layer and the overlay are made for a window of w x h pixels.
+    static bool keeps_window_pictures(int w, int h);
     void start_window_frame();
     // Black bars beside the canvas, and the canvas in `clear`, in the current target.
     void clear_around_canvas(Color clear);
