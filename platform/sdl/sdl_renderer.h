@@ -62,6 +62,7 @@ class SdlRenderer final : public Renderer {
     void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }
     size_t cached_textures() const { return textures_.size(); }
     size_t texture_uploads() const { return textures_.uploads(); }
+    size_t scaled_copies() const { return textures_.scaled_copies(); }
     // After the graphics device lost its textures.
     void forget_textures();
 

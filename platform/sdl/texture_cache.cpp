@@ -156,6 +156,11 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint3
     return scaled;
 }
 
+size_t TextureCache::scaled_copies() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const auto& e) { return e.second.scaled; }));
+}
+
 int TextureCache::enlargement(const Image& image, Filter filter) const {
     int shortest = std::min(image.width, image.height);
     int longest = std::max(image.width, image.height);

@@ -50,6 +50,7 @@ class TextureCache {
     void clear();
 
     size_t size() const { return entries_.size(); }
+    size_t scaled_copies() const;
     size_t uploads() const { return uploads_; }
 
   private:
