@@ -117,12 +117,12 @@ bool blends_bytewise(uint32_t format) {
 constexpr int kPrescaledArea = 256 * 256;
 
 // What the window-sized pictures kept to save drawing may take together: the scenery's
-// drawn-size copy, the kept layer and the overlay, 2 MB each in the default 540 x 960 window. In
-// a 1080 x 1920 window one of them alone takes 8 MB; measured there, the layer and the overlay
-// saved no time (laying the overlay over the window cost more than drawing its panels), so they
-// are only kept where all three fit. The scenery's copy is always made: a clipped redraw relies
-// on it.
-constexpr size_t kKeptWindowPictureBytes = 12u << 20;
+// drawn-size copy, the overlay and the kept layer, 2 MB each in the default 540 x 960 window and
+// 8 MB each at 1080 x 1920. The scenery's copy is always made (a clipped redraw relies on it);
+// the overlay comes next, as without it panels over moving scenery are drawn again at every step
+// (measured at 1080 x 1920: twice the idle CPU on the Main Menu and the Expedition screen); the
+// layer last, which saved no time there.
+constexpr size_t kKeptWindowPictureBytes = 18u << 20;
 
 // Opaque pictures are copied without blending, unless this draw fades them.
 class FadeBlend {
@@ -181,8 +181,9 @@ void SdlRenderer::forget_textures() {
     window_holds_last_frame_ = false;
 }
 
-bool SdlRenderer::keeps_window_pictures(int w, int h) {
-    return 3u * static_cast<size_t>(w) * static_cast<size_t>(h) * 4u <= kKeptWindowPictureBytes;
+bool SdlRenderer::keeps_window_pictures(int w, int h, int count) {
+    return static_cast<size_t>(count) * static_cast<size_t>(w) * static_cast<size_t>(h) * 4u <=
+           kKeptWindowPictureBytes;
 }
 
 void SdlRenderer::frame_begins_for_textures() {
@@ -210,7 +211,7 @@ SDL_Texture* SdlRenderer::layer() {
         layer_ = nullptr;
         layer_kept_ = false;
     }
-    if (!layer_ && w > 0 && h > 0 && keeps_window_pictures(w, h)) {
+    if (!layer_ && w > 0 && h > 0 && keeps_window_pictures(w, h, 3)) {
         layer_ = SDL_CreateTexture(renderer_, window_format(), SDL_TEXTUREACCESS_TARGET, w, h);
         if (!layer_) {
             return nullptr;
@@ -277,7 +278,7 @@ bool SdlRenderer::begin_overlay() {
         SDL_DestroyTexture(overlay_);
         overlay_ = nullptr;
     }
-    if (w <= 0 || h <= 0 || !keeps_window_pictures(w, h)) {
+    if (w <= 0 || h <= 0 || !keeps_window_pictures(w, h, 2)) {
         return false;
     }
     if (!overlay_) {

@@ -72,8 +72,8 @@ class SdlRenderer final : public Renderer {
     void frame_begins_for_textures();
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
-    // Whether the kept layer and the overlay are made for a window of w x h pixels.
-    static bool keeps_window_pictures(int w, int h);
+    // Whether `count` pictures of w x h window pixels fit in what the kept ones may take.
+    static bool keeps_window_pictures(int w, int h, int count);
     void start_window_frame();
     // Black bars beside the canvas, and the canvas in `clear`, in the current target.
     void clear_around_canvas(Color clear);

@@ -109,9 +109,9 @@ TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
     EXPECT_EQ(frame.layer_last_commands(), 4u) << "the bottom bar and its clipped strip";
 }
 
-// A full-size window keeps neither a layer nor an overlay (each would be another 8 MB): its
-// frames, drawn in full instead, look exactly as before.
-TEST(SdlLayer, AFullSizeWindowKeepsNoLayerOrOverlay) {
+// A full-size window keeps no layer (another 8 MB): its frames, drawn in full instead, look
+// exactly as before.
+TEST(SdlLayer, AFullSizeWindowKeepsNoLayer) {
     SdlOptions options;
     options.window_width = 1080;
     options.window_height = 1920;
@@ -129,7 +129,6 @@ TEST(SdlLayer, AFullSizeWindowKeepsNoLayerOrOverlay) {
     }
     const auto& figures = frame.replay_figures();
     EXPECT_EQ(figures.layers_built, 0u);
-    EXPECT_EQ(figures.overlays_built, 0u);
 }
 
 // Panels as the interface draws them: a shadow, a solid border, a see-through inside and a
