@@ -120,8 +120,8 @@ constexpr int kPrescaledArea = 256 * 256;
 // drawn-size copy, the overlay and the kept layer, 2 MB each in the default 540 x 960 window and
 // 8 MB each at 1080 x 1920. The scenery's copy is always made (a clipped redraw relies on it);
 // the overlay comes next, as without it panels over moving scenery are drawn again at every step
-// (measured at 1080 x 1920: twice the idle CPU on the Main Menu and the Expedition screen); the
-// layer last, which saved no time there.
+// (measured at 1080 x 1920: two to three times the idle CPU on the Main Menu and the Expedition
+// screen); the layer last, which saved no time there.
 constexpr size_t kKeptWindowPictureBytes = 18u << 20;
 
 // Opaque pictures are copied without blending, unless this draw fades them.
