@@ -116,6 +116,14 @@ bool blends_bytewise(uint32_t format) {
 // Opaque pictures drawn over at least this many window pixels are kept at their drawn size.
 constexpr int kPrescaledArea = 256 * 256;
 
+// What the window-sized pictures kept to save drawing may take together: the scenery's
+// drawn-size copy, the overlay and the kept layer, 2 MB each in the default 540 x 960 window and
+// 8 MB each at 1080 x 1920. The scenery's copy is always made (a clipped redraw relies on it);
+// the overlay comes next, as without it panels over moving scenery are drawn again at every step
+// (measured at 1080 x 1920: two to three times the idle CPU on the Main Menu and the Expedition
+// screen); the layer last, which saved no time there.
+constexpr size_t kKeptWindowPictureBytes = 18u << 20;
+
 // Opaque pictures are copied without blending, unless this draw fades them.
 class FadeBlend {
   public:
@@ -173,6 +181,16 @@ void SdlRenderer::forget_textures() {
     window_holds_last_frame_ = false;
 }
 
+bool SdlRenderer::keeps_window_pictures(int w, int h, int count) {
+    return static_cast<size_t>(count) * static_cast<size_t>(w) * static_cast<size_t>(h) * 4u <=
+           kKeptWindowPictureBytes;
+}
+
+void SdlRenderer::frame_begins_for_textures() {
+    textures_.sweep(monotonic_now());
+    textures_.next_frame();
+}
+
 // Pictures in the window's own format are copied to it as plain rows.
 uint32_t SdlRenderer::window_format() const {
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) {
@@ -193,7 +211,7 @@ SDL_Texture* SdlRenderer::layer() {
         layer_ = nullptr;
         layer_kept_ = false;
     }
-    if (!layer_ && w > 0 && h > 0) {
+    if (!layer_ && w > 0 && h > 0 && keeps_window_pictures(w, h, 3)) {
         layer_ = SDL_CreateTexture(renderer_, window_format(), SDL_TEXTUREACCESS_TARGET, w, h);
         if (!layer_) {
             return nullptr;
@@ -212,7 +230,7 @@ bool SdlRenderer::begin_layer(Color clear) {
     if (!kept) {
         return false;
     }
-    textures_.sweep(monotonic_now());
+    frame_begins_for_textures();
     start_window_frame();
     window_drawn();
     layer_kept_ = false;
@@ -238,7 +256,7 @@ bool SdlRenderer::begin_frame_on_layer() {
     if (!layer_kept_ || !layer()) {
         return false;
     }
-    textures_.sweep(monotonic_now());
+    frame_begins_for_textures();
     start_window_frame();
     window_drawn();
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
@@ -260,7 +278,7 @@ bool SdlRenderer::begin_overlay() {
         SDL_DestroyTexture(overlay_);
         overlay_ = nullptr;
     }
-    if (w <= 0 || h <= 0) {
+    if (w <= 0 || h <= 0 || !keeps_window_pictures(w, h, 2)) {
         return false;
     }
     if (!overlay_) {
@@ -274,7 +292,7 @@ bool SdlRenderer::begin_overlay() {
         overlay_width_ = w;
         overlay_height_ = h;
     }
-    textures_.sweep(monotonic_now());
+    frame_begins_for_textures();
     start_window_frame();
     SDL_SetRenderTarget(renderer_, overlay_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -344,7 +362,7 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
         h != last_frame_height_) {
         return false;
     }
-    textures_.sweep(monotonic_now());
+    frame_begins_for_textures();
     start_window_frame();
     frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();
@@ -385,7 +403,7 @@ SDL_Texture* SdlRenderer::canvas() {
 }
 
 void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
-    textures_.sweep(monotonic_now());
+    frame_begins_for_textures();
     target_ = target;
     draw_calls_ = 0;
     clips_.clear();

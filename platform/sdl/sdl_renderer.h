@@ -62,14 +62,18 @@ class SdlRenderer final : public Renderer {
     void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }
     size_t cached_textures() const { return textures_.size(); }
     size_t texture_uploads() const { return textures_.uploads(); }
+    size_t scaled_copies() const { return textures_.scaled_copies(); }
     // After the graphics device lost its textures.
     void forget_textures();
 
   private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     SDL_Texture* canvas();
+    void frame_begins_for_textures();
     // Window-sized, made again when the window's size changes; null when it cannot be made.
     SDL_Texture* layer();
+    // Whether `count` pictures of w x h window pixels fit in what the kept ones may take.
+    static bool keeps_window_pictures(int w, int h, int count);
     void start_window_frame();
     // Black bars beside the canvas, and the canvas in `clear`, in the current target.
     void clear_around_canvas(Color clear);

@@ -48,8 +48,21 @@ TextureCache::~TextureCache() {
 
 void TextureCache::destroy(Entry& entry) {
     SDL_DestroyTexture(entry.texture);
+    drop_scaled(entry);
+}
+
+void TextureCache::drop_scaled(Entry& entry) {
     if (entry.scaled) {
         SDL_DestroyTexture(entry.scaled);
+        entry.scaled = nullptr;
+    }
+}
+
+void TextureCache::drop_scaled_not_drawn_this_frame() {
+    for (auto& [id, entry] : entries_) {
+        if (entry.scaled_frame != frame_) {
+            drop_scaled(entry);
+        }
     }
 }
 
@@ -122,12 +135,11 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint3
         return nullptr;
     }
     if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h) {
+        entry.scaled_frame = frame_;
         return entry.scaled;
     }
-    if (entry.scaled) {
-        SDL_DestroyTexture(entry.scaled);
-        entry.scaled = nullptr;
-    }
+    drop_scaled(entry);
+    drop_scaled_not_drawn_this_frame();
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) {
         return nullptr;
@@ -140,7 +152,13 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint3
     entry.scaled = scaled;
     entry.scaled_w = w;
     entry.scaled_h = h;
+    entry.scaled_frame = frame_;
     return scaled;
+}
+
+size_t TextureCache::scaled_copies() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                             [](const auto& e) { return e.second.scaled; }));
 }
 
 int TextureCache::enlargement(const Image& image, Filter filter) const {

@@ -36,9 +36,13 @@ class TextureCache {
     SDL_Texture* texture_for(const ImageRef& image, Filter filter);
     // The opaque `image`, already drawn at w x h (in `format`) from its texture as texture_for
     // gave it: full-window scenery is then copied rather than stretched, several times cheaper,
-    // and the same pixels wherever a frame's clip cuts it. One size is kept per image. Null for a
-    // picture with transparency, one without a texture yet, or when the copy cannot be made.
+    // and the same pixels wherever a frame's clip cuts it. One size is kept per image, and making
+    // a copy drops those of pictures not drawn since next_frame(): each is as big as the window,
+    // and the scenery that was left (another mode, another screen) may never come back. Null for
+    // a picture with transparency, one without a texture yet, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, int w, int h, uint32_t format);
+    // A frame begins.
+    void next_frame() { ++frame_; }
     // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
     // tells whether it is copied without blending.
     std::optional<std::pair<int, int>> texture_size(const ImageRef& image, bool& opaque) const;
@@ -46,6 +50,7 @@ class TextureCache {
     void clear();
 
     size_t size() const { return entries_.size(); }
+    size_t scaled_copies() const;
     size_t uploads() const { return uploads_; }
 
   private:
@@ -56,6 +61,7 @@ class TextureCache {
         SDL_Texture* scaled = nullptr;
         int scaled_w = 0;
         int scaled_h = 0;
+        uint64_t scaled_frame = 0;  // the last frame that drew the copy
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.
         int width = 0;
@@ -63,6 +69,8 @@ class TextureCache {
         bool opaque = false;
     };
     static void destroy(Entry& entry);
+    static void drop_scaled(Entry& entry);
+    void drop_scaled_not_drawn_this_frame();
     void use_filter(Entry& entry, Filter filter);
     SDL_Texture* upload(const Image& image, Filter filter);
     int enlargement(const Image& image, Filter filter) const;
@@ -71,6 +79,7 @@ class TextureCache {
     bool software_;
     std::unordered_map<uint64_t, Entry> entries_;
     size_t uploads_ = 0;
+    uint64_t frame_ = 0;
     double last_sweep_ = 0.0;
     bool swept_once_ = false;
 };

@@ -109,6 +109,28 @@ TEST(SdlLayer, FramesOnAKeptLayerMatchFramesDrawnInFull) {
     EXPECT_EQ(frame.layer_last_commands(), 4u) << "the bottom bar and its clipped strip";
 }
 
+// A full-size window keeps no layer (another 8 MB): its frames, drawn in full instead, look
+// exactly as before.
+TEST(SdlLayer, AFullSizeWindowKeepsNoLayer) {
+    SdlOptions options;
+    options.window_width = 1080;
+    options.window_height = 1920;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    for (int f = 0; f < 16; ++f) {
+        SCOPED_TRACE(f);
+        auto [replayed, full] =
+            replayed_and_drawn(sdl, frame, [&](Renderer& r) { scene.draw(r, f); });
+        ASSERT_EQ(full.width, 1080);
+        ASSERT_EQ(replayed.rgba, full.rgba);
+    }
+    const auto& figures = frame.replay_figures();
+    EXPECT_EQ(figures.layers_built, 0u);
+}
+
 // Panels as the interface draws them: a shadow, a solid border, a see-through inside and a
 // faint top edge, in shades that round differently; nothing lands on whole pixels.
 void draw_panels(Renderer& r, int frame) {

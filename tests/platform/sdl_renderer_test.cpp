@@ -224,6 +224,48 @@ TEST_F(SdlRendererTest, TexturesAreUploadedOnceAndDroppedWithTheirImage) {
     EXPECT_EQ(at(canvas, 20, 20), kGreenPixel);
 }
 
+// Full-window scenery is kept at its drawn size, a window-sized copy each: one left behind (a mode
+// or a screen changed) goes when the next is made, while pictures drawn in the same frame keep
+// theirs.
+TEST_F(SdlRendererTest, OnlyTheSceneryOfTheLatestFrameKeepsItsDrawnSizeCopy) {
+    auto solid = [](Color c) {
+        auto image = std::make_shared<Image>(54, 96);
+        for (int y = 0; y < 96; ++y) {
+            for (int x = 0; x < 54; ++x) {
+                image->set_pixel(x, y, c);
+            }
+        }
+        return image;
+    };
+    const ImageRef cave = solid(kRed);
+    const ImageRef fields = solid(kGreen);
+    const ImageRef arena = solid(Color::rgb8(0, 0, 255));
+    auto frame = [&](std::initializer_list<const ImageRef*> sceneries) {
+        r().begin_frame(RenderTarget::Window, kBackground);
+        double x = 0.0;
+        for (const ImageRef* scenery : sceneries) {
+            r().draw_image(*scenery, {{0, 0}, {54, 96}}, {{x, 0}, {1080, 1920}}, Transform2D{},
+                           Color{}, Filter::Nearest);
+            x += 540.0;
+        }
+        r().end_frame();
+        return sdl().read_window();
+    };
+    frame({&cave});
+    EXPECT_EQ(sdl().scaled_copies(), 1u);
+    frame({&fields});
+    EXPECT_EQ(sdl().scaled_copies(), 1u);
+    frame({&cave, &fields});
+    EXPECT_EQ(sdl().scaled_copies(), 2u);
+    Image window = frame({&arena});
+    EXPECT_EQ(sdl().scaled_copies(), 1u);
+    EXPECT_EQ(at(window, 100, 100), (Rgba{0, 0, 255, 255}));
+    // Made again for a picture that comes back.
+    window = frame({&cave});
+    EXPECT_EQ(sdl().scaled_copies(), 1u);
+    EXPECT_EQ(at(window, 100, 100), kRedPixel);
+}
+
 TEST_F(SdlRendererTest, WindowFramesLeaveNoCanvasToRead) {
     r().begin_frame(RenderTarget::Window, kBackground);
     r().fill_rect({{0, 0}, {1080, 1920}}, Transform2D::make({10, 10}, 0.3, {0.5, 0.5}), kRed);
