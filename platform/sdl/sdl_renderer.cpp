@@ -295,6 +295,10 @@ bool SdlRenderer::end_overlay() {
     std::vector<Uint32> band(static_cast<size_t>(overlay_width_) * kBandRows);
     const int pitch = overlay_width_ * 4;
     bool read = true;
+    int x0 = overlay_width_;
+    int y0 = overlay_height_;
+    int x1 = 0;
+    int y1 = 0;
     for (int y = 0; read && y < overlay_height_; y += kBandRows) {
         SDL_Rect rows{0, y, overlay_width_, std::min(kBandRows, overlay_height_ - y)};
         read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(),
@@ -302,7 +306,16 @@ bool SdlRenderer::end_overlay() {
         for (size_t i = 0; read && i < static_cast<size_t>(rows.w) * rows.h; ++i) {
             Uint32 p = band[i];
             Uint32 a = p >> 24;
-            if (a == 0 || a == 255) {
+            if (a == 0) {
+                continue;
+            }
+            const int x = static_cast<int>(i % static_cast<size_t>(rows.w));
+            const int row = y + static_cast<int>(i / static_cast<size_t>(rows.w));
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, row);
+            y1 = std::max(y1, row + 1);
+            if (a == 255) {
                 continue;
             }
             auto divide = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
@@ -312,10 +325,12 @@ bool SdlRenderer::end_overlay() {
         read = read && SDL_UpdateTexture(overlay_, &rows, band.data(), pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    overlay_used_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     overlay_kept_ = read;
     return read;
 }
 
+// Only the part the overlay's drawing reached is laid: the rest of it is see-through.
 bool SdlRenderer::draw_overlay() {
     int w = 0;
     int h = 0;
@@ -323,9 +338,12 @@ bool SdlRenderer::draw_overlay() {
     if (!overlay_kept_ || w != overlay_width_ || h != overlay_height_) {
         return false;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
-    apply_clip();
+    if (overlay_used_.w > 0 && overlay_used_.h > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Rect used{overlay_used_.x, overlay_used_.y, overlay_used_.w, overlay_used_.h};
+        SDL_RenderCopy(renderer_, overlay_, &used, &used);
+        apply_clip();
+    }
     ++draw_calls_;
     return true;
 }

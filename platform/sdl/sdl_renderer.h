@@ -104,6 +104,14 @@ class SdlRenderer final : public Renderer {
     int overlay_width_ = 0;
     int overlay_height_ = 0;
     bool overlay_kept_ = false;
+    // The window pixels the overlay's drawing reached.
+    struct PixelArea {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+    PixelArea overlay_used_;
     // Whether the window holds the last window frame, at the size it was drawn.
     bool window_holds_last_frame_ = false;
     int last_frame_width_ = 0;
