@@ -113,7 +113,7 @@ bool blends_bytewise(uint32_t format) {
     return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
 }
 
-// Opaque pictures drawn over at least this many window pixels are kept at their drawn size.
+// Pictures stretched over at least this many window pixels are kept at their drawn size.
 constexpr int kPrescaledArea = 256 * 256;
 
 // Opaque pictures are copied without blending, unless this draw fades them.
@@ -597,11 +597,10 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     SDL_Rect from = texels.from;
     SDL_FRect to = upright_area(mapping_, dst, xform);
     const Landing at = software_landing(to, {}, false);
-    const bool whole_picture =
-        src.position == Vec2{} && src.size.x == image.width && src.size.y == image.height;
-    if (target_ == RenderTarget::Window && whole_picture && at.w * at.h >= kPrescaledArea &&
-        (at.w != texels.width || at.h != texels.height)) {
-        if (SDL_Texture* scaled = textures_.scaled_for(image_ref, at.w, at.h, window_format())) {
+    if (target_ == RenderTarget::Window && at.w * at.h >= kPrescaledArea &&
+        (at.w != from.w || at.h != from.h)) {
+        if (SDL_Texture* scaled =
+                textures_.scaled_for(image_ref, from, at.w, at.h, window_format())) {
             // Making it switched the render target, which forgets the clip.
             apply_clip();
             texture = scaled;
@@ -744,9 +743,7 @@ bool SdlRenderer::copies_exactly(const ImageRef& image, Rect2 src, const Landing
     if (static_cast<int>(src.size.x * kx) == at.w && static_cast<int>(src.size.y * ky) == at.h) {
         return true;
     }
-    const bool whole_picture =
-        src.position == Vec2{} && src.size.x == image->width && src.size.y == image->height;
-    return opaque && whole_picture && at.w * at.h >= kPrescaledArea;
+    return at.w * at.h >= kPrescaledArea;
 }
 
 std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,

@@ -110,34 +110,38 @@ std::optional<std::pair<int, int>> TextureCache::texture_size(const ImageRef& im
     return std::pair{it->second.width, it->second.height};
 }
 
-SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint32_t format) {
+SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
+                                      uint32_t format) {
     auto it = image ? entries_.find(image->id) : entries_.end();
-    if (it == entries_.end() || w <= 0 || h <= 0) {
+    if (it == entries_.end() || w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) {
         return nullptr;
     }
     Entry& entry = it->second;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(entry.texture, &mode);
-    if (mode != SDL_BLENDMODE_NONE) {
-        return nullptr;
-    }
-    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h) {
+    const int part[4] = {from.x, from.y, from.w, from.h};
+    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
+        std::equal(part, part + 4, entry.scaled_from)) {
         return entry.scaled;
     }
     if (entry.scaled) {
         SDL_DestroyTexture(entry.scaled);
         entry.scaled = nullptr;
     }
-    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* scaled = SDL_CreateTexture(
+        renderer_, entry.opaque ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888),
+        SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    // Copied as it is, transparency included, to be blended when it is drawn.
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
     entry.scaled = scaled;
+    std::copy(part, part + 4, entry.scaled_from);
     entry.scaled_w = w;
     entry.scaled_h = h;
     return scaled;

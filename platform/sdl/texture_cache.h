@@ -10,6 +10,7 @@
 #include "engine/image.h"
 #include "engine/render/renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -34,11 +35,14 @@ class TextureCache {
     // queued draws run, not when they are queued, so switching the filter of a texture first
     // flushes the draws queued so far.
     SDL_Texture* texture_for(const ImageRef& image, Filter filter);
-    // The opaque `image`, already drawn at w x h (in `format`) from its texture as texture_for
-    // gave it: full-window scenery is then copied rather than stretched, several times cheaper,
-    // and the same pixels wherever a frame's clip cuts it. One size is kept per image. Null for a
-    // picture with transparency, one without a texture yet, or when the copy cannot be made.
-    SDL_Texture* scaled_for(const ImageRef& image, int w, int h, uint32_t format);
+    // The `from` texels of `image`'s texture as texture_for gave it, already drawn at w x h:
+    // full-window scenery and large stretched pictures are then copied rather than stretched,
+    // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
+    // picture is kept in `format`, one with transparency as ARGB8888 to blend. One part and
+    // size is kept per image. Null for a picture without a texture yet, or when the copy cannot
+    // be made.
+    SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
+                            uint32_t format);
     // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
     // tells whether it is copied without blending.
     std::optional<std::pair<int, int>> texture_size(const ImageRef& image, bool& opaque) const;
@@ -54,6 +58,7 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
         SDL_Texture* scaled = nullptr;
+        int scaled_from[4] = {};  // x, y, w, h in texels of `texture`
         int scaled_w = 0;
         int scaled_h = 0;
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
