@@ -743,7 +743,7 @@ bool SdlRenderer::copies_exactly(const ImageRef& image, Rect2 src, const Landing
     if (static_cast<int>(src.size.x * kx) == at.w && static_cast<int>(src.size.y * ky) == at.h) {
         return true;
     }
-    return at.w * at.h >= kPrescaledArea;
+    return at.w * at.h >= kPrescaledArea && textures_.keeps_scaled(image);
 }
 
 std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,

@@ -117,6 +117,9 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
         return nullptr;
     }
     Entry& entry = it->second;
+    if (!stretches_as_kept(entry)) {
+        return nullptr;
+    }
     const int part[4] = {from.x, from.y, from.w, from.h};
     if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
         std::equal(part, part + 4, entry.scaled_from)) {
@@ -145,6 +148,18 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     entry.scaled_w = w;
     entry.scaled_h = h;
     return scaled;
+}
+
+// SDL stretches a linearly filtered picture with transparency otherwise than it copies one into
+// a texture, so such a picture is stretched as it is drawn.
+bool TextureCache::stretches_as_kept(const Entry& entry) {
+    return entry.opaque || entry.filter == Filter::Nearest;
+}
+
+bool TextureCache::keeps_scaled(const ImageRef& image) const {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    return it != entries_.end() && same_owner(it->second.owner, image) &&
+           stretches_as_kept(it->second);
 }
 
 int TextureCache::enlargement(const Image& image, Filter filter) const {

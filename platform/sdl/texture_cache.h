@@ -39,10 +39,12 @@ class TextureCache {
     // full-window scenery and large stretched pictures are then copied rather than stretched,
     // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
     // picture is kept in `format`, one with transparency as ARGB8888 to blend. One part and
-    // size is kept per image. Null for a picture without a texture yet, or when the copy cannot
-    // be made.
+    // size is kept per image. Null for a picture without a texture yet, one that keeps_scaled
+    // refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
+    // Whether scaled_for would keep a stretched copy of `image`.
+    bool keeps_scaled(const ImageRef& image) const;
     // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
     // tells whether it is copied without blending.
     std::optional<std::pair<int, int>> texture_size(const ImageRef& image, bool& opaque) const;
@@ -68,6 +70,7 @@ class TextureCache {
         bool opaque = false;
     };
     static void destroy(Entry& entry);
+    static bool stretches_as_kept(const Entry& entry);
     void use_filter(Entry& entry, Filter filter);
     SDL_Texture* upload(const Image& image, Filter filter);
     int enlargement(const Image& image, Filter filter) const;
