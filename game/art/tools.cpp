@@ -54,31 +54,14 @@ void stroke(Image& img, Vec p0, Vec p1, Vec p2, double w_start, double w_mid, do
         return t < 0.5 ? w_start + (w_mid - w_start) * t * 2
                        : w_mid + (w_end - w_mid) * (t - 0.5) * 2;
     };
-    Vec samples[kSamples + 1];
-    for (int i = 0; i <= kSamples; ++i) {
-        samples[i] = at(static_cast<double>(i) / kSamples);
-    }
-    // The nearest sample is found by squared distances; only those within rounding of the
-    // nearest are measured exactly, in order, so ties fall as they always did.
-    constexpr double kRounding = 1e-9;
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            double squares[kSamples + 1];
-            double nearest = 1e300;
-            for (int i = 0; i <= kSamples; ++i) {
-                const double dx = px - samples[i].x;
-                const double dy = py - samples[i].y;
-                squares[i] = dx * dx + dy * dy;
-                nearest = std::min(nearest, squares[i]);
-            }
             double best = 1e9, best_t = 0;
             for (int i = 0; i <= kSamples; ++i) {
-                if (squares[i] > nearest * (1.0 + kRounding)) {
-                    continue;
-                }
                 double t = static_cast<double>(i) / kSamples;
-                double d = std::hypot(px - samples[i].x, py - samples[i].y);
+                Vec p = at(t);
+                double d = std::hypot(px - p.x, py - p.y);
                 if (d < best) {
                     best = d;
                     best_t = t;
