@@ -1,5 +1,5 @@
 // Ore rocks, training dummies and the treasure chest with their crack stages, their shadow and
-// their explosion colours. Frames are 48 x 48 pixels, x6; the bodies are grids in
+// their explosion colours. Frames are 48 x 48 pixels, x6; the bodies and the shadow are grids in
 // assets/breakables.txt, and the code adds the outline, the cracks and the glow.
 #include "game/art/breakables.h"
 
@@ -30,35 +30,8 @@ bool opaque_inside(const Image& body, int x, int y) {
     return true;
 }
 
-void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
-                  const pal::Ramp& ramp) {
-    double ax = std::sin(angle), ay = -std::cos(angle);  // along the axis
-    double px = -ay, py = ax;                            // across, toward the right side
-    int reach = static_cast<int>(length + width) + 1;
-    for (int y = static_cast<int>(by) - reach; y <= static_cast<int>(by) + reach; ++y) {
-        for (int x = static_cast<int>(bx) - reach; x <= static_cast<int>(bx) + reach; ++x) {
-            double rx = x + 0.5 - bx, ry = y + 0.5 - by;
-            double u = rx * ax + ry * ay;
-            double v = rx * px + ry * py;
-            if (u < 0.0 || u > length) {
-                continue;
-            }
-            double half = width * 0.5 * std::min(1.0, (length - u) / (width * 0.9));
-            if (std::abs(v) > half) {
-                continue;
-            }
-            Color c = v < -half * 0.35 ? ramp.light : v < half * 0.45 ? ramp.mid : ramp.dark;
-            if (std::abs(v + half * 0.35) < 0.5 && u > length * 0.55) {
-                c = pal::WHITE;
-            }
-            raster::blend_pixel(image, x, y, c);
-        }
-    }
-}
-
 namespace {
 
-constexpr int kFrame = 48;
 constexpr int kTargetScale = 6;
 constexpr int kTiers = 5;
 constexpr int kRewardIcons = 9;
@@ -182,21 +155,21 @@ Image chest_open_frame(int stage) {
     return img;
 }
 
-Image shadow() {
-    Image img(kFrame, 12);
-    raster::fill_ellipse(img, 24, 6, 21, 5, pal::with_alpha(pal::OUTLINE, 0.22f));
-    raster::fill_ellipse(img, 24, 6, 15, 3.5, pal::with_alpha(pal::OUTLINE, 0.25f));
-    return img;
-}
-
-// Extra sparkles for reward tiers past the last target look.
+// Extra sparkles for reward tiers past the last target look, on the first `count` numbered
+// marks of the sparkles grid.
 void add_sparkles(Image& icon, int count) {
-    static constexpr std::array<std::pair<int, int>, 4> spots{{{2, 2}, {13, 12}, {13, 2}, {2, 12}}};
-    for (int i = 0; i < count && i < static_cast<int>(spots.size()); ++i) {
-        auto [x, y] = spots[static_cast<size_t>(i)];
-        icon.set_pixel(x, y, pal::WHITE);
-        for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-            icon.set_pixel(x + ox, y + oy, pal::GOLD_LIGHT);
+    const ArtGrid& marks = art_grid("breakables/reward_sparkles");
+    for (size_t y = 0; y < marks.rows.size(); ++y) {
+        for (size_t x = 0; x < marks.rows[y].size(); ++x) {
+            int order = marks.rows[y][x] - '0';
+            if (order < 1 || order > count) {
+                continue;
+            }
+            int px = static_cast<int>(x), py = static_cast<int>(y);
+            raster::blend_pixel(icon, px, py, pal::WHITE);
+            for (auto [ox, oy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                raster::blend_pixel(icon, px + ox, py + oy, pal::GOLD_LIGHT);
+            }
         }
     }
 }
@@ -252,7 +225,8 @@ void add_breakables(ArtRegistry& art) {
     });
     art.add("TREASURE_CHEST_ICON", kIconScale,
             [] { return icon_from_grid(art_grid("breakables/chest_icon")); });
-    art.add("BREAKABLE_SHADOW", kTargetScale, shadow);
+    art.add("BREAKABLE_SHADOW", kTargetScale,
+            [] { return picture_from_grid(art_grid("breakables/shadow")); });
     for (int n = 1; n <= kRewardIcons; ++n) {
         int tier = clamp_tier(n);
         art.add("GLEAMORE_SHARD_ICON_" + std::to_string(n), kIconScale, [tier, n] {

@@ -29,10 +29,6 @@ Color treasure_chest_explosion_color();
 // The crystal colours of an ore rock's tier (clamped to 1..5).
 pal::Ramp gleamore_tier_ramp(int tier);
 
-// One crystal: a pointed prism from (bx, by) along `angle` (radians, 0 = up), lit on its left.
-void draw_crystal(Image& image, double bx, double by, double angle, double length, double width,
-                  const pal::Ramp& ramp);
-
 // Whether a crack may be drawn at (x, y): the pixel and its four neighbours are solid body, so
 // cracks stay off the outline and the image's edge.
 bool opaque_inside(const Image& body, int x, int y);

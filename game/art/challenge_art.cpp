@@ -19,8 +19,6 @@ namespace gleam {
 
 namespace {
 
-constexpr int kLevelFrame = 48;
-constexpr int kBossFrame = 64;
 constexpr int kTargetScale = 6;
 constexpr int kStages = 3;
 
@@ -107,53 +105,24 @@ void add_tier_pips(Image& img, int n, int y, const pal::Ramp& glow) {
     }
 }
 
-Image level_rock(int n, int stage) {
-    pal::Ramp body = climb_body(n, true);
-    pal::Ramp glow = level_ramp(n, true);
-    raster::ArtRandom rng(static_cast<uint32_t>(n) * 53u + 3u);
-    Image img(kLevelFrame, kLevelFrame);
-    // A tall, broken monolith on a flat foot, unlike the camp's round rocks.
-    raster::shaded_ellipse(img, 24, 27, 14, 17, body);
-    raster::shaded_ellipse(img, 18, 31, 9, 11, body);
-    raster::shaded_ellipse(img, 31, 32, 9, 10, body);
-    raster::shaded_rect(img, 9, 38, 30, 6, body);
-    for (int y = 44; y < kLevelFrame; ++y) {
-        for (int x = 0; x < kLevelFrame; ++x) {
-            img.set_pixel(x, y, pal::TRANSPARENT);
-        }
-    }
-    // A seam of the glowing ore across the stone.
-    for (int x = 12; x < 37; ++x) {
-        int y = 26 + static_cast<int>(std::lround(2.5 * std::sin(x * 0.45 + n)));
-        if (img.pixel(x, y).a > 0.0f) {
-            img.set_pixel(x, y, glow.light);
-            img.set_pixel(x, y + 1, glow.mid);
-        }
-    }
-    for (int i = 0; i < 30; ++i) {
-        int x = rng.range(10, 38), y = rng.range(12, 42);
-        if (img.pixel(x, y) == body.mid) {
-            img.set_pixel(x, y, rng.unit() < 0.5 ? body.dark : body.light);
-        }
-    }
-    draw_crystal(img, 24, 12, 0.0, 9 + n * 0.4, 6, glow);
-    draw_crystal(img, 18, 15, -0.5, 6 + n * 0.3, 5, glow);
-    draw_crystal(img, 30, 16, 0.55, 5 + n * 0.3, 4, glow);
-    img = outlined(img);
-    add_tier_pips(img, n, 40, glow);
-    add_glowing_cracks(img, stage, static_cast<uint32_t>(n * 17 + 1), glow);
-    raster::add_glow(img, glow.light, n >= 5 ? 3 : 2);
-    return img;
-}
-
 // A grid whose L, M, D are the glow's shades and 1, 2, 3 the armour's, outlined.
-Image armoured(const char* name, const pal::Ramp& glow, const pal::Ramp& armour) {
+Image armoured(const std::string& name, const pal::Ramp& glow, const pal::Ramp& armour) {
     return icon_from_grid(art_grid(name), {ramp_light(glow),
                                            ramp_mid(glow),
                                            ramp_dark(glow),
                                            {'1', armour.light},
                                            {'2', armour.mid},
                                            {'3', armour.dark}});
+}
+
+Image level_rock(int n, int stage) {
+    pal::Ramp glow = level_ramp(n, true);
+    Image img =
+        armoured("challenge_art/level_rock_" + std::to_string(n), glow, climb_body(n, true));
+    add_tier_pips(img, n, 40, glow);
+    add_glowing_cracks(img, stage, static_cast<uint32_t>(n * 17 + 1), glow);
+    raster::add_glow(img, glow.light, n >= 5 ? 3 : 2);
+    return img;
 }
 
 Image level_dummy(int n, int stage) {
@@ -172,42 +141,7 @@ Image gleamore_boss(int k, int stage) {
     pal::Ramp body =
         k <= 4 ? pal::STONE_RAMP : pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
     pal::Ramp glow = climb_ramp(k);
-    Image img(kBossFrame, kBossFrame);
-    // A golem of ore: stone legs and fists, a hulking chest, crystals growing from its back.
-    raster::shaded_rect(img, 20, 46, 9, 12, body);
-    raster::shaded_rect(img, 36, 46, 9, 12, body);
-    raster::shaded_ellipse(img, 32, 34, 20, 16, body);
-    raster::shaded_ellipse(img, 11, 40, 7, 10, body);
-    raster::shaded_ellipse(img, 53, 40, 7, 10, body);
-    raster::shaded_ellipse(img, 9, 50, 6, 5, body);
-    raster::shaded_ellipse(img, 55, 50, 6, 5, body);
-    raster::shaded_ellipse(img, 32, 17, 9, 8, body);
-    for (int y = 58; y < kBossFrame; ++y) {
-        for (int x = 0; x < kBossFrame; ++x) {
-            img.set_pixel(x, y, pal::TRANSPARENT);
-        }
-    }
-    int crystals = 2 + (k + 1) / 2;
-    static constexpr std::array<std::array<double, 5>, 7> spikes{{
-        {20, 24, -0.7, 12, 6},
-        {44, 24, 0.7, 12, 6},
-        {26, 20, -0.3, 10, 5},
-        {38, 20, 0.3, 10, 5},
-        {32, 10, 0.0, 9, 5},
-        {13, 32, -1.1, 8, 4},
-        {51, 32, 1.1, 8, 4},
-    }};
-    for (int i = 0; i < crystals && i < static_cast<int>(spikes.size()); ++i) {
-        const auto& c = spikes[static_cast<size_t>(i)];
-        draw_crystal(img, c[0], c[1], c[2], c[3] + k * 0.5, c[4], glow);
-    }
-    // A glowing heart of ore and a pair of eyes.
-    raster::shaded_ellipse(img, 32, 36, 5, 5, glow);
-    raster::fill_ellipse(img, 32, 35, 2, 2, pal::WHITE);
-    raster::fill_rect(img, 27, 16, 4, 2, glow.light);
-    raster::fill_rect(img, 34, 16, 4, 2, glow.light);
-    raster::fill_rect(img, 28, 21, 9, 1, pal::OUTLINE);
-    img = outlined(img);
+    Image img = armoured("challenge_art/golem_" + std::to_string(k), glow, body);
     add_glowing_cracks(img, stage, static_cast<uint32_t>(k * 71 + 13), glow);
     raster::add_glow(img, glow.light, 3);
     return img;
@@ -232,21 +166,24 @@ Image crack_sheet(FrameFn frame) {
 
 // Nine key slots in a row; frame n has the first n filled with gold.
 Image key_slots() {
-    constexpr int kSlot = 9, kW = kSlot * 9 + 2, kH = 12;
+    constexpr int kSlotWidth = 9;
     constexpr int kFrames = 10;
-    Image sheet(kW, kH * kFrames);
+    const ArtGrid& grid = art_grid("challenge_art/key_slots");
+    const pal::Ramp stone{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
+    Image gold = picture_from_grid(
+        grid, {ramp_light(pal::GOLD_RAMP), ramp_mid(pal::GOLD_RAMP), ramp_dark(pal::GOLD_RAMP)});
+    Image empty = picture_from_grid(grid, {ramp_light(stone), ramp_mid(stone), ramp_dark(stone)});
+    Image sheet(gold.width, gold.height * kFrames);
     for (int frame = 0; frame < kFrames; ++frame) {
-        Image row(kW, kH);
-        for (int i = 0; i < 9; ++i) {
-            pal::Ramp metal =
-                i < frame ? pal::GOLD_RAMP : pal::Ramp{pal::STONE, pal::STONE_DARK, pal::CAVE_DEEP};
-            int x = 1 + i * kSlot;
-            raster::shaded_ellipse(row, x + 3.5, 4.5, 2.5, 2.5, metal);
-            row.set_pixel(x + 3, 4, pal::TRANSPARENT);
-            raster::fill_rect(row, x + 3, 7, 2, 4, metal.mid);
-            raster::fill_rect(row, x + 5, 9, 2, 1, metal.dark);
+        // The row's first pixel is its margin; the slots follow it side by side.
+        Image row = empty;
+        int filled = std::min(row.width, 1 + frame * kSlotWidth);
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < filled; ++x) {
+                row.set_pixel(x, y, gold.pixel(x, y));
+            }
         }
-        raster::blit(sheet, outlined(row), 0, frame * kH);
+        raster::blit(sheet, outlined(row), 0, frame * gold.height);
     }
     return sheet;
 }

@@ -59,18 +59,18 @@ std::optional<Color> palette_color(std::string_view name) {
     return std::nullopt;
 }
 
-// "#rrggbb" or a palette name.
+// "#rrggbb", "#rrggbbaa" (for the soft edges of shadows and veils) or a palette name.
 std::optional<Color> parse_color(std::string_view text) {
-    if (text.size() == 7 && text[0] == '#') {
-        int channels[3];
-        for (int i = 0; i < 3; ++i) {
+    if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
+        int channels[4] = {0, 0, 0, 255};
+        for (size_t i = 0; i < (text.size() - 1) / 2; ++i) {
             const char* first = text.data() + 1 + i * 2;
             auto [end, ec] = std::from_chars(first, first + 2, channels[i], 16);
-            if (ec != std::errc{} || end != first + 2) {
+            if (ec != std::errc{} || end != first + 2 || channels[i] < 0) {
                 return std::nullopt;
             }
         }
-        return Color::rgb8(channels[0], channels[1], channels[2]);
+        return Color::rgb8(channels[0], channels[1], channels[2], channels[3]);
     }
     return palette_color(text);
 }
@@ -168,7 +168,7 @@ void GridLibrary::add_file(std::string_view path, std::string_view text) {
         std::optional<Color> color = parse_color(words[2]);
         if (!color) {
             fail(line, "\"" + std::string(words[2]) +
-                           "\" is neither #rrggbb nor a colour of the palette");
+                           "\" is neither #rrggbb, #rrggbbaa nor a colour of the palette");
         }
         return PaletteKey{words[1][0], *color};
     };
@@ -244,21 +244,24 @@ void GridLibrary::add_file(std::string_view path, std::string_view text) {
 }
 
 void GridLibrary::check() const {
+    // A table per grid rather than a search per pixel: the scenery grids are large.
+    std::array<bool, 256> in_legend{};
+    for (const PaletteKey& key : legend_) {
+        in_legend[static_cast<unsigned char>(key.symbol)] = true;
+    }
     for (const auto& [name, grid] : grids_) {
         const Source& source = sources_.find(name)->second;
+        std::array<bool, 256> known = in_legend;
+        for (const PaletteKey& key : grid.keys) {
+            known[static_cast<unsigned char>(key.symbol)] = true;
+        }
+        for (char c : source.code_keys) {
+            known[static_cast<unsigned char>(c)] = true;
+        }
         for (size_t y = 0; y < grid.rows.size(); ++y) {
             for (size_t x = 0; x < grid.rows[y].size(); ++x) {
                 char c = grid.rows[y][x];
-                auto has = [c](const std::vector<PaletteKey>& keys) {
-                    for (const PaletteKey& key : keys) {
-                        if (key.symbol == c) {
-                            return true;
-                        }
-                    }
-                    return false;
-                };
-                if (is_clear_cell(c) || has(legend_) || has(grid.keys) ||
-                    source.code_keys.find(c) != std::string::npos) {
+                if (is_clear_cell(c) || known[static_cast<unsigned char>(c)]) {
                     continue;
                 }
                 throw ArtAssetError(source.path + ":" +

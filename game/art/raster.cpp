@@ -30,92 +30,10 @@ void fill_rect(Image& image, int x, int y, int w, int h, Color color) {
     }
 }
 
-void fill_ellipse(Image& image, double cx, double cy, double rx, double ry, Color color) {
-    if (rx <= 0.0 || ry <= 0.0) {
-        return;
-    }
-    int y0 = static_cast<int>(std::floor(cy - ry));
-    int y1 = static_cast<int>(std::ceil(cy + ry));
-    int x0 = static_cast<int>(std::floor(cx - rx));
-    int x1 = static_cast<int>(std::ceil(cx + rx));
-    for (int y = y0; y <= y1; ++y) {
-        for (int x = x0; x <= x1; ++x) {
-            double dx = (x + 0.5 - cx) / rx;
-            double dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0) {
-                blend_pixel(image, x, y, color);
-            }
-        }
-    }
-}
-
-void draw_line(Image& image, int x0, int y0, int x1, int y1, Color color) {
-    int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (true) {
-        blend_pixel(image, x0, y0, color);
-        if (x0 == x1 && y0 == y1) {
-            return;
-        }
-        int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
-double dither_threshold(int x, int y) {
-    static constexpr int bayer[4][4] = {
-        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (bayer[y & 3][x & 3] + 0.5) / 16.0;
-}
-
-void vertical_gradient(Image& image, int x, int y, int w, int h, std::span<const Color> stops,
-                       int bands) {
-    if (stops.empty() || h <= 0) {
-        return;
-    }
-    bands = std::max(bands, 2);
-    auto color_at = [&](double t) {
-        if (stops.size() == 1) {
-            return stops.front();
-        }
-        double pos = t * static_cast<double>(stops.size() - 1);
-        size_t i = std::min(static_cast<size_t>(pos), stops.size() - 2);
-        return lerp(stops[i], stops[i + 1], pos - static_cast<double>(i));
-    };
-    for (int py = 0; py < h; ++py) {
-        double t = h == 1 ? 0.0 : static_cast<double>(py) / (h - 1);
-        double level = t * (bands - 1);
-        int low = static_cast<int>(level);
-        double frac = level - low;
-        for (int px = 0; px < w; ++px) {
-            int band = frac > dither_threshold(x + px, y + py) ? low + 1 : low;
-            band = std::min(band, bands - 1);
-            blend_pixel(image, x + px, y + py, color_at(static_cast<double>(band) / (bands - 1)));
-        }
-    }
-}
-
 void blit(Image& dst, const Image& src, int x, int y) {
     for (int sy = 0; sy < src.height; ++sy) {
         for (int sx = 0; sx < src.width; ++sx) {
             blend_pixel(dst, x + sx, y + sy, src.pixel(sx, sy));
-        }
-    }
-}
-
-void blit_wrapped_x(Image& dst, const Image& src, int x, int y) {
-    for (int sy = 0; sy < src.height; ++sy) {
-        for (int sx = 0; sx < src.width; ++sx) {
-            int dx = ((x + sx) % dst.width + dst.width) % dst.width;
-            blend_pixel(dst, dx, y + sy, src.pixel(sx, sy));
         }
     }
 }
@@ -130,26 +48,6 @@ Image horizontal_strip(std::span<const Image> frames) {
         blit(sheet, frames[i], w * static_cast<int>(i), 0);
     }
     return sheet;
-}
-
-void shaded_ellipse(Image& image, double cx, double cy, double rx, double ry,
-                    const pal::Ramp& ramp) {
-    for (int y = static_cast<int>(cy - ry) - 1; y <= static_cast<int>(cy + ry) + 1; ++y) {
-        for (int x = static_cast<int>(cx - rx) - 1; x <= static_cast<int>(cx + rx) + 1; ++x) {
-            double dx = (x + 0.5 - cx) / rx;
-            double dy = (y + 0.5 - cy) / ry;
-            double r2 = dx * dx + dy * dy;
-            if (r2 > 1.0) {
-                continue;
-            }
-            // Toward the lower right is positive; the rim darkens a little everywhere.
-            double side = (dx + dy) * 0.7071 + 0.25 * r2;
-            double jitter = (dither_threshold(x, y) - 0.5) * 0.25;
-            double s = side + jitter;
-            Color c = s < -0.3 ? ramp.light : s < 0.45 ? ramp.mid : ramp.dark;
-            blend_pixel(image, x, y, c);
-        }
-    }
 }
 
 void shaded_rect(Image& image, int x, int y, int w, int h, const pal::Ramp& ramp) {

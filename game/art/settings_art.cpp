@@ -3,8 +3,10 @@
 // MUSIC_ON / MUSIC_OFF (a note), SFX_BUTTON (a speaker), DELETE_DATA_BUTTON (a bin), each with
 // _DEFAULT and _PRESSED. The default-screen choice plate SCREEN_CHOICE_DEFAULT and its selected
 // look SCREEN_CHOICE_PRESSED (60 x 24, x4). The trophy plates ACHIEVEMENT_PLATE_UNLOCKED and
-// ACHIEVEMENT_PLATE_LOCKED (250 x 60, x4).
+// ACHIEVEMENT_PLATE_LOCKED (250 x 60, x4). The symbols, slots and plates are grids in
+// assets/settings_art.txt.
 #include <string>
+#include <utility>
 
 #include "game/art/art_registry.h"
 #include "game/art/button_face.h"
@@ -21,10 +23,7 @@ namespace {
 // The "off" look: the symbol drained of colour with a red bar across it.
 Image struck_through(Image symbol) {
     symbol = raster::to_sepia(symbol);
-    for (int i = 1; i < 15; ++i) {
-        raster::fill_rect(symbol, i, 14 - i, 2, 2, pal::RED);
-    }
-    raster::draw_line(symbol, 2, 14, 15, 1, pal::RED_LIGHT);
+    raster::blit(symbol, picture_from_grid(art_grid("settings_art/struck_through")), 0, 0);
     return symbol;
 }
 
@@ -52,53 +51,6 @@ Image bin() {
     return icon_from_grid(art_grid("settings_art/bin"));
 }
 
-constexpr int kChoiceWidth = 60;
-constexpr int kChoiceHeight = 24;
-
-// A slot of the default-screen choice. Selected, it is lit in gold and sits lower, pressed in.
-Image screen_choice(bool selected) {
-    Image img(kChoiceWidth, kChoiceHeight);
-    const int sink = selected ? 2 : 0;
-    const int body_h = kChoiceHeight - 5;
-    raster::fill_rect(img, 1, kChoiceHeight - 5, kChoiceWidth - 2, 4, pal::UI_PANEL_DARK);
-    raster::fill_rect(img, 1, 1 + sink, kChoiceWidth - 2, body_h,
-                      selected ? pal::GOLD : pal::GOLD_DARK);
-    const pal::Ramp body = selected
-                               ? pal::GOLD_RAMP
-                               : pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK};
-    raster::shaded_rect(img, 2, 2 + sink, kChoiceWidth - 4, body_h - 2, body);
-    img.set_pixel(1, 1 + sink, pal::TRANSPARENT);
-    img.set_pixel(kChoiceWidth - 2, 1 + sink, pal::TRANSPARENT);
-    return outlined(img);
-}
-
-constexpr int kPlateWidth = 250;
-constexpr int kPlateHeight = 60;
-
-// A long engraved plate with a medallion on the left for the trophy icon. An unlocked plate has
-// a gold rim and a warm face; a locked one is cold stone.
-Image achievement_plate(bool unlocked) {
-    Image img(kPlateWidth, kPlateHeight);
-    const pal::Ramp rim = unlocked ? pal::GOLD_RAMP : pal::STONE_RAMP;
-    const pal::Ramp face = unlocked
-                               ? pal::Ramp{pal::UI_PANEL_LIGHT, pal::UI_PANEL, pal::UI_PANEL_DARK}
-                               : pal::Ramp{pal::STONE_DARK, pal::CAVE_DEEP, pal::UI_PANEL_DARK};
-    raster::shaded_rect(img, 1, 1, kPlateWidth - 2, kPlateHeight - 2, rim);
-    raster::shaded_rect(img, 3, 3, kPlateWidth - 6, kPlateHeight - 6, face);
-    // The medallion behind the trophy icon.
-    raster::shaded_ellipse(img, 18.5, 29.5, 14.0, 14.0, rim);
-    raster::shaded_ellipse(img, 18.5, 29.5, 12.0, 12.0, face);
-    // A faint engraved line under the title.
-    raster::fill_rect(img, 36, 13, kPlateWidth - 44, 1, pal::with_alpha(rim.dark, 0.7f));
-    for (auto [cx, cy] : {std::pair{1, 1},
-                          {kPlateWidth - 2, 1},
-                          {1, kPlateHeight - 2},
-                          {kPlateWidth - 2, kPlateHeight - 2}}) {
-        img.set_pixel(cx, cy, pal::TRANSPARENT);
-    }
-    return outlined(img);
-}
-
 }  // namespace
 
 void add_settings_art(ArtRegistry& art) {
@@ -108,10 +60,12 @@ void add_settings_art(ArtRegistry& art) {
     add_face_pair(art, "MUSIC_OFF", note_off);
     add_face_pair(art, "SFX_BUTTON", speaker);
     add_face_pair(art, "DELETE_DATA_BUTTON", bin);
-    art.add("SCREEN_CHOICE_DEFAULT", 4, [] { return screen_choice(false); });
-    art.add("SCREEN_CHOICE_PRESSED", 4, [] { return screen_choice(true); });
-    art.add("ACHIEVEMENT_PLATE_UNLOCKED", 4, [] { return achievement_plate(true); });
-    art.add("ACHIEVEMENT_PLATE_LOCKED", 4, [] { return achievement_plate(false); });
+    for (auto [name, grid] : {std::pair{"SCREEN_CHOICE_DEFAULT", "settings_art/screen_choice"},
+                              {"SCREEN_CHOICE_PRESSED", "settings_art/screen_choice_selected"},
+                              {"ACHIEVEMENT_PLATE_UNLOCKED", "settings_art/plate_unlocked"},
+                              {"ACHIEVEMENT_PLATE_LOCKED", "settings_art/plate_locked"}}) {
+        art.add(name, 4, [grid = grid] { return icon_from_grid(art_grid(grid)); });
+    }
 }
 
 }  // namespace gleam

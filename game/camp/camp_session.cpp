@@ -25,7 +25,7 @@ void CampSession::pin(const Pins& pins) {
     treasure_odds_ = pins.treasure_odds.value_or(treasure_odds_);
     tap_multiplier_ = pins.tap_multiplier.value_or(tap_multiplier_);
     chest_spawn_ = pins.chest_spawn.value_or(chest_spawn_);
-    autoToggled = pins.auto_toggled.value_or(autoToggled);
+    autoToggled_ = pins.auto_toggled.value_or(autoToggled_);
 }
 
 int64_t CampSession::switch_mode(bool to_gold) {
@@ -90,7 +90,9 @@ double CampSession::break_target(Random& random, BreakView& view) {
         }
     }
     if (chest_spawn_) {
-        view.chest_opened();
+        const ChestReward reward = open_chest(random);
+        view.chest_opened(reward);
+        store_loot(reward);
         chest_spawn_ = false;
         view.tier_shown(set_up_tier());
     }
@@ -153,7 +155,7 @@ double CampSession::pay_break(Random& random, double tier_payout) {
 }
 
 std::optional<double> CampSession::auto_tick(double seconds, Random& random) {
-    if (!auto_clock_.advance(seconds, autoToggled)) {
+    if (!auto_clock_.advance(seconds, autoToggled_)) {
         return std::nullopt;
     }
     experienceToAdd_ = random.randf_range(tap_rules::kAutoLowRange, tap_rules::kAutoHighRange) *

@@ -47,6 +47,15 @@ class CampSession {
     Tap tap(Random& random);
     void start_next_target() { reward_count_ = 0.0; }
     enum class Rental { NotRented, Counted, LastUsed };
+    // What a broken chest gave.
+    struct ChestReward {
+        int64_t currency = 0;
+        // The secret companion joined.
+        bool secret = false;
+        // The loot draw, which also sizes the confetti.
+        double loot_draw = 0.0;
+        treasure_rules::ChestLoot loot;
+    };
     // What a break shows, in the order it happens.
     class BreakView {
       public:
@@ -54,8 +63,8 @@ class CampSession {
         virtual void power_up_caught() = 0;
         virtual void target_broke() = 0;
         virtual void rental_counted() = 0;
-        // A chest broke: it pays its reward and loot.
-        virtual void chest_opened() = 0;
+        // A chest broke and paid its currency; its loot goes in once this has shown it.
+        virtual void chest_opened(const ChestReward& reward) = 0;
         // The tier now in play, after its setup.
         virtual void tier_shown(int64_t tier) = 0;
         // A chest of `mod` times the current hit points takes the next target's place.
@@ -67,15 +76,6 @@ class CampSession {
     // The current target broke: power-up, rental, chest reward, chest chance and payout, drawn in
     // that order. Returns the payout, already in the record.
     double break_target(Random& random, BreakView& view);
-    // What a broken chest gave.
-    struct ChestReward {
-        int64_t currency = 0;
-        // The secret companion joined.
-        bool secret = false;
-        // The loot draw, which also sizes the confetti.
-        double loot_draw = 0.0;
-        treasure_rules::ChestLoot loot;
-    };
     // Draws a chest's currency, the secret companion and the loot, in that order, and puts the
     // currency and the companion into the record.
     ChestReward open_chest(Random& random);
@@ -153,9 +153,9 @@ class CampSession {
     // The tier's own chest chance, plus pirate luck while it runs.
     double treasure_odds() const { return treasure_odds_; }
 
-    // The auto-tapper runs while this is on; its button flips it. Only the session writes it.
-    bool autoToggled = true;
-    void toggle_auto() { autoToggled = !autoToggled; }
+    // The auto-tapper runs while this is on; its button flips it.
+    bool autoToggled() const { return autoToggled_; }
+    void toggle_auto() { autoToggled_ = !autoToggled_; }
 
     // For tests: what the given draws are measured against, and the state a test starts from,
     // each as it stands until the session sets it again.
@@ -193,6 +193,7 @@ class CampSession {
     int64_t active_tool_level_ = 1;
     bool chest_spawn_ = false;
     double treasure_odds_ = 0.01;
+    bool autoToggled_ = true;
 
     PlayerData& record_;
     const BreakableTierTable& tiers_;

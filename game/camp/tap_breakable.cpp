@@ -194,8 +194,8 @@ void TapBreakable::explode(bool final_explosion, int64_t amt) {
     }
     delete_allowed_ = true;
     set_process(true);
-    if (parent_ && parent_->master) {
-        PlayerData& record = parent_->master->player_data;
+    if (parent_ && parent_->master()) {
+        PlayerData& record = parent_->master()->player_data;
         if (is_gleamore_) {
             ++record.total_gleamore_destroyed;
         } else {

@@ -41,13 +41,13 @@ TapManager::TapManager() : TappingScene("TapManager") {
 TapManager::~TapManager() = default;
 
 void TapManager::setUp(TapperMenu* host, MasterNode* root) {
-    parent_host = host;
-    master = root;
+    parent_host_ = host;
+    set_master(root);
     root->time_away_update.connect(this, [this] { update_current_currency_time_away(); });
 }
 
 PlayerData& TapManager::record() const {
-    return master->player_data;
+    return master()->player_data;
 }
 
 bool TapManager::gold_mode() const {
@@ -59,7 +59,7 @@ int TapManager::get_currency_type() const {
 }
 
 WalletPanel* TapManager::live_wallet() const {
-    return wallet_life_.expired() ? nullptr : wallet;
+    return wallet_life_.expired() ? nullptr : wallet_;
 }
 
 void TapManager::_enter_tree() {
@@ -71,23 +71,21 @@ void TapManager::_ready() {
     session_.emplace(record(), utils_of(*this).breakable_upgrade_data);
     combo_bar()->set_range(0.0, static_cast<double>(progressBarLimit));
     set_combo_value(0.0);
-    master->toggle_cave_and_camp_bg(true);
+    master()->toggle_cave_and_camp_bg(true);
     PlayerData& data = record();
-    parent_host->currency_type = TapperMenu::CURRENCY_TYPE::GOLD;
     set_player_data_variables();
     setupTierForBreakable();
     xp_button_->set_disabled(false);
     gold_button_->set_disabled(true);
     highlight_mode();
     spawn_gleamore();
-    wallet = utils_of(*this).spawn_wallet_bar();
-    wallet_life_ = wallet->life();
-    wallet->update_exp(data.experience);
-    wallet->update_gold(data.gold);
-    wallet->change_gold_color();
+    wallet_ = utils_of(*this).spawn_wallet_bar();
+    wallet_life_ = wallet_->life();
+    wallet_->update_exp(data.experience);
+    wallet_->update_gold(data.gold);
+    wallet_->change_gold_color();
     update_range_text();
-    master->toggleParallax(data.parallaxToggled);
-    player_data = &data;
+    master()->toggleParallax(data.parallaxToggled);
     music_of(*this).play_music("caves");
     set_process(true);
 }
@@ -96,14 +94,14 @@ void TapManager::_exit_tree() {
     if (WalletPanel* w = live_wallet(); w && w->is_inside_tree()) {
         w->queue_free();
     }
-    if (inventoryInst && !inventory_life_.expired() && inventoryInst->is_inside_tree()) {
-        inventoryInst->queue_free();
+    if (inventoryInst_ && !inventory_life_.expired() && inventoryInst_->is_inside_tree()) {
+        inventoryInst_->queue_free();
     }
-    if (!master) {
+    if (!master()) {
         return;
     }
     session_->store_rentals();
-    master->save_game();
+    master()->save_game();
 }
 
 void TapManager::set_player_data_variables() {
@@ -148,8 +146,8 @@ void TapManager::spawn_target(const std::string& scene, bool ore) {
                   tap_rules::camp_tool_level(ore ? data.pickaxe_level : data.sword_level),
                   ore ? "PickaxeBullet" : "SwordBullet", ore);
     target->set_position(kTargetSpawn);
-    tapper_target = add_child(std::move(target));
-    target_life_ = tapper_target->life();
+    tapper_target_ = add_child(std::move(target));
+    target_life_ = tapper_target_->life();
 }
 
 void TapManager::spawn_gleamore() {
@@ -200,7 +198,9 @@ class TapManager::BreakShown : public CampSession::BreakView {
     void rental_counted() override {
         t_.qty_label_->set_text(std::to_string(t_.session_->active_rental_qty()) + "x");
     }
-    void chest_opened() override { t_.treasure_reward(); }
+    void chest_opened(const CampSession::ChestReward& reward) override {
+        t_.show_chest_reward(reward);
+    }
     void tier_shown(int64_t tier) override { t_.show_tier(tier); }
     void chest_appeared(double mod) override { t_.spawn_treasure_chest(mod); }
     void reward_threshold_shown() override { t_.show_reward_threshold(); }
@@ -225,7 +225,7 @@ void TapManager::break_target() {
 
 // A new player's first hundred gold buy the first upgrade: the Shop button says where.
 void TapManager::point_at_the_shop_once() {
-    FirstSteps& steps = master->first_steps;
+    FirstSteps& steps = master()->first_steps;
     if (!steps.shop_due(record().gold)) {
         return;
     }
@@ -313,14 +313,12 @@ void TapManager::reset_rewardsBar() {
 }
 
 void TapManager::switch_currency(bool to_gold) {
-    parent_host->master_save();
-    if (!target_life_.expired() && tapper_target) {
-        tapper_target->queue_free();
+    parent_host_->master_save();
+    if (!target_life_.expired() && tapper_target_) {
+        tapper_target_->queue_free();
     }
-    tapper_target = nullptr;
+    tapper_target_ = nullptr;
     free_chest();
-    parent_host->currency_type =
-        to_gold ? TapperMenu::CURRENCY_TYPE::GOLD : TapperMenu::CURRENCY_TYPE::EXP;
     const int64_t tier = session_->switch_mode(to_gold);
     // A lit combo pays with the boost of the tool in hand.
     combo_view_.show_boost(combo());
@@ -355,7 +353,7 @@ void TapManager::toggle_dummy() {
 void TapManager::_on_toggle_gold_button_pressed() {
     sfx_of(*this).play_button_pressed(gold_button_);
     toggle_gleamore();
-    master->toggle_cave_and_camp_bg(true);
+    master()->toggle_cave_and_camp_bg(true);
     xp_button_->set_disabled(false);
     gold_button_->set_disabled(true);
     music_of(*this).play_music("caves");
@@ -364,14 +362,14 @@ void TapManager::_on_toggle_gold_button_pressed() {
 void TapManager::_on_toggle_exp_button_pressed() {
     sfx_of(*this).play_button_pressed(xp_button_);
     toggle_dummy();
-    master->toggle_cave_and_camp_bg(false);
+    master()->toggle_cave_and_camp_bg(false);
     xp_button_->set_disabled(true);
     gold_button_->set_disabled(false);
     music_of(*this).play_music("fields");
 }
 
 bool TapManager::storage_open() const {
-    return inventoryInst && !inventory_life_.expired() && !inventoryInst->closing();
+    return inventoryInst_ && !inventory_life_.expired() && !inventoryInst_->closing();
 }
 
 void TapManager::_on_inventory_button_pressed() {
@@ -386,9 +384,9 @@ void TapManager::_on_inventory_button_pressed() {
     storage_covers(true);
     auto panel = std::make_unique<AllStorageComponent>();
     panel->setup(&record(), button, [this] { inventory_close(); });
-    inventoryInst = panel.get();
+    inventoryInst_ = panel.get();
     inventory_life_ = panel->life();
-    master->spawn_to_top_ui_layer(std::move(panel));
+    master()->spawn_to_top_ui_layer(std::move(panel));
 }
 
 // While the storage panel is open the Shop button is off and the host's buttons look disabled.
@@ -405,8 +403,8 @@ void TapManager::inventory_close() {
     button->set_texture_normal(world().image("CHEST_BUTTON_DEFAULT"));
     button->set_texture_pressed(world().image("CHEST_BUTTON_PRESSED"));
     storage_covers(false);
-    if (inventoryInst && !inventory_life_.expired()) {
-        inventoryInst->disappear(false);
+    if (inventoryInst_ && !inventory_life_.expired()) {
+        inventoryInst_->disappear(false);
     }
 }
 
@@ -418,7 +416,7 @@ void TapManager::_on_toggle_auto_gain_pressed() {
 
 void TapManager::_on_grind_button_pressed() {
     sfx_of(*this).play_button_pressed(find_as<Control>("GrindButton"));
-    master->spawn_to_top_ui_layer(std::make_unique<GrindScreen>());
+    master()->spawn_to_top_ui_layer(std::make_unique<GrindScreen>());
 }
 
 }  // namespace gleam

@@ -83,16 +83,15 @@ class TapManager : public TappingScene {
     void _on_toggle_auto_gain_pressed();
     void _on_grind_button_pressed();
 
-    TapperMenu* parent_host = nullptr;
-    PlayerData* player_data = nullptr;
-    WalletPanel* wallet = nullptr;
+    // The combo bar's top, the value at which its meter is full.
+    static constexpr int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
 
-    TapBreakable* tapper_target = nullptr;
-    TapBreakable* chest = nullptr;
-    AllStorageComponent* inventoryInst = nullptr;
-    PowerUpManager* pup_manager = nullptr;
-
-    int64_t progressBarLimit = static_cast<int64_t>(tap_rules::kComboLimit);
+    // What the tapper shows: the wallet (null once freed), the target being tapped, the chest up
+    // (null when none) and the column of running power-ups.
+    WalletPanel* wallet() const { return live_wallet(); }
+    TapBreakable* tapper_target() const { return tapper_target_; }
+    TapBreakable* chest() const { return chest_; }
+    const PowerUpManager* pup_manager() const { return pup_manager_; }
 
     // The rules and state of this visit; the tapper shows them. There from entry on.
     CampSession& session() { return *session_; }
@@ -144,9 +143,17 @@ class TapManager : public TappingScene {
     WalletPanel* live_wallet() const;
     void apply_power_up(const std::string& type);
     void free_chest();
+    // The chest's payout, its toasts, its loot's pictures and the confetti.
+    void show_chest_reward(const CampSession::ChestReward& reward);
     bool storage_open() const;
     void storage_covers(bool shown);
 
+    TapperMenu* parent_host_ = nullptr;
+    WalletPanel* wallet_ = nullptr;
+    TapBreakable* tapper_target_ = nullptr;
+    TapBreakable* chest_ = nullptr;
+    AllStorageComponent* inventoryInst_ = nullptr;
+    PowerUpManager* pup_manager_ = nullptr;
     std::optional<CampSession> session_;
     std::weak_ptr<void> wallet_life_;
     std::weak_ptr<void> target_life_;

@@ -50,8 +50,8 @@ Label* plated_caption(Node& parent, const std::string& name, const std::string& 
 void TapManager::build_layout() {
     build_reward_bar();
     combo_view_.build(*this, in_scene(kComboFill));
-    pup_manager = make_child<PowerUpManager>();
-    pup_manager->set_rect(in_scene(kPowerUps));
+    pup_manager_ = make_child<PowerUpManager>();
+    pup_manager_->set_rect(in_scene(kPowerUps));
     build_buttons();
     build_covers();
 }
@@ -153,7 +153,7 @@ void TapManager::build_covers() {
 
 void TapManager::refresh_auto_caption() {
     // The layout is built before the visit starts, with the auto-tapper on.
-    const bool on = !session_ || session_->autoToggled;
+    const bool on = !session_ || session_->autoToggled();
     auto_caption_->set_text(on ? "Auto: On" : "Auto: Off");
     // Off is white like the other captions (grey vanished on the fields' light stripes); On stays
     // green. Both rely on the captions' dark shadow where the ground is light.

@@ -34,19 +34,19 @@ void TapManager::spawn_power_up() {
 void TapManager::spawn_power_up_UI(const std::string& type) {
     const PlayerData& data = record();
     int64_t seconds = power_up_rules::duration(data.perception);
-    if (pup_manager->check_list_for_type(type)) {
+    if (pup_manager_->check_list_for_type(type)) {
         // A running bonus only gets longer; one that has just run out starts again.
-        if (pup_manager->add_time_to_ui_by_key(type, seconds)) {
+        if (pup_manager_->add_time_to_ui_by_key(type, seconds)) {
             apply_power_up(type);
         }
         return;
     }
     auto icon = std::make_unique<PowerUpUIController>();
     icon->setup(
-        seconds, [this](const std::string& t) { pup_manager->delete_by_type(t); },
+        seconds, [this](const std::string& t) { pup_manager_->delete_by_type(t); },
         [this](const std::string& t) { power_up_time_up(t); }, type);
     icon->set_texture(std::string(power_up_rules::icon_picture(type)));
-    pup_manager->add_to_list(std::move(icon), type);
+    pup_manager_->add_to_list(std::move(icon), type);
     apply_power_up(type);
 }
 
@@ -80,21 +80,26 @@ void TapManager::spawn_treasure_chest(double mod) {
     box->set_position(kTargetSpawn);
     qty_label_->hide();
     reward_icon_->set_texture(world().image("TREASURE_CHEST_ICON"));
-    chest = add_child(std::move(box));
-    chest_life_ = chest->life();
+    chest_ = add_child(std::move(box));
+    chest_life_ = chest_->life();
 }
 
 void TapManager::free_chest() {
-    if (chest && !chest_life_.expired() && !chest->delete_allowed()) {
-        chest->queue_free();
+    if (chest_ && !chest_life_.expired() && !chest_->delete_allowed()) {
+        chest_->queue_free();
     }
-    chest = nullptr;
+    chest_ = nullptr;
 }
 
 void TapManager::treasure_reward() {
+    const CampSession::ChestReward reward = session_->open_chest(world().random());
+    show_chest_reward(reward);
+    session_->store_loot(reward);
+}
+
+void TapManager::show_chest_reward(const CampSession::ChestReward& reward) {
     Utils& utils = utils_of(*this);
     bool gold = gold_mode();
-    const CampSession::ChestReward reward = session_->open_chest(world().random());
     show_payout();
     std::vector<std::string> pictures{gold ? "CURRENCY_GOLD_ICON" : "CURRENCY_XP_ICON"};
     if (reward.secret) {
@@ -104,7 +109,6 @@ void TapManager::treasure_reward() {
     }
     utils.spawn_notification(
         "Gained " + std::to_string(reward.currency) + (gold ? " gold!" : " XP!"), 0);
-    session_->store_loot(reward);
     for (const treasure_rules::LootRow& row : reward.loot.ingredients) {
         pictures.emplace_back(item_icon_picture(kIngredientKind, row.name));
     }
@@ -120,10 +124,10 @@ void TapManager::treasure_reward() {
         confetti->set_name(unique_effect_name("Confetti"));
         add_child(std::move(confetti));
     }
-    if (auto* box = dynamic_cast<TreasureChest*>(chest_life_.expired() ? nullptr : chest)) {
+    if (auto* box = dynamic_cast<TreasureChest*>(chest_life_.expired() ? nullptr : chest_)) {
         box->set_loot(std::move(pictures));
     }
-    chest = nullptr;
+    chest_ = nullptr;
 }
 
 }  // namespace gleam

@@ -13,16 +13,16 @@ namespace gleam {
 void TapManager::_on_shop_button_pressed() {
     auto* button = find_as<BaseButton>("ShopsButton");
     sfx_of(*this).play_button_pressed(button);
-    const CampShopScenes& shops = parent_host->shops;
+    const CampShopScenes& shops = parent_host_->shops();
     if (!shops.npcDialogue || !shops.shopPanel) {
         return;
     }
     std::unique_ptr<CampShopDialogue> dialogue = shops.npcDialogue();
     CampShopDialogue* box = dialogue.get();
-    master->spawn_to_top_ui_layer(std::move(dialogue));
+    master()->spawn_to_top_ui_layer(std::move(dialogue));
     std::unique_ptr<CampShop> shop = shops.shopPanel();
-    shop->setup(master, this, button, box);
-    master->spawn_to_top_ui_layer(std::move(shop));
+    shop->setup(master(), this, button, box);
+    master()->spawn_to_top_ui_layer(std::move(shop));
     button->set_disabled(true);
 }
 

@@ -1,5 +1,7 @@
 #include "game/camp/tapper_menu.h"
 
+#include <utility>
+
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/texture_button.h"
@@ -32,7 +34,8 @@ int64_t owned_key_items(const PlayerData& record) {
 
 }  // namespace
 
-TapperMenu::TapperMenu() : Screen("TapperMenu") {}
+TapperMenu::TapperMenu(CampModeScenes scenes, CampShopScenes shops)
+    : Screen("TapperMenu"), scenes_(std::move(scenes)), shops_(std::move(shops)) {}
 
 TapperMenu::~TapperMenu() = default;
 
@@ -43,7 +46,7 @@ void TapperMenu::_ready() {
     build_tapper();
     quit_button_->set_disabled(false);
     master_->toggleParallax(master_->player_data.parallaxToggled);
-    num_key_items = tap_rules::capped_key_item_count(owned_key_items(master_->player_data));
+    num_key_items_ = tap_rules::capped_key_item_count(owned_key_items(master_->player_data));
     if (master_->player_data.expedition_completed || master_->expedition_completed_while_offline) {
         expedition_complete_attention();
     }
@@ -78,20 +81,40 @@ void TapperMenu::build_status_panel() {
 void TapperMenu::build_tapper() {
     auto tapper = std::make_unique<TapManager>();
     tapper->setUp(this, master_);
-    activeModeScene = add_child(std::move(tapper));
-    scene_life_ = activeModeScene->life();
+    activeModeScene_ = add_child(std::move(tapper));
+    scene_life_ = activeModeScene_->life();
+}
+
+Node* TapperMenu::activeModeScene() const {
+    return scene_alive() ? activeModeScene_ : nullptr;
+}
+
+void TapperMenu::stand_in(StandIns stand_ins) {
+    if (stand_ins.scenes) {
+        scenes_ = std::move(*stand_ins.scenes);
+    }
+    if (stand_ins.shops) {
+        shops_ = std::move(*stand_ins.shops);
+    }
 }
 
 TapManager* TapperMenu::tapper() const {
-    return scene_alive() ? dynamic_cast<TapManager*>(activeModeScene) : nullptr;
+    return scene_alive() ? dynamic_cast<TapManager*>(activeModeScene_) : nullptr;
+}
+
+TapperMenu::CURRENCY_TYPE TapperMenu::currency_type() const {
+    const TapManager* camp = tapper();
+    const bool gold = camp ? camp->get_currency_type() == 0 : run_in_gold_;
+    return gold ? CURRENCY_TYPE::GOLD : CURRENCY_TYPE::EXP;
 }
 
 bool TapperMenu::scene_alive() const {
-    return activeModeScene && !scene_life_.expired() && !activeModeScene->is_queued_for_deletion();
+    return activeModeScene_ && !scene_life_.expired() &&
+           !activeModeScene_->is_queued_for_deletion();
 }
 
 bool TapperMenu::panel_open() const {
-    return modePanel && !panel_life_.expired();
+    return modePanel_ && !panel_life_.expired();
 }
 
 void TapperMenu::master_save() {
@@ -114,8 +137,8 @@ void TapperMenu::toggle_top_nav_buttons(bool is_disabled, bool is_normal_mode) {
 
 void TapperMenu::toggleAreYouSurePanel() {
     sfx_of(*this).play_button_pressed(challenge_button_);
-    bool camp = mode == MODE::ACTIVE;
-    auto& make = camp ? scenes.challengeModePanel : scenes.areYouSurePanel;
+    bool camp = mode_ == MODE::ACTIVE;
+    auto& make = camp ? scenes_.challengeModePanel : scenes_.areYouSurePanel;
     if (!make) {
         return;
     }
@@ -127,43 +150,47 @@ void TapperMenu::toggleAreYouSurePanel() {
     setup.slide_distance = camp ? kChallengeSlide : kQuitSlide;
     setup.is_challenge = camp;
     setup.record = &master_->player_data;
-    setup.gold = currency_type == CURRENCY_TYPE::GOLD;
-    setup.num_key_items = num_key_items;
+    setup.gold = currency_type() == CURRENCY_TYPE::GOLD;
+    setup.num_key_items = num_key_items_;
     setup.toggle_top_nav_buttons = [this](bool disabled, bool normal) {
         toggle_top_nav_buttons(disabled, normal);
     };
     panel->setUp(setup);
-    modePanel = add_child(std::move(panel));
-    panel_life_ = modePanel->life();
+    modePanel_ = add_child(std::move(panel));
+    panel_life_ = modePanel_->life();
 }
 
 void TapperMenu::toggleMode() {
-    bool to_challenge = mode == MODE::ACTIVE;
-    if (to_challenge && !scenes.activeExpeditionManager) {
+    bool to_challenge = mode_ == MODE::ACTIVE;
+    if (to_challenge && !scenes_.activeExpeditionManager) {
         return;
     }
-    if (scene_alive()) {
-        activeModeScene->queue_free();
-    }
-    activeModeScene = nullptr;
     if (to_challenge) {
-        mode = MODE::ENDLESS;
+        // The run is fought in the mode the tapper was in.
+        run_in_gold_ = currency_type() == CURRENCY_TYPE::GOLD;
+    }
+    if (scene_alive()) {
+        activeModeScene_->queue_free();
+    }
+    activeModeScene_ = nullptr;
+    if (to_challenge) {
+        mode_ = MODE::ENDLESS;
         title_->set_text("Challenge Mode");
         title_->set_font_size(kChallengeTitleSize);
         home_button_->hide();
         challenge_button_->hide();
         quit_button_->show();
         const Utils& utils = utils_of(*this);
-        std::unique_ptr<ChallengeRun> run = scenes.activeExpeditionManager();
+        std::unique_ptr<ChallengeRun> run = scenes_.activeExpeditionManager();
         run->setUp({this, master_, utils.get_challenge_mode_time(master_->player_data.endurance),
-                    utils.get_challenge_mode_level_limit(num_key_items), [this] { test(); }});
+                    utils.get_challenge_mode_level_limit(num_key_items_), [this] { test(); }});
         run->timeIsUp.connect(this, [this] { setChallengeButtonDisabled(true); });
         run->timeIsUp.connect(this, [this] { modePanelCheckup(); });
-        activeModeScene = add_child(std::move(run));
-        scene_life_ = activeModeScene->life();
+        activeModeScene_ = add_child(std::move(run));
+        scene_life_ = activeModeScene_->life();
     } else {
         resetDefaultTappingScene();
-        mode = MODE::ACTIVE;
+        mode_ = MODE::ACTIVE;
         title_->set_text("Camp");
         title_->set_font_size(kTitleSize);
         home_button_->show();
@@ -184,10 +211,10 @@ void TapperMenu::setChallengeButtonDisabled(bool disabled) {
 
 void TapperMenu::modePanelCheckup() {
     quit_button_->set_disabled(true);
-    if (mode == MODE::ENDLESS && panel_open()) {
+    if (mode_ == MODE::ENDLESS && panel_open()) {
         // The run is over: its quit question must not be answered any more.
-        remove_child(modePanel);
-        modePanel = nullptr;
+        remove_child(modePanel_);
+        modePanel_ = nullptr;
         home_button_->set_disabled(false);
         expedition_button_->set_disabled(false);
     }

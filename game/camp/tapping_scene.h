@@ -19,7 +19,8 @@ class TappingScene : public Group {
     explicit TappingScene(std::string name) : Group(std::move(name)) {}
     std::string_view type_name() const override { return "TappingScene"; }
 
-    MasterNode* master = nullptr;
+    // The game root the scene was set up with; null before.
+    MasterNode* master() const { return master_; }
 
     // A fresh name for a short-lived effect, so that adding it never has to search its
     // siblings for a free one.
@@ -33,7 +34,11 @@ class TappingScene : public Group {
     // The current target's hit points are used up.
     Signal<> bar_filled;
 
+  protected:
+    void set_master(MasterNode* root) { master_ = root; }
+
   private:
+    MasterNode* master_ = nullptr;
     uint64_t effects_named_ = 0;
 };
 

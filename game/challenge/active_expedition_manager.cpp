@@ -47,11 +47,11 @@ ActiveExpeditionManager::~ActiveExpeditionManager() = default;
 
 void ActiveExpeditionManager::setUp(const ChallengeRunSetup& setup) {
     host = setup.host;
-    master = setup.root;
+    set_master(setup.root);
     total_time = setup.run_time;
     timer = total_time;
     levelLimit = setup.level_limit;
-    in_caves = !host || host->currency_type == TapperMenu::CURRENCY_TYPE::GOLD;
+    in_caves = !host || host->currency_type() == TapperMenu::CURRENCY_TYPE::GOLD;
     type = in_caves ? "gold" : "exp";
     time_up_ = setup.time_up;
     if (time_up_) {
@@ -60,7 +60,7 @@ void ActiveExpeditionManager::setUp(const ChallengeRunSetup& setup) {
 }
 
 PlayerData& ActiveExpeditionManager::record() const {
-    return master->player_data;
+    return master()->player_data;
 }
 
 WalletPanel* ActiveExpeditionManager::live_wallet() const {
@@ -120,12 +120,12 @@ void ActiveExpeditionManager::_exit_tree() {
     if (WalletPanel* w = live_wallet(); w && w->is_inside_tree()) {
         w->queue_free();
     }
-    if (!master) {
+    if (!master()) {
         return;
     }
-    master->save_game();
+    master()->save_game();
     if (is_boss) {
-        master->toggle_boss_background(false, true);
+        master()->toggle_boss_background(false, true);
     }
 }
 
@@ -141,8 +141,8 @@ void ActiveExpeditionManager::setUpRewardNumber() {
     reward_bar_->set_value(static_cast<double>(taps_until_reward));
     boss_banner_->set_visible(is_boss);
     boss_banner_->set_text("BOSS " + std::to_string(stage));
-    if (master) {
-        master->toggle_boss_background(is_boss, in_caves);
+    if (master()) {
+        master()->toggle_boss_background(is_boss, in_caves);
     }
 }
 
@@ -228,7 +228,7 @@ void ActiveExpeditionManager::reward_resources() {
     challenge_rules::pay_boss_loot(record(), utils_of(*this).active_expedition_reward_info,
                                    in_caves, stage);
     // Boss loot is the player's at once, whatever becomes of the run.
-    master->save_game();
+    master()->save_game();
 }
 
 void ActiveExpeditionManager::show_pop_up(double reward) {
@@ -268,8 +268,8 @@ void ActiveExpeditionManager::countdownFinished() {
     summary_ = add_child(std::move(panel));
 
     // The loader prefers the main file: a crash while the summary shows must not lose the pay.
-    master->save_game();
-    master->save_backup_game();
+    master()->save_game();
+    master()->save_backup_game();
 }
 
 void ActiveExpeditionManager::_on_timer_timeout() {

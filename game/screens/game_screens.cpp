@@ -23,10 +23,7 @@ ScreenRegistry game_screens() {
         return menu;
     });
     registry.add(ScreenId::camp, [] {
-        auto camp = std::make_unique<TapperMenu>();
-        camp->scenes = camp_mode_scenes();
-        camp->shops = camp_shop_scenes();
-        return camp;
+        return std::make_unique<TapperMenu>(camp_mode_scenes(), camp_shop_scenes());
     });
     registry.add(ScreenId::expedition, [] { return std::make_unique<ExpeditionMenu>(); });
     return registry;

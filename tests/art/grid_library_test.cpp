@@ -24,18 +24,20 @@ TEST(ArtAssets, AGridReadsItsRowsKeysAndCodeKeys) {
         "# a comment\n"
         "grid dot 3x2\r\n"
         "key Y #102030\n"
+        "key Z #10203080\n"
         "code L\n"
         ".kY\r\n"
-        "L .\n";
+        "L Z\n";
     library.add_file("game/art/assets/tiny.txt", text);
     library.check();
     const ArtGrid& grid = library.grid("tiny/dot");
     ASSERT_EQ(grid.rows.size(), 2u);
     EXPECT_EQ(grid.rows[0], ".kY");
-    EXPECT_EQ(grid.rows[1], "L .");
-    ASSERT_EQ(grid.keys.size(), 1u);
+    EXPECT_EQ(grid.rows[1], "L Z");
+    ASSERT_EQ(grid.keys.size(), 2u);
     EXPECT_EQ(grid.keys[0].symbol, 'Y');
     EXPECT_EQ(grid.keys[0].color, Color::rgb8(16, 32, 48));
+    EXPECT_EQ(grid.keys[1].color, Color::rgb8(16, 32, 48, 128));
     ASSERT_EQ(library.legend().size(), 1u);
     EXPECT_EQ(library.legend()[0].color, pal::OUTLINE);
     EXPECT_THROW(library.grid("tiny/none"), SpriteGridError);
@@ -59,6 +61,8 @@ TEST(ArtAssets, AMalformedFileNamesItsFileAndLine) {
         {"# x\nkey k NOT_A_COLOUR\n", "bad.txt:2: \"NOT_A_COLOUR\" is neither"},
         {"key kk OUTLINE\n", "bad.txt:1: expected \"key C COLOUR\""},
         {"key k #12345g\n", "bad.txt:1: \"#12345g\" is neither"},
+        {"key k #1234567\n", "bad.txt:1: \"#1234567\" is neither"},
+        {"key k #-12345\n", "bad.txt:1: \"#-12345\" is neither"},
         {"...\n", "bad.txt:1: expected \"grid\", \"key\" or a comment"},
         {"grid a 1x1\n.\ngrid a 1x1\n.\n", "bad.txt:3: a second grid named \"a\""},
         {"grid a 3x2\n...\n.Q.\n", "bad.txt:3: column 2: character 'Q' has no colour"},

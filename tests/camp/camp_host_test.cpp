@@ -35,7 +35,7 @@ TEST_F(CampHostTest, KeyItemsAreCountedOnceAndCappedAtNine) {
         r.inventory.insert(secret, KeyItem{secret, 1, std::string(kKeyItemKind)});
         r.inventory.insert("Wood", BuildingMaterial{"Wood", 4, "Building Material"});
     });
-    EXPECT_EQ(camp_->num_key_items, 9);
+    EXPECT_EQ(camp_->num_key_items(), 9);
 }
 
 TEST_F(CampHostTest, FinishedExpeditionMarksTheExpeditionButton) {
@@ -58,7 +58,9 @@ TEST_F(CampHostTest, ChallengeOfferDisablesTheNavigationUntilThePanelSlidesOut) 
         r.inventory.insert("Orc Totem", KeyItem{"Orc Totem", 1, std::string(kKeyItemKind)});
     });
     ModePanelSetup seen;
-    camp_->scenes.challengeModePanel = [&seen] { return std::make_unique<RecordingPanel>(&seen); };
+    CampModeScenes offer;
+    offer.challengeModePanel = [&seen] { return std::make_unique<RecordingPanel>(&seen); };
+    camp_->stand_in({.scenes = offer});
     camp_->toggleAreYouSurePanel();
     EXPECT_TRUE(button("HomeButton")->is_disabled());
     EXPECT_TRUE(button("ExpeditionButton")->is_disabled());
@@ -79,10 +81,10 @@ TEST_F(CampHostTest, ChallengeOfferDisablesTheNavigationUntilThePanelSlidesOut) 
 
 TEST_F(CampHostTest, WithoutAChallengeModeTheChallengeButtonChangesNothing) {
     start_camp();
-    camp_->scenes = {};
+    camp_->stand_in({.scenes = CampModeScenes{}});
     camp_->toggleAreYouSurePanel();
     camp_->toggleMode();
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     EXPECT_FALSE(button("HomeButton")->is_disabled());
     EXPECT_EQ(camp_->tapper(), tapper_);
 }
@@ -124,7 +126,7 @@ class RecordingShop : public CampShop {
 
 TEST_F(CampHostTest, ShopButtonOpensTheLentShopAndWaitsForItToClose) {
     start_camp();
-    camp_->shops = {};
+    camp_->stand_in({.shops = CampShopScenes{}});
     auto* shops = tapper_->find_as<BaseButton>("ShopsButton");
     ASSERT_NE(shops, nullptr);
     shops->pressed.emit();
@@ -132,8 +134,10 @@ TEST_F(CampHostTest, ShopButtonOpensTheLentShopAndWaitsForItToClose) {
     EXPECT_EQ(root_->UI_TOP_LAYER->find("Shop"), nullptr);
 
     RecordingShop::Seen seen;
-    camp_->shops.npcDialogue = [] { return std::make_unique<CampShopDialogue>("Dialogue"); };
-    camp_->shops.shopPanel = [&seen] { return std::make_unique<RecordingShop>(&seen); };
+    CampShopScenes lent;
+    lent.npcDialogue = [] { return std::make_unique<CampShopDialogue>("Dialogue"); };
+    lent.shopPanel = [&seen] { return std::make_unique<RecordingShop>(&seen); };
+    camp_->stand_in({.shops = lent});
     shops->pressed.emit();
     EXPECT_NE(root_->UI_TOP_LAYER->find("Shop"), nullptr);
     EXPECT_NE(root_->UI_TOP_LAYER->find("Dialogue"), nullptr);

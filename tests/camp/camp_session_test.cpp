@@ -235,7 +235,9 @@ struct BreakLog : CampSession::BreakView {
     void power_up_caught() override { steps.emplace_back("power-up"); }
     void target_broke() override { steps.emplace_back("broke"); }
     void rental_counted() override { steps.emplace_back("rental"); }
-    void chest_opened() override { steps.emplace_back("chest opened"); }
+    void chest_opened(const CampSession::ChestReward&) override {
+        steps.emplace_back("chest opened");
+    }
     void tier_shown(int64_t tier) override { steps.push_back("tier " + std::to_string(tier)); }
     void chest_appeared(double) override { steps.emplace_back("chest"); }
     void reward_threshold_shown() override { steps.emplace_back("threshold"); }

@@ -35,10 +35,10 @@ TEST_F(CurrencySwitchTest, APressAnywhereOnAHalfSwitchesToIt) {
         SCOPED_TRACE(::testing::Message() << share.x << ", " << share.y);
         Vec2 in_half{half * share.x, r.size.y * share.y};
         click_at(r.position + in_half + Vec2{half, 0.0});
-        EXPECT_EQ(camp_->currency_type, TapperMenu::CURRENCY_TYPE::EXP);
+        EXPECT_EQ(camp_->currency_type(), TapperMenu::CURRENCY_TYPE::EXP);
         tapper_ = camp_->tapper();
         click_at(r.position + in_half);
-        EXPECT_EQ(camp_->currency_type, TapperMenu::CURRENCY_TYPE::GOLD);
+        EXPECT_EQ(camp_->currency_type(), TapperMenu::CURRENCY_TYPE::GOLD);
         tapper_ = camp_->tapper();
     }
 }

@@ -56,9 +56,9 @@ TEST_P(AnswersTest, YesTwiceOnTheOfferStartsOneRunThatStays) {
     // Until the panel has acted, no second offer can be opened.
     EXPECT_TRUE(nav("ChallengeModeButton")->is_disabled());
     EXPECT_TRUE(nav("HomeButton")->is_disabled());
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     h_.run_for(1.0);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ENDLESS);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ENDLESS);
     ASSERT_NE(run(), nullptr);
     EXPECT_EQ(runs_hosted(), 1);
     EXPECT_TRUE(run()->expedition_is_active);
@@ -72,7 +72,7 @@ TEST_P(AnswersTest, YesTwiceOnTheQuitQuestionEndsTheRunWithoutStartingAnother) {
     open_panel();
     answer_twice("ChallengePanel/YesBtn", &AreYouSurePanel::_on_yes_btn_pressed);
     h_.run_for(1.0);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     EXPECT_NE(camp_->tapper(), nullptr);
     EXPECT_EQ(runs_hosted(), 0);
     EXPECT_EQ(camp_->find_as<Label>("StatusPanel/TitleLabel")->text(), "Camp");
@@ -87,10 +87,10 @@ TEST_P(AnswersTest, CloseTwiceOnTheOfferOnlySlidesItAway) {
     EXPECT_TRUE(nav("ChallengeModeButton")->is_disabled());
     click(nav("ChallengeModeButton"));
     h_.step();
-    EXPECT_EQ(camp_->modePanel, static_cast<Node*>(panel()));
+    EXPECT_EQ(camp_->modePanel(), static_cast<Node*>(panel()));
     h_.run_for(1.0);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     EXPECT_EQ(camp_->tapper(), tapper_);
     for (const char* name : {"HomeButton", "ExpeditionButton", "ChallengeModeButton"}) {
         EXPECT_FALSE(nav(name)->is_disabled()) << name;
@@ -122,7 +122,7 @@ TEST_P(AnswersTest, CloseTwiceOnTheSummaryGoesBackToTheCampOnce) {
     h_.step();
     r->summary()->_on_close_button_pressed();
     h_.run_for(1.0);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     EXPECT_NE(camp_->tapper(), nullptr);
     EXPECT_EQ(runs_hosted(), 0);
 }

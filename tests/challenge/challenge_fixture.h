@@ -36,8 +36,8 @@ class ChallengeFixture : public CampFixture {
     }
 
     ActiveExpeditionManager* run() const {
-        return camp_->mode == TapperMenu::MODE::ENDLESS
-                   ? dynamic_cast<ActiveExpeditionManager*>(camp_->activeModeScene)
+        return camp_->mode() == TapperMenu::MODE::ENDLESS
+                   ? dynamic_cast<ActiveExpeditionManager*>(camp_->activeModeScene())
                    : nullptr;
     }
     // The open panel: the Camp's own pointer outlives the panel that freed itself.

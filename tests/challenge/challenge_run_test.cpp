@@ -173,7 +173,7 @@ TEST_F(ChallengeRunTest, QuittingPaysNothingButTheBossLootStays) {
 
     camp_->toggleMode();
     h_.step();
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
     ASSERT_NE(camp_->tapper(), nullptr);
     EXPECT_EQ(held("Gleamore Shard"), 1);
     EXPECT_EQ(root_->player_data.active_tapper_highscore, 0);

@@ -37,7 +37,7 @@ TEST_F(SummaryPanelTest, TapsOnTheTargetAcrossTheTimeOutLeaveTheSummaryOpen) {
 
     click(close);
     h_.run_for(1.5);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
 }
 
 // Escape is the close button's press: it too waits for the panel to come to rest.
@@ -53,7 +53,7 @@ TEST_F(SummaryPanelTest, EscapeDuringTheSlideInLeavesTheSummaryOpen) {
     EXPECT_EQ(run(), r);
     r->summary()->_on_close_button_pressed();
     h_.run_for(1.5);
-    EXPECT_EQ(camp_->mode, TapperMenu::MODE::ACTIVE);
+    EXPECT_EQ(camp_->mode(), TapperMenu::MODE::ACTIVE);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(ShopPanelTest, TwoLevelsAndABoostAreEachPaidSavedAndThanked) {
 TEST_F(ShopPanelTest, TheAutoTapperUnderTheShopPaysEverySecond) {
     open_shop();
     tapper_->_on_toggle_auto_gain_pressed();
-    ASSERT_TRUE(tapper_->session().autoToggled);
+    ASSERT_TRUE(tapper_->session().autoToggled());
     const double before = root_->player_data.gold;
     size_t most_pop_ups = 0;
     for (int frame = 0; frame < 5 * 60 + 1; ++frame) {
@@ -128,13 +128,13 @@ TEST_F(ShopPanelTest, ThePurchaseSpendsTheTappersPayoutsAndStaysSpent) {
     }
     const double earned = root_->player_data.total_gold;
     const double left = root_->player_data.gold - 200.0;
-    const std::string shown_before = tapper_->wallet->MidLabel->text();
+    const std::string shown_before = tapper_->wallet()->MidLabel->text();
 
     press(pickaxe("UpgradeRowTapBoost/UpgradeButton"));
     EXPECT_EQ(root_->player_data.pickaxe_level, 2);
     EXPECT_DOUBLE_EQ(root_->player_data.gold, left);
     EXPECT_DOUBLE_EQ(root_->player_data.total_gold, earned);
-    EXPECT_NE(tapper_->wallet->MidLabel->text(), shown_before) << "the wallet shows the spending";
+    EXPECT_NE(tapper_->wallet()->MidLabel->text(), shown_before) << "the wallet shows the spending";
     EXPECT_DOUBLE_EQ(read_record(main_file()).gold, left);
     tapper_->session().pin({.treasure_odds = -1.0});
     while (root_->player_data.gold == left) {

@@ -59,12 +59,12 @@ class ShopkeeperPagesTest : public ShopFixture {
     const PlayerData& record() const { return root_->player_data; }
     // Taps the rock or dummy on screen until it breaks; returns the one that follows it.
     TapBreakable* break_target() {
-        TapBreakable* target = tapper_->tapper_target;
-        for (int i = 0; i < 5000 && tapper_->tapper_target == target; ++i) {
+        TapBreakable* target = tapper_->tapper_target();
+        for (int i = 0; i < 5000 && tapper_->tapper_target() == target; ++i) {
             tapper_->tap();
         }
-        EXPECT_NE(tapper_->tapper_target, target);
-        return tapper_->tapper_target;
+        EXPECT_NE(tapper_->tapper_target(), target);
+        return tapper_->tapper_target();
     }
 };
 
@@ -174,7 +174,7 @@ TEST_F(ShopkeeperPagesTest, ARockRentedInGoldModeComesAfterTheRockOnScreen) {
         r.add_building_material_to_inventory("Wood", 20, "Building Material");
         r.add_building_material_to_inventory("Stone", 20, "Building Material");
     });
-    TapBreakable* on_screen = tapper_->tapper_target;
+    TapBreakable* on_screen = tapper_->tapper_target();
     press(std::string(kArchitectInfo) + "Material/MathBox/Button");
     EXPECT_EQ(spoken(), shopkeeper_line(NPCS::ARCHITECT, ShopLine::successful_purchase));
     PlayerData saved = read_record(main_file());
@@ -182,7 +182,7 @@ TEST_F(ShopkeeperPagesTest, ARockRentedInGoldModeComesAfterTheRockOnScreen) {
     EXPECT_EQ(saved.gleamore_rentals, 32);
     EXPECT_FALSE(saved.inventory.contains("Wood"));
     // The rock being tapped is neither replaced nor deleted.
-    EXPECT_EQ(tapper_->tapper_target, on_screen);
+    EXPECT_EQ(tapper_->tapper_target(), on_screen);
     EXPECT_FALSE(on_screen->is_queued_for_deletion());
     EXPECT_EQ(text_of(std::string(kArchitectInfo) + "RentedLabel"), "Rented now: T1, 32 left");
 
@@ -224,7 +224,7 @@ TEST_F(ShopkeeperPagesTest, ADummyRentedInGoldModeWaitsForExperienceMode) {
     press("UpgradeShopPanel/ArchitectPanel/DummySection/Tier1");
     EXPECT_EQ(text_of(std::string(kArchitectInfo) + "TitleLabel"), "Dummy T1");
     EXPECT_EQ(text_of(std::string(kArchitectInfo) + "Requirements/ToolLv"), "Sword Level: 2");
-    TapBreakable* on_screen = tapper_->tapper_target;
+    TapBreakable* on_screen = tapper_->tapper_target();
     // Power 1 is below the tier's 15.
     press(std::string(kArchitectInfo) + "Material/MathBox/Button");
     EXPECT_EQ(spoken(), architect_error_line(1));
@@ -232,7 +232,7 @@ TEST_F(ShopkeeperPagesTest, ADummyRentedInGoldModeWaitsForExperienceMode) {
     root_->player_data.sword_level = 2;
     press(std::string(kArchitectInfo) + "Material/MathBox/Button");
     EXPECT_EQ(record().dummy_tier, 1);
-    EXPECT_EQ(tapper_->tapper_target, on_screen);
+    EXPECT_EQ(tapper_->tapper_target(), on_screen);
     EXPECT_EQ(read_record(main_file()).dummy_rentals, 32);
     press("UpgradeShopPanel/shopTitle/ExitButton");
     h_.run_for(0.5);
