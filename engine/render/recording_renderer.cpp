@@ -228,8 +228,10 @@ constexpr size_t kFramesBeforeGrowing = 30;
 constexpr size_t kRestFrames = 60;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
-// Beyond this share of the window, a change is drawn with the rest of the frame.
-constexpr double kMostOfTheWindowRedrawn = 0.4;
+// Beyond this share of the window, a change is drawn with the rest of the frame. Redrawing an area
+// replays only the draws that meet it, which costs less than the whole frame until the area is
+// nearly all of it.
+constexpr double kMostOfTheWindowRedrawn = 0.8;
 // An overlay costs a pass over the whole window to lay over the frame; it must save more than that.
 constexpr size_t kShortestOverlay = 8;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
