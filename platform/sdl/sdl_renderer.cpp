@@ -562,7 +562,7 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     // for pixel from one version of the game to the next; the window takes the faster turn.
     if (software_ && target_ == RenderTarget::Window &&
         takes_turned_copy_path(src, dst, xform, modulate)) {
-        copy_turned(texture, *image, src, dst, xform, modulate);
+        copy_turned(texture, image, src, dst, xform, modulate);
         return;
     }
     const Vec2 local[4] = {
@@ -617,9 +617,18 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     ++draw_calls_;
 }
 
-void SdlRenderer::copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+void SdlRenderer::copy_turned(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                               const Transform2D& xform, Color modulate) {
-    const SDL_Rect from = texels_of(texture, image, src).from;
+    const Texels texels = texels_of(texture, *image, src);
+    SDL_Rect from = texels.from;
+    if (from.x != 0 || from.y != 0 || from.w != texels.width || from.h != texels.height) {
+        if (SDL_Texture* part = textures_.part_for(image, from)) {
+            // Making it switched the render target, which forgets the clip.
+            apply_clip();
+            texture = part;
+            from = {0, 0, from.w, from.h};
+        }
+    }
     // The transform is a turn of the scaled picture; a mirrored one turns the picture upside
     // down first.
     const Vec2 centre = mapping_.to_output(xform.apply(dst.position + dst.size * 0.5));

@@ -86,7 +86,7 @@ class SdlRenderer final : public Renderer {
     void copy_upright(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                       const Transform2D& xform, Color modulate);
     uint32_t window_format() const;
-    void copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+    void copy_turned(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                      const Transform2D& xform, Color modulate);
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
     void fill_upright(const SDL_FRect& area, const SDL_Color& color);

@@ -21,6 +21,8 @@ bool is_opaque(const Image& image) {
 }
 
 constexpr int kSharpSide = 64;
+// A sheet's frames drawn turned; more than this and the kept ones are made again as needed.
+constexpr size_t kMostPartsPerImage = 16;
 constexpr int kLargestEnlargedSide = 1024;
 
 std::vector<uint8_t> enlarged(const Image& image, int factor) {
@@ -50,6 +52,9 @@ void TextureCache::destroy(Entry& entry) {
     SDL_DestroyTexture(entry.texture);
     if (entry.scaled) {
         SDL_DestroyTexture(entry.scaled);
+    }
+    for (const Part& part : entry.parts) {
+        SDL_DestroyTexture(part.texture);
     }
 }
 
@@ -148,6 +153,50 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     entry.scaled_w = w;
     entry.scaled_h = h;
     return scaled;
+}
+
+SDL_Texture* TextureCache::part_for(const ImageRef& image, const SDL_Rect& from) {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    if (it == entries_.end() || from.w <= 0 || from.h <= 0) {
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    const int wanted[4] = {from.x, from.y, from.w, from.h};
+    for (Part& part : entry.parts) {
+        if (std::equal(wanted, wanted + 4, part.from)) {
+            if (part.filter != entry.filter) {
+                SDL_RenderFlush(renderer_);
+                SDL_SetTextureScaleMode(part.texture, entry.filter == Filter::Nearest
+                                                          ? SDL_ScaleModeNearest
+                                                          : SDL_ScaleModeLinear);
+                part.filter = entry.filter;
+            }
+            return part.texture;
+        }
+    }
+    if (entry.parts.size() >= kMostPartsPerImage) {
+        for (const Part& part : entry.parts) {
+            SDL_DestroyTexture(part.texture);
+        }
+        entry.parts.clear();
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, from.w, from.h);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        texture, entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Part part{{from.x, from.y, from.w, from.h}, texture, entry.filter};
+    entry.parts.push_back(part);
+    return texture;
 }
 
 // SDL stretches a linearly filtered picture with transparency otherwise than it copies one into

@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/render/renderer.h"
@@ -43,6 +44,11 @@ class TextureCache {
     // refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
+    // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
+    // the format SDL itself cuts a part into before it turns it: a turned frame then skips that
+    // cut, and is the same pixels. A few parts are kept per image. Null for a picture without a
+    // texture yet, or when the part cannot be made.
+    SDL_Texture* part_for(const ImageRef& image, const SDL_Rect& from);
     // Whether scaled_for would keep a stretched copy of `image`.
     bool keeps_scaled(const ImageRef& image) const;
     // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
@@ -55,6 +61,11 @@ class TextureCache {
     size_t uploads() const { return uploads_; }
 
   private:
+    struct Part {
+        int from[4] = {};  // x, y, w, h in texels of the entry's texture
+        SDL_Texture* texture = nullptr;
+        Filter filter = Filter::Nearest;
+    };
     struct Entry {
         std::weak_ptr<const Image> owner;
         SDL_Texture* texture = nullptr;
@@ -63,6 +74,7 @@ class TextureCache {
         int scaled_from[4] = {};  // x, y, w, h in texels of `texture`
         int scaled_w = 0;
         int scaled_h = 0;
+        std::vector<Part> parts = {};
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.
         int width = 0;
