@@ -167,6 +167,7 @@ void BM_CampTapStorm(benchmark::State& state) {
             state.counters["overlays_built"] = static_cast<double>(replays.overlays_built);
             state.counters["frames_with_overlay"] =
                 static_cast<double>(replays.frames_with_overlay);
+            state.counters["frames_over_last"] = static_cast<double>(replays.frames_over_last);
             state.counters["draws_per_replay"] =
                 static_cast<double>(replays.commands_drawn) / static_cast<double>(replays.frames);
         }

@@ -10,34 +10,46 @@ constexpr uint64_t kFnvOffset = 1469598103934665603ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 }  // namespace
 
-void RecordingRenderer::mix(const void* data, size_t size) {
+namespace {
+
+void mix_into(uint64_t& hash, const void* data, size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) {
-        hash_ = (hash_ ^ bytes[i]) * kFnvPrime;
+        hash = (hash ^ bytes[i]) * kFnvPrime;
     }
 }
 
-void RecordingRenderer::mix_command(const Command& c) {
-    mix(&c.kind, sizeof c.kind);
+}  // namespace
+
+void RecordingRenderer::mix(const void* data, size_t size) {
+    mix_into(hash_, data, size);
+}
+
+void RecordingRenderer::mix_command(Command& c) {
+    uint64_t h = kFnvOffset;
+    auto add = [&h](const void* data, size_t size) { mix_into(h, data, size); };
+    add(&c.kind, sizeof c.kind);
     uint64_t id = c.image ? c.image->id : 0;
-    mix(&id, sizeof id);
-    mix(&c.src, sizeof c.src);
+    add(&id, sizeof id);
+    add(&c.src, sizeof c.src);
     if (c.landing) {
         const Landing& l = *c.landing;
         const int place[4] = {l.x, l.y, l.w, l.h};
-        mix(place, sizeof place);
-        mix(l.rgba, sizeof l.rgba);
-        mix(&c.filter, sizeof c.filter);
-        return;
+        add(place, sizeof place);
+        add(l.rgba, sizeof l.rgba);
+        add(&c.filter, sizeof c.filter);
+    } else {
+        add(&c.dst, sizeof c.dst);
+        add(&c.xform, sizeof c.xform);
+        add(c.colors, sizeof c.colors);
+        add(&c.filter, sizeof c.filter);
+        add(&c.width, sizeof c.width);
+        for (size_t i = 0; i < c.point_count; ++i) {
+            add(&points_[c.first_point + i], sizeof(Vec2));
+        }
     }
-    mix(&c.dst, sizeof c.dst);
-    mix(&c.xform, sizeof c.xform);
-    mix(c.colors, sizeof c.colors);
-    mix(&c.filter, sizeof c.filter);
-    mix(&c.width, sizeof c.width);
-    for (size_t i = 0; i < c.point_count; ++i) {
-        mix(&points_[c.first_point + i], sizeof(Vec2));
-    }
+    c.hash = h;
+    mix(&h, sizeof h);
 }
 
 void RecordingRenderer::begin_frame(RenderTarget target, Color clear) {
@@ -148,7 +160,7 @@ void RecordingRenderer::drop_covered_draws() {
     hash_ = kFnvOffset;
     mix(&clear_, sizeof clear_);
     for (const Command& c : commands_) {
-        mix_command(c);
+        mix(&c.hash, sizeof c.hash);
     }
 }
 
@@ -216,12 +228,18 @@ constexpr size_t kFramesBeforeGrowing = 30;
 constexpr size_t kRestFrames = 60;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
-// Beyond this share of the window, a change is drawn with the rest of the frame.
-constexpr double kMostOfTheWindowRedrawn = 0.4;
+// Beyond this share of the window, a change is drawn with the rest of the frame. Redrawing an area
+// replays only the draws that meet it, which costs less than the whole frame until the area is
+// nearly all of it.
+constexpr double kMostOfTheWindowRedrawn = 0.8;
 // An overlay costs a pass over the whole window to lay over the frame; it must save more than that.
 constexpr size_t kShortestOverlay = 8;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
 constexpr double kBleed = 8.0;
+// How far ahead two frames that part are searched for a draw they share again, in draws.
+constexpr size_t kFurthestRejoin = 48;
+// Beyond this many separate changes, they are drawn as one area around them all.
+constexpr size_t kMostChangedAreas = 12;
 
 bool same_xform(const Transform2D& a, const Transform2D& b) {
     return a.x == b.x && a.y == b.y && a.origin == b.origin;
@@ -229,28 +247,11 @@ bool same_xform(const Transform2D& a, const Transform2D& b) {
 
 }  // namespace
 
-struct RecordingRenderer::Box {
-    Vec2 lo{1e300, 1e300};
-    Vec2 hi{-1e300, -1e300};
-    void add(Vec2 p) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    bool empty() const { return lo.x > hi.x; }
-    void add(const Box& b) {
-        if (!b.empty()) {
-            add(b.lo);
-            add(b.hi);
-        }
-    }
-    bool meets(const Box& b) const {
-        return !empty() && !b.empty() && lo.x < b.hi.x && b.lo.x < hi.x && lo.y < b.hi.y &&
-               b.lo.y < hi.y;
-    }
-};
-
 bool RecordingRenderer::same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
                              const std::vector<Vec2>& b_points) {
+    if (a.hash != b.hash) {
+        return false;
+    }
     if (a.landing || b.landing) {
         return a.landing == b.landing && a.kind == b.kind && a.image == b.image && a.src == b.src &&
                a.filter == b.filter;
@@ -427,66 +428,148 @@ bool RecordingRenderer::lands_inside(const Command& inner, const Command& outer)
     return landing_inside(*inner.landing, *outer.landing);
 }
 
-bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area) const {
-    const size_t n = commands_.size();
-    const size_t m = shown_.commands.size();
-    area = {};
-    auto is_clip = [](const Command& c) {
-        return c.kind == Kind::PushClip || c.kind == Kind::PopClip;
+bool RecordingRenderer::is_clip(const Command& c) {
+    return c.kind == Kind::PushClip || c.kind == Kind::PopClip;
+}
+
+bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
+                                       std::vector<Box>& changed) const {
+    const std::vector<Command>& old = shown_.commands;
+    const size_t n_end = commands_.size() - same_last;
+    const size_t m_end = old.size() - same_last;
+    auto equal = [&](size_t i, size_t j) {
+        return same(commands_[i], points_, old[j], shown_.points);
     };
-    for (size_t i = same_first; i < n - same_last; ++i) {
-        const Command& c = commands_[i];
-        const bool same_place = n == m && same(c, points_, shown_.commands[i], shown_.points);
-        if (same_place) {
+    bool clip_changed = false;
+    auto changed_new = [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            clip_changed |= is_clip(commands_[i]);
+            changed.push_back(bounds(commands_[i]));
+        }
+    };
+    auto changed_old = [&](size_t from, size_t to) {
+        for (size_t j = from; j < to; ++j) {
+            clip_changed |= is_clip(old[j]);
+            changed.push_back(bounds(old[j], shown_.points));
+        }
+    };
+    // Draws come and go (a pop-up appears, another fades out) among draws that stay: where the
+    // two frames part, the nearest draw further on that they share again joins them up. Any
+    // pairing that keeps both frames' order will do, since a pixel that no unpaired draw touches
+    // is then covered by the same draws in the same order in both frames.
+    size_t i = same_first;
+    size_t j = same_first;
+    while (i < n_end && j < m_end && !clip_changed) {
+        if (equal(i, j)) {
+            ++i;
+            ++j;
             continue;
         }
-        // A clip that changed, or moved among the draws, changes whatever it holds.
-        if (is_clip(c)) {
-            return false;
+        size_t skip = 1;
+        for (; skip <= kFurthestRejoin; ++skip) {
+            if (j + skip < m_end && equal(i, j + skip)) {
+                changed_old(j, j + skip);
+                j += skip;
+                break;
+            }
+            if (i + skip < n_end && equal(i + skip, j)) {
+                changed_new(i, i + skip);
+                i += skip;
+                break;
+            }
         }
-        area.add(bounds(c));
-    }
-    for (size_t i = same_first; i < m - same_last; ++i) {
-        const Command& c = shown_.commands[i];
-        if (n == m && same(commands_[i], points_, c, shown_.points)) {
-            continue;
+        if (skip > kFurthestRejoin) {
+            changed_new(i, i + 1);
+            changed_old(j, j + 1);
+            ++i;
+            ++j;
         }
-        if (is_clip(c)) {
-            return false;
-        }
-        area.add(bounds(c, shown_.points));
     }
-    if (area.empty()) {
-        return false;
-    }
+    changed_new(i, n_end);
+    changed_old(j, m_end);
+    return !clip_changed;
+}
+
+void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
+    // Areas that meet are drawn as one; a draw that a clip would alter is taken in whole.
     for (bool grew = true; grew;) {
         grew = false;
+        for (size_t a = 0; a < areas.size(); ++a) {
+            for (size_t b = a + 1; b < areas.size();) {
+                if (areas[a].meets(areas[b])) {
+                    areas[a].add(areas[b]);
+                    areas[b] = areas.back();
+                    areas.pop_back();
+                    grew = true;
+                } else {
+                    ++b;
+                }
+            }
+        }
         for (const Command& c : commands_) {
-            if (c.kind == Kind::PushClip || c.kind == Kind::PopClip ||
-                (c.landing && c.landing->exact_when_clipped)) {
+            if (is_clip(c) || (c.landing && c.landing->exact_when_clipped)) {
                 continue;
             }
-            Box b = bounds(c);
-            bool inside = b.lo.x >= area.lo.x && b.lo.y >= area.lo.y && b.hi.x <= area.hi.x &&
-                          b.hi.y <= area.hi.y;
-            if (!inside && b.meets(area)) {
-                area.add(b);
-                grew = true;
+            const Box b = bounds(c);
+            for (Box& area : areas) {
+                if (!area.holds(b) && b.meets(area)) {
+                    area.add(b);
+                    grew = true;
+                }
             }
         }
     }
-    const double w = std::min(area.hi.x, kCanvasWidth) - std::max(area.lo.x, 0.0);
-    const double h = std::min(area.hi.y, kCanvasHeight) - std::max(area.lo.y, 0.0);
-    return w > 0.0 && h > 0.0 && w * h <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
+}
+
+bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas,
+                                      double& redrawn) const {
+    areas.clear();
+    if (!unpaired_draws(same_first, same_last, areas)) {
+        return false;
+    }
+    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Box& b) { return b.empty(); }),
+                areas.end());
+    if (areas.empty()) {
+        return false;
+    }
+    grow_to_whole_draws(areas);
+    if (areas.size() > kMostChangedAreas) {
+        Box all;
+        for (const Box& area : areas) {
+            all.add(area);
+        }
+        areas.assign(1, all);
+        grow_to_whole_draws(areas);
+    }
+    redrawn = 0.0;
+    for (const Box& area : areas) {
+        const double w = std::min(area.hi.x, kCanvasWidth) - std::max(area.lo.x, 0.0);
+        const double h = std::min(area.hi.y, kCanvasHeight) - std::max(area.lo.y, 0.0);
+        redrawn += std::max(w, 0.0) * std::max(h, 0.0);
+    }
+    return redrawn > 0.0 && redrawn <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
 }
 
 void RecordingRenderer::play_over_last(Renderer& target, const Box& area) {
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        if (c.kind == Kind::PushClip || c.kind == Kind::PopClip || bounds(c).meets(area)) {
+        if (is_clip(c) || bounds(c).meets(area)) {
             play(target, i, i + 1, false);
         }
     }
+}
+
+bool RecordingRenderer::draw_over_last(Renderer& target) {
+    for (const Box& area : changed_) {
+        // Each area begins over what the last frame left; one refused leaves the window to be
+        // drawn in full.
+        if (!target.begin_frame_over_last({area.lo, area.hi - area.lo}, clear_)) {
+            return false;
+        }
+        play_over_last(target, area);
+        target.end_frame();
+    }
+    return true;
 }
 
 size_t RecordingRenderer::overlay_fit() const {
@@ -582,15 +665,14 @@ void RecordingRenderer::replay(Renderer& target) {
         }
     }
 
-    // A small change (a label fading, a sprite stepping) is drawn alone over the frame on screen.
-    Box changed;
+    // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
+    // alone over the frame on screen, each area by itself.
     if (window) {
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
-        if (changed_area(stable_first, same_last, changed) &&
-            target.begin_frame_over_last({changed.lo, changed.hi - changed.lo}, clear_)) {
+        double redrawn = 0.0;
+        if (changed_areas(stable_first, same_last, changed_, redrawn) && draw_over_last(target)) {
             ++figures_.frames_over_last;
-            play_over_last(target, changed);
-            target.end_frame();
+            figures_.area_over_last += redrawn;
             shown_.commands = commands_;
             shown_.points = points_;
             return;

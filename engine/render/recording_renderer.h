@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -48,6 +49,7 @@ class RecordingRenderer final : public Renderer {
         size_t overlays_built = 0;
         size_t frames_with_overlay = 0;
         size_t frames_over_last = 0;  // drawn only where they changed
+        double area_over_last = 0.0;  // what those redrew, in canvas units squared
     };
     const ReplayFigures& replay_figures() const { return figures_; }
     // The frame's first and last commands that the layer holds.
@@ -68,7 +70,8 @@ class RecordingRenderer final : public Renderer {
         size_t first_point = 0;
         size_t point_count = 0;
         std::optional<Landing> landing =
-            std::nullopt;  // where it lands on the screen, when that says it all
+            std::nullopt;   // where it lands on the screen, when that says it all
+        uint64_t hash = 0;  // of what makes it this draw: unequal hashes are different draws
     };
     // A frame's commands with the points of its polylines.
     struct Drawing {
@@ -82,9 +85,32 @@ class RecordingRenderer final : public Renderer {
         size_t last = 0;
         size_t size() const { return first + last; }
     };
-    struct Box;
+    // A rectangle of the canvas, empty until something is added.
+    struct Box {
+        Vec2 lo{1e300, 1e300};
+        Vec2 hi{-1e300, -1e300};
+        void add(Vec2 p) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        bool empty() const { return lo.x > hi.x; }
+        void add(const Box& b) {
+            if (!b.empty()) {
+                add(b.lo);
+                add(b.hi);
+            }
+        }
+        bool holds(const Box& b) const {
+            return b.lo.x >= lo.x && b.lo.y >= lo.y && b.hi.x <= hi.x && b.hi.y <= hi.y;
+        }
+        bool meets(const Box& b) const {
+            return !empty() && !b.empty() && lo.x < b.hi.x && b.lo.x < hi.x && lo.y < b.hi.y &&
+                   b.lo.y < hi.y;
+        }
+    };
     void mix(const void* data, size_t size);
-    void mix_command(const Command& c);
+    // Gives `c` its hash and adds it to the frame's.
+    void mix_command(Command& c);
     // Whether the draw paints every pixel of its landing with an opaque colour.
     bool covers_its_landing(const Command& c);
     void drop_covered_draws();
@@ -94,12 +120,21 @@ class RecordingRenderer final : public Renderer {
     // `other_to`).
     size_t same_start(const Drawing& other, size_t other_from, size_t most) const;
     size_t same_end(const Drawing& other, size_t other_to, size_t most) const;
+    static bool is_clip(const Command& c);
     static Box bounds(const Command& c, const std::vector<Vec2>& points);
     Box bounds(const Command& c) const;
-    // Where this frame differs from the one shown, grown until no draw that a clip would alter
-    // is cut by it; false when that is too much of the window to be worth redrawing alone.
-    bool changed_area(size_t same_first, size_t same_last, Box& area) const;
+    // Where this frame differs from the one shown, as a few separate areas, each grown until no
+    // draw that a clip would alter is cut by it; false when that is too much of the window to be
+    // worth redrawing alone. `redrawn`: their canvas area.
+    bool changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas,
+                       double& redrawn) const;
+    // The draws of this frame and of the one shown that have no equal in the other, taking the
+    // two in order; false when a clip is among them.
+    bool unpaired_draws(size_t same_first, size_t same_last, std::vector<Box>& changed) const;
+    void grow_to_whole_draws(std::vector<Box>& areas) const;
     void play_over_last(Renderer& target, const Box& area);
+    // Draws each changed area over the last frame; false when the target cannot.
+    bool draw_over_last(Renderer& target);
     // `split` cut down until this frame may be drawn that way.
     Split fit(Split split) const;
     bool layer_fits() const;
@@ -135,6 +170,7 @@ class RecordingRenderer final : public Renderer {
     size_t frames_since_overlay_ = 0;
     size_t overlay_rest_ = 0;  // frames left during which no overlay is made
     mutable ReplayFigures figures_;
+    std::vector<Box> changed_;  // kept from frame to frame for its storage
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.
     struct OpaqueRegion {

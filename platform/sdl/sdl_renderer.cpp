@@ -113,7 +113,7 @@ bool blends_bytewise(uint32_t format) {
     return SDL_BYTESPERPIXEL(format) == 4 && SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888;
 }
 
-// Opaque pictures drawn over at least this many window pixels are kept at their drawn size.
+// Pictures stretched over at least this many window pixels are kept at their drawn size.
 constexpr int kPrescaledArea = 256 * 256;
 
 // What the window-sized pictures kept to save drawing may take together: the scenery's
@@ -313,6 +313,10 @@ bool SdlRenderer::end_overlay() {
     std::vector<Uint32> band(static_cast<size_t>(overlay_width_) * kBandRows);
     const int pitch = overlay_width_ * 4;
     bool read = true;
+    int x0 = overlay_width_;
+    int y0 = overlay_height_;
+    int x1 = 0;
+    int y1 = 0;
     for (int y = 0; read && y < overlay_height_; y += kBandRows) {
         SDL_Rect rows{0, y, overlay_width_, std::min(kBandRows, overlay_height_ - y)};
         read = SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_ARGB8888, band.data(),
@@ -320,7 +324,16 @@ bool SdlRenderer::end_overlay() {
         for (size_t i = 0; read && i < static_cast<size_t>(rows.w) * rows.h; ++i) {
             Uint32 p = band[i];
             Uint32 a = p >> 24;
-            if (a == 0 || a == 255) {
+            if (a == 0) {
+                continue;
+            }
+            const int x = static_cast<int>(i % static_cast<size_t>(rows.w));
+            const int row = y + static_cast<int>(i / static_cast<size_t>(rows.w));
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x + 1);
+            y0 = std::min(y0, row);
+            y1 = std::max(y1, row + 1);
+            if (a == 255) {
                 continue;
             }
             auto divide = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
@@ -330,10 +343,12 @@ bool SdlRenderer::end_overlay() {
         read = read && SDL_UpdateTexture(overlay_, &rows, band.data(), pitch) == 0;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    overlay_used_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     overlay_kept_ = read;
     return read;
 }
 
+// Only the part the overlay's drawing reached is laid: the rest of it is see-through.
 bool SdlRenderer::draw_overlay() {
     int w = 0;
     int h = 0;
@@ -341,9 +356,12 @@ bool SdlRenderer::draw_overlay() {
     if (!overlay_kept_ || w != overlay_width_ || h != overlay_height_) {
         return false;
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, overlay_, nullptr, nullptr);
-    apply_clip();
+    if (overlay_used_.w > 0 && overlay_used_.h > 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        const SDL_Rect used{overlay_used_.x, overlay_used_.y, overlay_used_.w, overlay_used_.h};
+        SDL_RenderCopy(renderer_, overlay_, &used, &used);
+        apply_clip();
+    }
     ++draw_calls_;
     return true;
 }
@@ -562,7 +580,7 @@ void SdlRenderer::draw_image(const ImageRef& image, Rect2 src, Rect2 dst, const 
     // for pixel from one version of the game to the next; the window takes the faster turn.
     if (software_ && target_ == RenderTarget::Window &&
         takes_turned_copy_path(src, dst, xform, modulate)) {
-        copy_turned(texture, *image, src, dst, xform, modulate);
+        copy_turned(texture, image, src, dst, xform, modulate);
         return;
     }
     const Vec2 local[4] = {
@@ -597,11 +615,10 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     SDL_Rect from = texels.from;
     SDL_FRect to = upright_area(mapping_, dst, xform);
     const Landing at = software_landing(to, {}, false);
-    const bool whole_picture =
-        src.position == Vec2{} && src.size.x == image.width && src.size.y == image.height;
-    if (target_ == RenderTarget::Window && whole_picture && at.w * at.h >= kPrescaledArea &&
-        (at.w != texels.width || at.h != texels.height)) {
-        if (SDL_Texture* scaled = textures_.scaled_for(image_ref, at.w, at.h, window_format())) {
+    if (target_ == RenderTarget::Window && at.w * at.h >= kPrescaledArea &&
+        (at.w != from.w || at.h != from.h)) {
+        if (SDL_Texture* scaled =
+                textures_.scaled_for(image_ref, from, at.w, at.h, window_format())) {
             // Making it switched the render target, which forgets the clip.
             apply_clip();
             texture = scaled;
@@ -618,9 +635,18 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     ++draw_calls_;
 }
 
-void SdlRenderer::copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+void SdlRenderer::copy_turned(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                               const Transform2D& xform, Color modulate) {
-    const SDL_Rect from = texels_of(texture, image, src).from;
+    const Texels texels = texels_of(texture, *image, src);
+    SDL_Rect from = texels.from;
+    if (from.x != 0 || from.y != 0 || from.w != texels.width || from.h != texels.height) {
+        if (SDL_Texture* part = textures_.part_for(image, from)) {
+            // Making it switched the render target, which forgets the clip.
+            apply_clip();
+            texture = part;
+            from = {0, 0, from.w, from.h};
+        }
+    }
     // The transform is a turn of the scaled picture; a mirrored one turns the picture upside
     // down first.
     const Vec2 centre = mapping_.to_output(xform.apply(dst.position + dst.size * 0.5));
@@ -744,9 +770,7 @@ bool SdlRenderer::copies_exactly(const ImageRef& image, Rect2 src, const Landing
     if (static_cast<int>(src.size.x * kx) == at.w && static_cast<int>(src.size.y * ky) == at.h) {
         return true;
     }
-    const bool whole_picture =
-        src.position == Vec2{} && src.size.x == image->width && src.size.y == image->height;
-    return opaque && whole_picture && at.w * at.h >= kPrescaledArea;
+    return at.w * at.h >= kPrescaledArea && textures_.keeps_scaled(image);
 }
 
 std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& xform,

@@ -90,7 +90,7 @@ class SdlRenderer final : public Renderer {
     void copy_upright(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                       const Transform2D& xform, Color modulate);
     uint32_t window_format() const;
-    void copy_turned(SDL_Texture* texture, const Image& image, Rect2 src, Rect2 dst,
+    void copy_turned(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                      const Transform2D& xform, Color modulate);
     void draw_quad(Rect2 rect, const Transform2D& xform, const Color corners[4]);
     void fill_upright(const SDL_FRect& area, const SDL_Color& color);
@@ -108,6 +108,14 @@ class SdlRenderer final : public Renderer {
     int overlay_width_ = 0;
     int overlay_height_ = 0;
     bool overlay_kept_ = false;
+    // The window pixels the overlay's drawing reached.
+    struct PixelArea {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+    PixelArea overlay_used_;
     // Whether the window holds the last window frame, at the size it was drawn.
     bool window_holds_last_frame_ = false;
     int last_frame_width_ = 0;

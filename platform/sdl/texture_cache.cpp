@@ -21,6 +21,8 @@ bool is_opaque(const Image& image) {
 }
 
 constexpr int kSharpSide = 64;
+// A sheet's frames drawn turned; more than this and the kept ones are made again as needed.
+constexpr size_t kMostPartsPerImage = 16;
 constexpr int kLargestEnlargedSide = 1024;
 
 std::vector<uint8_t> enlarged(const Image& image, int factor) {
@@ -49,6 +51,9 @@ TextureCache::~TextureCache() {
 void TextureCache::destroy(Entry& entry) {
     SDL_DestroyTexture(entry.texture);
     drop_scaled(entry);
+    for (const Part& part : entry.parts) {
+        SDL_DestroyTexture(part.texture);
+    }
 }
 
 void TextureCache::drop_scaled(Entry& entry) {
@@ -123,33 +128,40 @@ std::optional<std::pair<int, int>> TextureCache::texture_size(const ImageRef& im
     return std::pair{it->second.width, it->second.height};
 }
 
-SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint32_t format) {
+SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
+                                      uint32_t format) {
     auto it = image ? entries_.find(image->id) : entries_.end();
-    if (it == entries_.end() || w <= 0 || h <= 0) {
+    if (it == entries_.end() || w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) {
         return nullptr;
     }
     Entry& entry = it->second;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(entry.texture, &mode);
-    if (mode != SDL_BLENDMODE_NONE) {
+    if (!stretches_as_kept(entry)) {
         return nullptr;
     }
-    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h) {
+    const int part[4] = {from.x, from.y, from.w, from.h};
+    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
+        std::equal(part, part + 4, entry.scaled_from)) {
         entry.scaled_frame = frame_;
         return entry.scaled;
     }
     drop_scaled(entry);
     drop_scaled_not_drawn_this_frame();
-    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* scaled = SDL_CreateTexture(
+        renderer_, entry.opaque ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888),
+        SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) {
         return nullptr;
     }
-    SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, scaled);
-    SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr);
+    // Copied as it is, transparency included, to be blended when it is drawn.
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previous);
     entry.scaled = scaled;
+    std::copy(part, part + 4, entry.scaled_from);
     entry.scaled_w = w;
     entry.scaled_h = h;
     entry.scaled_frame = frame_;
@@ -159,6 +171,62 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, int w, int h, uint3
 size_t TextureCache::scaled_copies() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                              [](const auto& e) { return e.second.scaled; }));
+}
+
+SDL_Texture* TextureCache::part_for(const ImageRef& image, const SDL_Rect& from) {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    if (it == entries_.end() || from.w <= 0 || from.h <= 0) {
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    const int wanted[4] = {from.x, from.y, from.w, from.h};
+    for (Part& part : entry.parts) {
+        if (std::equal(wanted, wanted + 4, part.from)) {
+            if (part.filter != entry.filter) {
+                SDL_RenderFlush(renderer_);
+                SDL_SetTextureScaleMode(part.texture, entry.filter == Filter::Nearest
+                                                          ? SDL_ScaleModeNearest
+                                                          : SDL_ScaleModeLinear);
+                part.filter = entry.filter;
+            }
+            return part.texture;
+        }
+    }
+    if (entry.parts.size() >= kMostPartsPerImage) {
+        for (const Part& part : entry.parts) {
+            SDL_DestroyTexture(part.texture);
+        }
+        entry.parts.clear();
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, from.w, from.h);
+    if (!texture) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(
+        texture, entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    Part part{{from.x, from.y, from.w, from.h}, texture, entry.filter};
+    entry.parts.push_back(part);
+    return texture;
+}
+
+// SDL stretches a linearly filtered picture with transparency otherwise than it copies one into
+// a texture, so such a picture is stretched as it is drawn.
+bool TextureCache::stretches_as_kept(const Entry& entry) {
+    return entry.opaque || entry.filter == Filter::Nearest;
+}
+
+bool TextureCache::keeps_scaled(const ImageRef& image) const {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    return it != entries_.end() && same_owner(it->second.owner, image) &&
+           stretches_as_kept(it->second);
 }
 
 int TextureCache::enlargement(const Image& image, Filter filter) const {

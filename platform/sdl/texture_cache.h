@@ -6,10 +6,12 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/image.h"
 #include "engine/render/renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -34,15 +36,25 @@ class TextureCache {
     // queued draws run, not when they are queued, so switching the filter of a texture first
     // flushes the draws queued so far.
     SDL_Texture* texture_for(const ImageRef& image, Filter filter);
-    // The opaque `image`, already drawn at w x h (in `format`) from its texture as texture_for
-    // gave it: full-window scenery is then copied rather than stretched, several times cheaper,
-    // and the same pixels wherever a frame's clip cuts it. One size is kept per image, and making
-    // a copy drops those of pictures not drawn since next_frame(): each is as big as the window,
-    // and the scenery that was left (another mode, another screen) may never come back. Null for
-    // a picture with transparency, one without a texture yet, or when the copy cannot be made.
-    SDL_Texture* scaled_for(const ImageRef& image, int w, int h, uint32_t format);
+    // The `from` texels of `image`'s texture as texture_for gave it, already drawn at w x h:
+    // full-window scenery and large stretched pictures are then copied rather than stretched,
+    // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
+    // picture is kept in `format`, one with transparency as ARGB8888 to blend. One part and
+    // size is kept per image, and making a copy drops those of pictures not drawn since
+    // next_frame(): a scenery's copy is as big as the window, and the scenery that was left
+    // (another mode, another screen) may never come back. Null for a picture without a texture
+    // yet, one that keeps_scaled refuses, or when the copy cannot be made.
+    SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
+                            uint32_t format);
     // A frame begins.
     void next_frame() { ++frame_; }
+    // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
+    // the format SDL itself cuts a part into before it turns it: a turned frame then skips that
+    // cut, and is the same pixels. A few parts are kept per image. Null for a picture without a
+    // texture yet, or when the part cannot be made.
+    SDL_Texture* part_for(const ImageRef& image, const SDL_Rect& from);
+    // Whether scaled_for would keep a stretched copy of `image`.
+    bool keeps_scaled(const ImageRef& image) const;
     // The size of the texture held for `image`, or nothing before it was first drawn; `opaque`
     // tells whether it is copied without blending.
     std::optional<std::pair<int, int>> texture_size(const ImageRef& image, bool& opaque) const;
@@ -54,14 +66,21 @@ class TextureCache {
     size_t uploads() const { return uploads_; }
 
   private:
+    struct Part {
+        int from[4] = {};  // x, y, w, h in texels of the entry's texture
+        SDL_Texture* texture = nullptr;
+        Filter filter = Filter::Nearest;
+    };
     struct Entry {
         std::weak_ptr<const Image> owner;
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
         SDL_Texture* scaled = nullptr;
+        int scaled_from[4] = {};  // x, y, w, h in texels of `texture`
         int scaled_w = 0;
         int scaled_h = 0;
         uint64_t scaled_frame = 0;  // the last frame that drew the copy
+        std::vector<Part> parts = {};
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.
         int width = 0;
@@ -71,6 +90,7 @@ class TextureCache {
     static void destroy(Entry& entry);
     static void drop_scaled(Entry& entry);
     void drop_scaled_not_drawn_this_frame();
+    static bool stretches_as_kept(const Entry& entry);
     void use_filter(Entry& entry, Filter filter);
     SDL_Texture* upload(const Image& image, Filter filter);
     int enlargement(const Image& image, Filter filter) const;

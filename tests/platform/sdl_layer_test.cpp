@@ -351,6 +351,101 @@ TEST(SdlLayer, SmallChangesDrawnOverTheLastFrameMatchFramesDrawnInFull) {
     EXPECT_GE(frame.replay_figures().frames_over_last, 18u);
 }
 
+// A tap storm's frames: pop-ups appear and fade out at two places far apart, so the frames'
+// draws come and go in between draws that stay (a panel between the two places, a clipped strip
+// and a stretched picture beside them). Each frame is drawn only where it changed, as two areas
+// rather than one around both, and still looks drawn in full.
+void draw_pop_ups(Renderer& r, const Scene& scene, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    const int oldest = std::max(0, frame - 3 - frame % 3);
+    auto fade = [&](int p) { return Color{1, 1, 1, 1.0f - 0.15f * static_cast<float>(frame - p)}; };
+    auto place = [&](int p) { return Vec2{150.0 + 37.0 * (p % 4), 500.0 - 9.0 * (frame - p)}; };
+    for (int p = oldest; p <= frame; ++p) {
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {place(p), {40, 40}}, {}, fade(p),
+                     Filter::Nearest);
+    }
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{100, 800}, {880, 200}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.9f}, Filter::Linear);
+    for (int p = oldest; p <= frame; p += 2) {
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{-10, -10}, {20, 20}},
+                     Transform2D::make(place(p) + Vec2{500, 900}, 0.2 * p, {1, 1}), fade(p),
+                     Filter::Nearest);
+    }
+    r.push_clip({{0, 1500}, {1080, 100}});
+    r.fill_rect({{20, 1480}, {900, 60}}, {}, Color{0.9f, 0.9f, 0.2f, 0.5f});
+    r.pop_clip();
+    r.end_frame();
+}
+
+TEST(SdlLayer, PopUpsComingAndGoingAreDrawnWhereTheyAreAlone) {
+    auto platform = letterboxed_window();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    for (int f = 0; f < 16; ++f) {
+        SCOPED_TRACE(f);
+        draw_pop_ups(frame, scene, f);
+        frame.replay(sdl);
+        Image over_last = sdl.read_window();
+        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+        sdl.end_frame();
+        draw_pop_ups(sdl, scene, f);
+        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+    }
+    const auto& figures = frame.replay_figures();
+    ASSERT_GE(figures.frames_over_last, 14u);
+    EXPECT_LT(figures.area_over_last / static_cast<double>(figures.frames_over_last),
+              0.1 * kCanvasWidth * kCanvasHeight);
+}
+
+// Large stretched pictures with soft edges, whole and a frame of a sheet, are kept at their drawn
+// size and copied: a small change over one of them redraws only its own area, cutting through
+// the picture, and leaves the same pixels as the frame drawn in full.
+TEST(SdlLayer, LargeStretchedPicturesCutByASmallChangeLookDrawnInFull) {
+    SdlOptions options;
+    options.window_width = 1080;
+    options.window_height = 1920;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    const ImageRef sheet = picture(90, 30, Color::rgb8(120, 200, 90), true);
+    auto draw = [&](Renderer& r, int frame) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        r.draw_image(sheet, {{30, 0}, {30, 30}}, {{100, 200}, {700, 700}}, {}, Color{},
+                     Filter::Nearest);
+        r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{40, 1200}, {1000, 420}}, {},
+                     Color{1.0f, 1.0f, 1.0f, 0.8f}, Filter::Nearest);
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{300.0 + 11.0 * frame, 880}, {40, 40}}, {},
+                     Color{}, Filter::Nearest);
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{500, 1190.0 + 9.0 * frame}, {40, 40}}, {},
+                     Color{}, Filter::Nearest);
+        r.end_frame();
+    };
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    for (int f = 0; f < 10; ++f) {
+        SCOPED_TRACE(f);
+        draw(frame, f);
+        frame.replay(sdl);
+        Image over_last = sdl.read_window();
+        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+        sdl.end_frame();
+        draw(sdl, f);
+        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+    }
+    const auto& figures = frame.replay_figures();
+    ASSERT_GE(figures.frames_over_last, 8u);
+    EXPECT_LT(figures.area_over_last / static_cast<double>(figures.frames_over_last),
+              0.05 * kCanvasWidth * kCanvasHeight);
+}
+
 // Frames are compared by where their draws land; that is only sound if draws that land alike
 // leave the same pixels, for pictures of each kind and for plain and translucent fills.
 TEST(SdlLayer, DrawsThatLandAlikeLeaveTheSamePixels) {

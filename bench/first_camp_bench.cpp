@@ -1,0 +1,143 @@
+// The player's way into the Camp in a fresh game: the Main Menu settles, the Camp button is
+// pressed, and after the Camp has faded in, its first tap. Each iteration starts from nothing
+// (a new platform, art, fonts and sound), so whatever is made on first use lands in these
+// frames as it would for the player. Frames are drawn as the game draws its 540 x 960 window.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/draw/canvas_drawer.h"
+#include "engine/render/recording_renderer.h"
+#include "engine/scene_tree.h"
+#include "engine/time/manual_clock.h"
+#include "engine/ui/control.h"
+#include "engine/ui/gui_router.h"
+#include "engine/world/world.h"
+#include "game/art/art_registry.h"
+#include "game/camp/tapper_menu.h"
+#include "game/core/master_node.h"
+#include "game/core/services.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
+#include "game/screens/game_screens.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace gleam {
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+void BM_FirstCampFrameAndTap(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "gleamore-first-camp-bench";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        PlayerData record;
+        record.default_screen = 0;
+        record.first_time_opened = false;
+        // Seen after the clock's start: no away panel covers the Main Menu or the Camp.
+        record.last_seen =
+            std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
+        std::filesystem::create_directories(dir / "save");
+        write_file_atomically(main_save_path(dir), encode_player_data(record));
+        state.ResumeTiming();
+
+        SdlOptions options;
+        options.headless = true;
+        std::string error;
+        auto platform = SdlPlatform::create(options, error);
+        if (!platform) {
+            state.SkipWithError(("SDL could not start: " + error).c_str());
+            return;
+        }
+        ArtRegistry art;
+        World world;
+        world.set_clock(std::make_unique<ManualClock>());
+        world.set_audio(platform->audio());
+        world.set_fonts(platform->fonts());
+        world.set_image_provider([&art](std::string_view name) { return art.get(name); });
+        world.set_data_dir(dir.string());
+        world.random().fix_seed(5);
+        SceneTree tree(world);
+        CanvasDrawer drawer(platform->renderer(), platform->fonts());
+        GuiRouter router(drawer.text());
+        tree.set_input_router(&router);
+        install_services(tree.root());
+        auto* root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
+        RecordingRenderer recorded;
+        recorded.compare_on(&platform->renderer());
+        uint64_t shown = 0;
+        double elapsed = 0.0;
+        // One pass of the game's loop: logic, then the frame recorded and, when it changed, drawn.
+        auto frame = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            world.manual_clock()->advance(kStep);
+            tree.frame(kStep);
+            world.audio().advance(kStep);
+            drawer.draw_into(recorded, tree, RenderTarget::Window, elapsed);
+            if (recorded.fingerprint() != shown) {
+                shown = recorded.fingerprint();
+                recorded.replay(platform->renderer());
+                platform->present();
+            }
+            elapsed += kStep;
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                .count();
+        };
+        auto press = [&](Vec2 at) {
+            tree.push_input(InputEvent::mouse_button(at, true));
+            tree.push_input(InputEvent::mouse_button(at, false));
+        };
+        double slowest_menu_ms = 0.0;
+        for (int i = 0; i < 180; ++i) {
+            slowest_menu_ms = std::max(slowest_menu_ms, frame());
+        }
+        Screen* menu = root->instancedMenu();
+        auto* button = menu ? menu->find_as<Control>("StatusPanel/TapScreenButton") : nullptr;
+        if (!button) {
+            state.SkipWithError("the Main Menu has no Camp button");
+            return;
+        }
+        press(button->global_rect().center());
+        double camp_frame_ms = 0.0;
+        double slowest_change_ms = 0.0;
+        for (int i = 0; i < 120; ++i) {
+            const bool before = dynamic_cast<TapperMenu*>(root->instancedMenu()) != nullptr;
+            const double ms = frame();
+            slowest_change_ms = std::max(slowest_change_ms, ms);
+            if (!before && dynamic_cast<TapperMenu*>(root->instancedMenu())) {
+                camp_frame_ms = ms;
+            }
+        }
+        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu());
+        if (!camp || !camp->tapper()) {
+            state.SkipWithError("the Camp did not open");
+            return;
+        }
+        press({460.0, 820.0});
+        const double tap_frame_ms = frame();
+        double slowest_after_tap_ms = tap_frame_ms;
+        for (int i = 0; i < 30; ++i) {
+            slowest_after_tap_ms = std::max(slowest_after_tap_ms, frame());
+        }
+        state.counters["slowest_menu_ms"] = slowest_menu_ms;
+        state.counters["camp_frame_ms"] = camp_frame_ms;
+        state.counters["slowest_change_ms"] = slowest_change_ms;
+        state.counters["tap_frame_ms"] = tap_frame_ms;
+        state.counters["slowest_after_tap_ms"] = slowest_after_tap_ms;
+        state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FirstCampFrameAndTap)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace gleam
