@@ -427,38 +427,18 @@ bool RecordingRenderer::lands_inside(const Command& inner, const Command& outer)
     return landing_inside(*inner.landing, *outer.landing);
 }
 
-bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area) const {
-    const size_t n = commands_.size();
-    const size_t m = shown_.commands.size();
-    area = {};
-    auto is_clip = [](const Command& c) {
-        return c.kind == Kind::PushClip || c.kind == Kind::PopClip;
-    };
-    for (size_t i = same_first; i < n - same_last; ++i) {
-        const Command& c = commands_[i];
-        const bool same_place = n == m && same(c, points_, shown_.commands[i], shown_.points);
-        if (same_place) {
-            continue;
-        }
-        // A clip that changed, or moved among the draws, changes whatever it holds.
-        if (is_clip(c)) {
-            return false;
-        }
-        area.add(bounds(c));
+RecordingRenderer::Box RecordingRenderer::drawn_box(const Command& c,
+                                                    const std::vector<Vec2>& points) {
+    Box box = bounds(c, points);
+    // A draw with a landing touches no pixel outside it.
+    if (c.landing && !box.empty()) {
+        box.lo = box.lo + Vec2{kBleed, kBleed};
+        box.hi = box.hi - Vec2{kBleed, kBleed};
     }
-    for (size_t i = same_first; i < m - same_last; ++i) {
-        const Command& c = shown_.commands[i];
-        if (n == m && same(commands_[i], points_, c, shown_.points)) {
-            continue;
-        }
-        if (is_clip(c)) {
-            return false;
-        }
-        area.add(bounds(c, shown_.points));
-    }
-    if (area.empty()) {
-        return false;
-    }
+    return box;
+}
+
+void RecordingRenderer::grow_to_whole_draws(Box& area) const {
     for (bool grew = true; grew;) {
         grew = false;
         for (const Command& c : commands_) {
@@ -475,13 +455,110 @@ bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& a
             }
         }
     }
+}
+
+bool RecordingRenderer::on_backdrop(size_t before, const Box& changed, Box& area,
+                                    size_t& from) const {
+    if (!screen_ || changed.empty()) {
+        return false;
+    }
+    // SDL's software renderer cuts a fill's pixels down (its edges and its size truncated) and
+    // rounds a clip's edges to the nearest pixel. Kept this far inside the fill, in window pixels,
+    // the clip never reaches a pixel the fill leaves to what lies under it, and the change's
+    // pixels stay within the clip.
+    const double pixel = 1.0 / screen_->pixels_per_unit(RenderTarget::Window);
+    auto inside = [](const Box& inner, const Box& outer) {
+        return inner.lo.x >= outer.lo.x && inner.lo.y >= outer.lo.y && inner.hi.x <= outer.hi.x &&
+               inner.hi.y <= outer.hi.y;
+    };
+    std::vector<int> depth(before + 1, 0);
+    for (size_t i = 0; i < before; ++i) {
+        depth[i + 1] = depth[i] + (commands_[i].kind == Kind::PushClip  ? 1
+                                   : commands_[i].kind == Kind::PopClip ? -1
+                                                                        : 0);
+    }
+    for (size_t j = before; j-- > 0;) {
+        const Command& c = commands_[j];
+        if (c.kind != Kind::Rect || depth[j] != 0 || !c.landing || c.landing->rgba[3] != 255) {
+            continue;
+        }
+        const Box fill = drawn_box(c, points_);
+        Box clip{fill.lo + Vec2{0.5 * pixel, 0.5 * pixel},
+                 fill.hi - Vec2{2.5 * pixel, 2.5 * pixel}};
+        Box room{fill.lo + Vec2{2.0 * pixel, 2.0 * pixel},
+                 fill.hi - Vec2{3.0 * pixel, 3.0 * pixel}};
+        if (room.empty() || !inside(changed, room)) {
+            continue;
+        }
+        // Only the nearest fill under the change is worth trying: one further back is larger
+        // and lies under more. A clip may cut only what it leaves exact.
+        for (size_t i = j + 1; i < commands_.size(); ++i) {
+            const Command& d = commands_[i];
+            if (d.kind == Kind::PushClip || d.kind == Kind::PopClip ||
+                (d.landing && d.landing->exact_when_clipped)) {
+                continue;
+            }
+            if (bounds(d).meets(clip) && !inside(drawn_box(d, points_), room)) {
+                return false;
+            }
+        }
+        area = clip;
+        from = j;
+        return true;
+    }
+    return false;
+}
+
+bool RecordingRenderer::changed_area(size_t same_first, size_t same_last, Box& area,
+                                     size_t& from) const {
+    const size_t n = commands_.size();
+    const size_t m = shown_.commands.size();
+    area = {};
+    from = 0;
+    // Where the changed draws put pixels, old and new.
+    Box changed;
+    auto is_clip = [](const Command& c) {
+        return c.kind == Kind::PushClip || c.kind == Kind::PopClip;
+    };
+    for (size_t i = same_first; i < n - same_last; ++i) {
+        const Command& c = commands_[i];
+        const bool same_place = n == m && same(c, points_, shown_.commands[i], shown_.points);
+        if (same_place) {
+            continue;
+        }
+        // A clip that changed, or moved among the draws, changes whatever it holds.
+        if (is_clip(c)) {
+            return false;
+        }
+        area.add(bounds(c));
+        changed.add(drawn_box(c, points_));
+    }
+    for (size_t i = same_first; i < m - same_last; ++i) {
+        const Command& c = shown_.commands[i];
+        if (n == m && same(commands_[i], points_, c, shown_.points)) {
+            continue;
+        }
+        if (is_clip(c)) {
+            return false;
+        }
+        area.add(bounds(c, shown_.points));
+        changed.add(drawn_box(c, shown_.points));
+    }
+    if (area.empty()) {
+        return false;
+    }
+    // A change on an opaque fill (a portrait on a panel) is redrawn from that fill on, within it:
+    // what lies under the fill cannot show there, however a clip would cut it.
+    if (!on_backdrop(same_first, changed, area, from)) {
+        grow_to_whole_draws(area);
+    }
     const double w = std::min(area.hi.x, kCanvasWidth) - std::max(area.lo.x, 0.0);
     const double h = std::min(area.hi.y, kCanvasHeight) - std::max(area.lo.y, 0.0);
     return w > 0.0 && h > 0.0 && w * h <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
 }
 
-void RecordingRenderer::play_over_last(Renderer& target, const Box& area) {
-    for (size_t i = 0; i < commands_.size(); ++i) {
+void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t from) {
+    for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (c.kind == Kind::PushClip || c.kind == Kind::PopClip || bounds(c).meets(area)) {
             play(target, i, i + 1, false);
@@ -584,12 +661,13 @@ void RecordingRenderer::replay(Renderer& target) {
 
     // A small change (a label fading, a sprite stepping) is drawn alone over the frame on screen.
     Box changed;
+    size_t changed_from = 0;
     if (window) {
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
-        if (changed_area(stable_first, same_last, changed) &&
+        if (changed_area(stable_first, same_last, changed, changed_from) &&
             target.begin_frame_over_last({changed.lo, changed.hi - changed.lo}, clear_)) {
             ++figures_.frames_over_last;
-            play_over_last(target, changed);
+            play_over_last(target, changed, changed_from);
             target.end_frame();
             shown_.commands = commands_;
             shown_.points = points_;

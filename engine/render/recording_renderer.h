@@ -97,9 +97,18 @@ class RecordingRenderer final : public Renderer {
     static Box bounds(const Command& c, const std::vector<Vec2>& points);
     Box bounds(const Command& c) const;
     // Where this frame differs from the one shown, grown until no draw that a clip would alter
-    // is cut by it; false when that is too much of the window to be worth redrawing alone.
-    bool changed_area(size_t same_first, size_t same_last, Box& area) const;
-    void play_over_last(Renderer& target, const Box& area);
+    // is cut by it, and the first command that can show there; false when that is too much of
+    // the window to be worth redrawing alone.
+    bool changed_area(size_t same_first, size_t same_last, Box& area, size_t& from) const;
+    // The pixels `c` may touch: its landing where it has one, else its bounds.
+    static Box drawn_box(const Command& c, const std::vector<Vec2>& points);
+    // Grows `area` to take in whole every draw that a clip to it would alter.
+    void grow_to_whole_draws(Box& area) const;
+    // Whether `changed` lies on an opaque fill among the first `before` commands, outside every
+    // clip, with nothing drawn after the fill that a clip just inside it would alter; then
+    // `area` is that clip and `from` the fill.
+    bool on_backdrop(size_t before, const Box& changed, Box& area, size_t& from) const;
+    void play_over_last(Renderer& target, const Box& area, size_t from);
     // `split` cut down until this frame may be drawn that way.
     Split fit(Split split) const;
     bool layer_fits() const;

@@ -329,6 +329,50 @@ TEST(SdlLayer, SmallChangesDrawnOverTheLastFrameMatchFramesDrawnInFull) {
     EXPECT_GE(frame.replay_figures().frames_over_last, 18u);
 }
 
+// A portrait that changes on a solid fill inside a stretched panel: the fill hides the panel
+// there, so the portrait is redrawn alone however a clip would cut the panel's picture.
+void draw_portrait_on_panel(Renderer& r, const Scene& scene, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{20, 200}, {1040, 1500}}, {}, Color{},
+                 Filter::Linear);
+    r.fill_rect({{30, 216}, {200, 200}}, {}, Color::rgb8(30, 30, 50));
+    const double size = 160.0 - 10.0 * (frame % 3);
+    // Stretched too: a clip may not cut it, and does not, as it lies well inside the fill.
+    r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{50, 236}, {size, size}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{100, 600}, {600, 40}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.6f}, Filter::Linear);
+    r.end_frame();
+}
+
+TEST(SdlLayer, AChangeOnASolidFillIsDrawnAloneAndMatchesFramesDrawnInFull) {
+    for (int width : {300, 540}) {
+        SCOPED_TRACE(width);
+        SdlOptions options;
+        options.window_width = width;
+        options.window_height = 700;
+        auto platform = make_headless_sdl(options);
+        ASSERT_NE(platform, nullptr);
+        auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+        Scene scene;
+        RecordingRenderer frame;
+        frame.compare_on(&sdl);
+        for (int f = 0; f < 12; ++f) {
+            SCOPED_TRACE(f);
+            draw_portrait_on_panel(frame, scene, f);
+            frame.replay(sdl);
+            Image over_last = sdl.read_window();
+            sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+            sdl.end_frame();
+            draw_portrait_on_panel(sdl, scene, f);
+            ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+        }
+        EXPECT_GE(frame.replay_figures().frames_over_last, 10u);
+    }
+}
+
 // Frames are compared by where their draws land; that is only sound if draws that land alike
 // leave the same pixels, for pictures of each kind and for plain and translucent fills.
 TEST(SdlLayer, DrawsThatLandAlikeLeaveTheSamePixels) {
