@@ -214,6 +214,8 @@ namespace {
 constexpr size_t kFramesBeforeGrowing = 30;
 // How long a layer keeps no end part, after its end part changed, in frames.
 constexpr size_t kRestFrames = 60;
+// How long an overlay that lost its first part to a change keeps from growing over it again.
+constexpr size_t kCapFrames = 600;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
 // Beyond this share of the window, a change is drawn with the rest of the frame.
@@ -680,9 +682,20 @@ void RecordingRenderer::replay(Renderer& target) {
     // after it was made (a counter in the panels ticking) is not made again for a while.
     ++frames_since_overlay_;
     overlay_rest_ -= overlay_rest_ > 0 ? 1 : 0;
+    overlay_cap_rest_ -= overlay_cap_rest_ > 0 ? 1 : 0;
+    if (overlay_cap_rest_ == 0) {
+        overlay_cap_ = n;
+    }
     size_t over = window ? overlay_fit() : 0;
     if (over == 0 && !overlay_.commands.empty()) {
-        if (frames_since_overlay_ <= kFramesBeforeGrowing) {
+        // A panel with a part that changes now and then (a portrait on it) keeps the rest as its
+        // overlay at once, and for a long while the overlay does not grow over that part again.
+        const size_t still =
+            window ? same_end(overlay_, overlay_.commands.size(), overlay_.commands.size()) : 0;
+        if (still >= kShortestOverlay) {
+            overlay_cap_ = still;
+            overlay_cap_rest_ = kCapFrames;
+        } else if (frames_since_overlay_ <= kFramesBeforeGrowing) {
             overlay_rest_ = kRestFrames;
         }
         overlay_ = {};
@@ -690,11 +703,12 @@ void RecordingRenderer::replay(Renderer& target) {
     }
     // An overlay grows to take in more of the frame, like the layer, once it has served a while.
     const bool costly = !(fits && !grow);
-    const bool grow_overlay = over > 0 && tail >= over + kShortestOverlay &&
+    const size_t overlay_tail = std::min(tail, overlay_cap_);
+    const bool grow_overlay = over > 0 && overlay_tail >= over + kShortestOverlay &&
                               frames_since_overlay_ >= kFramesBeforeGrowing;
     if (window && ((costly && over == 0) || grow_overlay) && overlay_rest_ == 0 &&
-        tail >= kShortestOverlay && tail < n && balanced(0, n - tail)) {
-        keep_overlay(target, tail);
+        overlay_tail >= kShortestOverlay && overlay_tail < n && balanced(0, n - overlay_tail)) {
+        keep_overlay(target, overlay_tail);
         over = overlay_.commands.size();
     }
 

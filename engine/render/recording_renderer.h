@@ -143,6 +143,8 @@ class RecordingRenderer final : public Renderer {
     Drawing overlay_;       // the frame's last commands, as the renderer keeps them over the rest
     size_t frames_since_overlay_ = 0;
     size_t overlay_rest_ = 0;  // frames left during which no overlay is made
+    size_t overlay_cap_ = 0;   // the most commands an overlay may hold, while overlay_cap_rest_
+    size_t overlay_cap_rest_ = 0;
     mutable ReplayFigures figures_;
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.

@@ -283,6 +283,42 @@ TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
               17u);
 }
 
+// The same with a portrait on the first panel that turns every few frames: the panels after it
+// stay in the overlay, which does not keep taking the portrait in only to lose it again.
+TEST(SdlLayer, APanelPartThatChangesNowAndThenStaysOutOfTheOverlay) {
+    auto platform = letterboxed_window();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    auto draw = [&](Renderer& r, int f) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{-8.0 * f, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        for (int i = 0; i < 6; ++i) {
+            double y = 100.0 + 300.0 * i;
+            r.fill_rect({{52, y}, {960, 260}}, {}, Color::rgb8(90, 60, 30));
+            r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{80, y + 40}, {700, 150}}, {},
+                         Color{1.0f, 1.0f, 1.0f, 0.7f}, Filter::Linear);
+            if (i == 0) {
+                r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{800, y + 100}, {96, 96}}, {},
+                             Color{1.0f, 1.0f, 1.0f, (f / 5) % 2 == 0 ? 1.0f : 0.5f},
+                             Filter::Nearest);
+            }
+        }
+        r.end_frame();
+    };
+    int largest = 0;
+    for (int f = 0; f < 120; ++f) {
+        SCOPED_TRACE(f);
+        auto [laid, full] = replayed_and_drawn(sdl, frame, [&](Renderer& r) { draw(r, f); });
+        largest = std::max(largest, largest_difference(laid, full));
+    }
+    EXPECT_LE(largest, 3);
+    EXPECT_GE(frame.replay_figures().frames_with_overlay, 100u);
+}
+
 // A label that fades and a sprite that steps, next to a stretched picture, clipped text and a
 // line: each frame changes a small part of the window, which is drawn alone over the last frame.
 void draw_small_changes(Renderer& r, const Scene& scene, int frame) {
