@@ -690,8 +690,11 @@ void RecordingRenderer::replay(Renderer& target) {
     if (over == 0 && !overlay_.commands.empty()) {
         // A panel with a part that changes now and then (a portrait on it) keeps the rest as its
         // overlay at once, and for a long while the overlay does not grow over that part again.
+        // Only once in that while: changes all over the panels (a tap storm's counters) rest it.
         const size_t still =
-            window ? same_end(overlay_, overlay_.commands.size(), overlay_.commands.size()) : 0;
+            window && overlay_cap_rest_ == 0
+                ? same_end(overlay_, overlay_.commands.size(), overlay_.commands.size())
+                : 0;
         if (still >= kShortestOverlay) {
             overlay_cap_ = still;
             overlay_cap_rest_ = kCapFrames;
