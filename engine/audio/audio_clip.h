@@ -33,9 +33,20 @@ using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 inline constexpr float kPcm16Scale = 32767.0f;
 
+// Rounds half away from zero, as std::lround does, but inline: it runs for every sample of the
+// music, where a call into the maths library cost a tenth of the music's making.
 inline int16_t to_pcm16(float sample) {
     double clamped = std::clamp(static_cast<double>(sample), -1.0, 1.0);
-    return static_cast<int16_t>(std::lround(clamped * kPcm16Scale));
+    if (std::isnan(clamped)) {
+        return 0;
+    }
+    const double scaled = clamped * kPcm16Scale;
+    auto whole = static_cast<int>(scaled);  // towards zero
+    // Exact: the whole part and the number share their leading bits.
+    const double rest = scaled - whole;
+    // Without branches: which way a sample rounds is as good as random.
+    whole += static_cast<int>(rest >= 0.5) - static_cast<int>(rest <= -0.5);
+    return static_cast<int16_t>(whole);
 }
 
 inline size_t AudioClip::frames() const {

@@ -22,9 +22,10 @@ class BufferedStream {
   public:
     enum class Reading { on_own_thread, on_demand };
 
-    static constexpr size_t kCapacity = 16384;  // frames, 0.37 s at 44.1 kHz
-    static constexpr size_t kChunk = 2048;      // frames read or skipped at a time
-    static_assert(kCapacity % kChunk == 0);
+    static constexpr size_t kCapacity = 16384;          // frames, 0.37 s at 44.1 kHz
+    static constexpr size_t kChunk = 2048;              // frames read or skipped at a time
+    static constexpr size_t kWakeRoom = kCapacity / 2;  // free frames that wake the thread
+    static_assert(kCapacity % kChunk == 0 && kWakeRoom >= kChunk);
 
     // Reads `source` from frame `from` of its loop. `source` may not be empty.
     BufferedStream(std::shared_ptr<const SampleSource> source, size_t from,

@@ -226,6 +226,8 @@ namespace {
 constexpr size_t kFramesBeforeGrowing = 30;
 // How long a layer keeps no end part, after its end part changed, in frames.
 constexpr size_t kRestFrames = 60;
+// How long an overlay that lost its first part to a change keeps from growing over it again.
+constexpr size_t kCapFrames = 600;
 // Too small a layer saves less than its copy costs.
 constexpr size_t kShortestLayer = 4;
 // Beyond this share of the window, a change is drawn with the rest of the frame. Redrawing an area
@@ -433,7 +435,7 @@ bool RecordingRenderer::is_clip(const Command& c) {
 }
 
 bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
-                                       std::vector<Box>& changed) const {
+                                       std::vector<Box>& changed, Box& drawn) const {
     const std::vector<Command>& old = shown_.commands;
     const size_t n_end = commands_.size() - same_last;
     const size_t m_end = old.size() - same_last;
@@ -445,12 +447,14 @@ bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
         for (size_t i = from; i < to; ++i) {
             clip_changed |= is_clip(commands_[i]);
             changed.push_back(bounds(commands_[i]));
+            drawn.add(drawn_box(commands_[i], points_));
         }
     };
     auto changed_old = [&](size_t from, size_t to) {
         for (size_t j = from; j < to; ++j) {
             clip_changed |= is_clip(old[j]);
             changed.push_back(bounds(old[j], shown_.points));
+            drawn.add(drawn_box(old[j], shown_.points));
         }
     };
     // Draws come and go (a pop-up appears, another fades out) among draws that stay: where the
@@ -490,6 +494,17 @@ bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
     return !clip_changed;
 }
 
+RecordingRenderer::Box RecordingRenderer::drawn_box(const Command& c,
+                                                    const std::vector<Vec2>& points) {
+    Box box = bounds(c, points);
+    // A draw with a landing touches no pixel outside it.
+    if (c.landing && !box.empty()) {
+        box.lo = box.lo + Vec2{kBleed, kBleed};
+        box.hi = box.hi - Vec2{kBleed, kBleed};
+    }
+    return box;
+}
+
 void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
     // Areas that meet are drawn as one; a draw that a clip would alter is taken in whole.
     for (bool grew = true; grew;) {
@@ -521,10 +536,65 @@ void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
     }
 }
 
+bool RecordingRenderer::on_backdrop(size_t before, const Box& changed, Box& area,
+                                    size_t& from) const {
+    if (!screen_ || changed.empty()) {
+        return false;
+    }
+    // SDL's software renderer cuts a fill's pixels down (its edges and its size truncated) and
+    // rounds a clip's edges to the nearest pixel. Kept this far inside the fill, in window pixels,
+    // the clip never reaches a pixel the fill leaves to what lies under it, and the change's
+    // pixels stay within the clip.
+    const double pixel = 1.0 / screen_->pixels_per_unit(RenderTarget::Window);
+    auto inside = [](const Box& inner, const Box& outer) {
+        return inner.lo.x >= outer.lo.x && inner.lo.y >= outer.lo.y && inner.hi.x <= outer.hi.x &&
+               inner.hi.y <= outer.hi.y;
+    };
+    std::vector<int> depth(before + 1, 0);
+    for (size_t i = 0; i < before; ++i) {
+        depth[i + 1] = depth[i] + (commands_[i].kind == Kind::PushClip  ? 1
+                                   : commands_[i].kind == Kind::PopClip ? -1
+                                                                        : 0);
+    }
+    for (size_t j = before; j-- > 0;) {
+        const Command& c = commands_[j];
+        if (c.kind != Kind::Rect || depth[j] != 0 || !c.landing || c.landing->rgba[3] != 255) {
+            continue;
+        }
+        const Box fill = drawn_box(c, points_);
+        Box clip{fill.lo + Vec2{0.5 * pixel, 0.5 * pixel},
+                 fill.hi - Vec2{2.5 * pixel, 2.5 * pixel}};
+        Box room{fill.lo + Vec2{2.0 * pixel, 2.0 * pixel},
+                 fill.hi - Vec2{3.0 * pixel, 3.0 * pixel}};
+        if (room.empty() || !inside(changed, room)) {
+            continue;
+        }
+        // Only the nearest fill under the change is worth trying: one further back is larger
+        // and lies under more. A clip may cut only what it leaves exact.
+        for (size_t i = j + 1; i < commands_.size(); ++i) {
+            const Command& d = commands_[i];
+            if (d.kind == Kind::PushClip || d.kind == Kind::PopClip ||
+                (d.landing && d.landing->exact_when_clipped)) {
+                continue;
+            }
+            if (bounds(d).meets(clip) && !inside(drawn_box(d, points_), room)) {
+                return false;
+            }
+        }
+        area = clip;
+        from = j;
+        return true;
+    }
+    return false;
+}
+
 bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas,
-                                      double& redrawn) const {
+                                      size_t& from, double& redrawn) const {
     areas.clear();
-    if (!unpaired_draws(same_first, same_last, areas)) {
+    from = 0;
+    // Where the changed draws put pixels, old and new.
+    Box drawn;
+    if (!unpaired_draws(same_first, same_last, areas, drawn)) {
         return false;
     }
     areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Box& b) { return b.empty(); }),
@@ -532,7 +602,14 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     if (areas.empty()) {
         return false;
     }
-    grow_to_whole_draws(areas);
+    // A change on an opaque fill (a portrait on a panel) is redrawn from that fill on, within it:
+    // what lies under the fill cannot show there, however a clip would cut it.
+    Box backdrop;
+    if (on_backdrop(same_first, drawn, backdrop, from)) {
+        areas.assign(1, backdrop);
+    } else {
+        grow_to_whole_draws(areas);
+    }
     if (areas.size() > kMostChangedAreas) {
         Box all;
         for (const Box& area : areas) {
@@ -550,8 +627,8 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     return redrawn > 0.0 && redrawn <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
 }
 
-void RecordingRenderer::play_over_last(Renderer& target, const Box& area) {
-    for (size_t i = 0; i < commands_.size(); ++i) {
+void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t from) {
+    for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (is_clip(c) || bounds(c).meets(area)) {
             play(target, i, i + 1, false);
@@ -566,7 +643,7 @@ bool RecordingRenderer::draw_over_last(Renderer& target) {
         if (!target.begin_frame_over_last({area.lo, area.hi - area.lo}, clear_)) {
             return false;
         }
-        play_over_last(target, area);
+        play_over_last(target, area, changed_from_);
         target.end_frame();
     }
     return true;
@@ -670,7 +747,8 @@ void RecordingRenderer::replay(Renderer& target) {
     if (window) {
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
         double redrawn = 0.0;
-        if (changed_areas(stable_first, same_last, changed_, redrawn) && draw_over_last(target)) {
+        if (changed_areas(stable_first, same_last, changed_, changed_from_, redrawn) &&
+            draw_over_last(target)) {
             ++figures_.frames_over_last;
             figures_.area_over_last += redrawn;
             shown_.commands = commands_;
@@ -684,9 +762,23 @@ void RecordingRenderer::replay(Renderer& target) {
     // after it was made (a counter in the panels ticking) is not made again for a while.
     ++frames_since_overlay_;
     overlay_rest_ -= overlay_rest_ > 0 ? 1 : 0;
+    overlay_cap_rest_ -= overlay_cap_rest_ > 0 ? 1 : 0;
+    if (overlay_cap_rest_ == 0) {
+        overlay_cap_ = n;
+    }
     size_t over = window ? overlay_fit() : 0;
     if (over == 0 && !overlay_.commands.empty()) {
-        if (frames_since_overlay_ <= kFramesBeforeGrowing) {
+        // A panel with a part that changes now and then (a portrait on it) keeps the rest as its
+        // overlay at once, and for a long while the overlay does not grow over that part again.
+        // Only once in that while: changes all over the panels (a tap storm's counters) rest it.
+        const size_t still =
+            window && overlay_cap_rest_ == 0
+                ? same_end(overlay_, overlay_.commands.size(), overlay_.commands.size())
+                : 0;
+        if (still >= kShortestOverlay) {
+            overlay_cap_ = still;
+            overlay_cap_rest_ = kCapFrames;
+        } else if (frames_since_overlay_ <= kFramesBeforeGrowing) {
             overlay_rest_ = kRestFrames;
         }
         overlay_ = {};
@@ -694,11 +786,12 @@ void RecordingRenderer::replay(Renderer& target) {
     }
     // An overlay grows to take in more of the frame, like the layer, once it has served a while.
     const bool costly = !(fits && !grow);
-    const bool grow_overlay = over > 0 && tail >= over + kShortestOverlay &&
+    const size_t overlay_tail = std::min(tail, overlay_cap_);
+    const bool grow_overlay = over > 0 && overlay_tail >= over + kShortestOverlay &&
                               frames_since_overlay_ >= kFramesBeforeGrowing;
     if (window && ((costly && over == 0) || grow_overlay) && overlay_rest_ == 0 &&
-        tail >= kShortestOverlay && tail < n && balanced(0, n - tail)) {
-        keep_overlay(target, tail);
+        overlay_tail >= kShortestOverlay && overlay_tail < n && balanced(0, n - overlay_tail)) {
+        keep_overlay(target, overlay_tail);
         over = overlay_.commands.size();
     }
 

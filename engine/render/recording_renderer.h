@@ -124,15 +124,25 @@ class RecordingRenderer final : public Renderer {
     static Box bounds(const Command& c, const std::vector<Vec2>& points);
     Box bounds(const Command& c) const;
     // Where this frame differs from the one shown, as a few separate areas, each grown until no
-    // draw that a clip would alter is cut by it; false when that is too much of the window to be
-    // worth redrawing alone. `redrawn`: their canvas area.
-    bool changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas,
+    // draw that a clip would alter is cut by it, and the first command that can show there;
+    // false when that is too much of the window to be worth redrawing alone. `redrawn`: their
+    // canvas area.
+    bool changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas, size_t& from,
                        double& redrawn) const;
     // The draws of this frame and of the one shown that have no equal in the other, taking the
-    // two in order; false when a clip is among them.
-    bool unpaired_draws(size_t same_first, size_t same_last, std::vector<Box>& changed) const;
+    // two in order, and `drawn`, where they put pixels; false when a clip is among them.
+    bool unpaired_draws(size_t same_first, size_t same_last, std::vector<Box>& changed,
+                        Box& drawn) const;
+    // The pixels `c` may touch: its landing where it has one, else its bounds.
+    static Box drawn_box(const Command& c, const std::vector<Vec2>& points);
+    // Grows each area to take in whole every draw that a clip to it would alter; areas that meet
+    // become one.
     void grow_to_whole_draws(std::vector<Box>& areas) const;
-    void play_over_last(Renderer& target, const Box& area);
+    // Whether `changed` lies on an opaque fill among the first `before` commands, outside every
+    // clip, with nothing drawn after the fill that a clip just inside it would alter; then
+    // `area` is that clip and `from` the fill.
+    bool on_backdrop(size_t before, const Box& changed, Box& area, size_t& from) const;
+    void play_over_last(Renderer& target, const Box& area, size_t from);
     // Draws each changed area over the last frame; false when the target cannot.
     bool draw_over_last(Renderer& target);
     // `split` cut down until this frame may be drawn that way.
@@ -169,8 +179,11 @@ class RecordingRenderer final : public Renderer {
     Drawing overlay_;       // the frame's last commands, as the renderer keeps them over the rest
     size_t frames_since_overlay_ = 0;
     size_t overlay_rest_ = 0;  // frames left during which no overlay is made
+    size_t overlay_cap_ = 0;   // the most commands an overlay may hold, while overlay_cap_rest_
+    size_t overlay_cap_rest_ = 0;
     mutable ReplayFigures figures_;
     std::vector<Box> changed_;  // kept from frame to frame for its storage
+    size_t changed_from_ = 0;   // the first command that can show in changed_
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.
     struct OpaqueRegion {

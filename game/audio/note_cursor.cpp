@@ -15,14 +15,23 @@ NoteCursor::NoteCursor(const Instrument& instrument, double midi, double held_se
 
 template <typename Oscillator>
 void NoteCursor::render_with(Oscillator oscillator, float* out, size_t count) {
+    // Walked in copies of its own: the compiler keeps them in registers, where the members would
+    // be stored and loaded again for every sample, since `out` might overlap them.
+    EnvelopeCursor envelope = envelope_;
+    VibratoCursor vibrato = vibrato_;
+    double phase = phase_;
+    const double base_step = base_step_;
     for (size_t i = 0; i < count; ++i) {
-        double phase_step = next_phase_step();
-        out[i] = static_cast<float>(oscillator(phase_, phase_step) * envelope_.next());
-        phase_ += phase_step;
-        if (phase_ >= 1.0) {
-            phase_ -= 1.0;
+        double phase_step = base_step * vibrato.next();
+        out[i] = static_cast<float>(oscillator(phase, phase_step) * envelope.next());
+        phase += phase_step;
+        if (phase >= 1.0) {
+            phase -= 1.0;
         }
     }
+    envelope_ = envelope;
+    vibrato_ = vibrato;
+    phase_ = phase;
 }
 
 void NoteCursor::render(float* out, size_t count) {

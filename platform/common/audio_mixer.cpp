@@ -133,8 +133,38 @@ void AudioMixer::hand_back_stream(Voice& v) {
     }
 }
 
+size_t AudioMixer::copy_music(float* out, size_t frames) {
+    Voice& v = music_;
+    if (!v.clip || !v.clip->source || !v.stream || outgoing_.clip || !effects_.empty() ||
+        step(v) != 1.0 || v.cursor != std::floor(v.cursor)) {
+        return 0;
+    }
+    // A frame plays once the one after it is ready too, as in play(); at a whole cursor it is
+    // heard as it is, so its samples are only scaled. The loop's end ends the copy.
+    const BufferedStream& stream = *v.stream;
+    const size_t ready = stream.ready();
+    if (ready < v.stream_used + 2) {
+        return 0;
+    }
+    const auto to_end = static_cast<size_t>(static_cast<double>(v.clip->frames()) - v.cursor);
+    const size_t n = std::min({frames, ready - v.stream_used - 1, to_end});
+    for (size_t f = 0; f < n; ++f) {
+        for (int channel = 0; channel < 2; ++channel) {
+            const float sample =
+                static_cast<float>(stream.sample(v.stream_used + f, channel)) / kPcm16Scale;
+            out[f * 2 + static_cast<size_t>(channel)] = std::clamp(sample, -1.0f, 1.0f);
+        }
+    }
+    v.stream_used += n;
+    v.heard = v.heard || n > 0;
+    music_ends_ += move_on(v, static_cast<double>(n));
+    return n;
+}
+
 void AudioMixer::mix(float* out, size_t frames) {
-    for (size_t f = 0; f < frames; ++f) {
+    // Music alone at the device's rate, the usual case, is a copy; anything else is mixed frame
+    // by frame from where the copy stopped.
+    for (size_t f = copy_music(out, frames); f < frames; ++f) {
         float left = 0.0f;
         float right = 0.0f;
         const bool music_heard = music_.clip && play(music_, left, right, music_ends_);

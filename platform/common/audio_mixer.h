@@ -71,6 +71,9 @@ class AudioMixer {
     static void add_sample(const Voice& v, float& left, float& right);
     static bool add_streamed_sample(Voice& v, double step, float& left, float& right);
     static void hand_back_stream(Voice& v);
+    // Plays the music alone, where nothing else sounds and its stream is at a whole frame of the
+    // device's rate, straight from the stream into `out`; returns the frames so played.
+    size_t copy_music(float* out, size_t frames);
 
     int output_rate_;
     BufferedStream::Reading reading_;

@@ -146,6 +146,39 @@ TEST(SdlAudioMixer, AStreamedClipSoundsLikeTheSameFramesHeld) {
     }
 }
 
+// Whole device buffers, as the sound device asks for them: the music alone, then with an effect
+// that starts in one buffer and ends in another, round the loop's end and to a stream's end.
+TEST(SdlAudioMixer, AStreamedClipInWholeBuffersSoundsLikeTheSameFramesHeld) {
+    const size_t loop = 3000;
+    AudioClipRef streamed = streamed_clip(std::make_shared<CountingSource>(loop));
+    AudioClipRef held = counted_clip(loop);
+    AudioClipRef effect = constant_clip(0.03, 0.25f);
+    for (bool looping : {true, false}) {
+        SCOPED_TRACE(looping);
+        AudioMixer from_stream(44100, BufferedStream::Reading::on_demand);
+        AudioMixer from_held(44100);
+        from_stream.play_music(streamed, 0.01, looping);
+        from_held.play_music(held, 0.01, looping);
+        std::vector<float> streamed_out(2 * 1024);
+        std::vector<float> held_out(2 * 1024);
+        for (int buffer = 0; buffer < 8; ++buffer) {
+            SCOPED_TRACE(buffer);
+            if (buffer == 4) {
+                from_stream.play_effect(effect);
+                from_held.play_effect(effect);
+            }
+            from_stream.mix(streamed_out.data(), 1024);
+            from_held.mix(held_out.data(), 1024);
+            ASSERT_EQ(streamed_out, held_out);
+            ASSERT_EQ(from_stream.music_position(), from_held.music_position());
+            ASSERT_EQ(from_stream.music_end_count(), from_held.music_end_count());
+            ASSERT_EQ(from_stream.music_playing(), from_held.music_playing());
+        }
+        EXPECT_EQ(from_stream.music_playing(), looping);
+        EXPECT_GE(from_stream.music_end_count(), 1u);
+    }
+}
+
 TEST(SdlAudioMixer, AStreamStillOnItsWayHoldsItsPlaceWhileTheMusicBeforeItPlaysOn) {
     // Five chunks to skip at 40 ms each: a fifth of a second before the first frame.
     const size_t from = 5 * BufferedStream::kChunk;

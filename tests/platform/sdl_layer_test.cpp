@@ -305,6 +305,46 @@ TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
               17u);
 }
 
+// The same with a portrait on the first panel that turns every few frames: the panels after it
+// stay in the overlay, which does not keep taking the portrait in only to lose it again.
+TEST(SdlLayer, APanelPartThatChangesNowAndThenStaysOutOfTheOverlay) {
+    auto platform = letterboxed_window();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    auto draw = [&](Renderer& r, int f) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        // Scenery that wraps around, so the whole window moves in every frame.
+        const double x = -8.0 * (f % 135);
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{x, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{x + 1080, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        for (int i = 0; i < 6; ++i) {
+            double y = 100.0 + 300.0 * i;
+            r.fill_rect({{52, y}, {960, 260}}, {}, Color::rgb8(90, 60, 30));
+            r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{80, y + 40}, {700, 150}}, {},
+                         Color{1.0f, 1.0f, 1.0f, 0.7f}, Filter::Linear);
+            if (i == 0) {
+                r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{800, y + 100}, {96, 96}}, {},
+                             Color{1.0f, 1.0f, 1.0f, (f / 5) % 2 == 0 ? 1.0f : 0.5f},
+                             Filter::Nearest);
+            }
+        }
+        r.end_frame();
+    };
+    int largest = 0;
+    for (int f = 0; f < 120; ++f) {
+        SCOPED_TRACE(f);
+        auto [laid, full] = replayed_and_drawn(sdl, frame, [&](Renderer& r) { draw(r, f); });
+        largest = std::max(largest, largest_difference(laid, full));
+    }
+    EXPECT_LE(largest, 3);
+    EXPECT_GE(frame.replay_figures().frames_with_overlay, 100u);
+}
+
 // A label that fades and a sprite that steps, next to a stretched picture, clipped text and a
 // line: each frame changes a small part of the window, which is drawn alone over the last frame.
 void draw_small_changes(Renderer& r, const Scene& scene, int frame) {
@@ -444,6 +484,50 @@ TEST(SdlLayer, LargeStretchedPicturesCutByASmallChangeLookDrawnInFull) {
     ASSERT_GE(figures.frames_over_last, 8u);
     EXPECT_LT(figures.area_over_last / static_cast<double>(figures.frames_over_last),
               0.05 * kCanvasWidth * kCanvasHeight);
+}
+
+// A portrait that changes on a solid fill inside a stretched panel: the fill hides the panel
+// there, so the portrait is redrawn alone however a clip would cut the panel's picture.
+void draw_portrait_on_panel(Renderer& r, const Scene& scene, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{20, 200}, {1040, 1500}}, {}, Color{},
+                 Filter::Linear);
+    r.fill_rect({{30, 216}, {200, 200}}, {}, Color::rgb8(30, 30, 50));
+    const double size = 160.0 - 10.0 * (frame % 3);
+    // Stretched too: a clip may not cut it, and does not, as it lies well inside the fill.
+    r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{50, 236}, {size, size}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{100, 600}, {600, 40}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.6f}, Filter::Linear);
+    r.end_frame();
+}
+
+TEST(SdlLayer, AChangeOnASolidFillIsDrawnAloneAndMatchesFramesDrawnInFull) {
+    for (int width : {300, 540}) {
+        SCOPED_TRACE(width);
+        SdlOptions options;
+        options.window_width = width;
+        options.window_height = 700;
+        auto platform = make_headless_sdl(options);
+        ASSERT_NE(platform, nullptr);
+        auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+        Scene scene;
+        RecordingRenderer frame;
+        frame.compare_on(&sdl);
+        for (int f = 0; f < 12; ++f) {
+            SCOPED_TRACE(f);
+            draw_portrait_on_panel(frame, scene, f);
+            frame.replay(sdl);
+            Image over_last = sdl.read_window();
+            sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+            sdl.end_frame();
+            draw_portrait_on_panel(sdl, scene, f);
+            ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+        }
+        EXPECT_GE(frame.replay_figures().frames_over_last, 10u);
+    }
 }
 
 // Frames are compared by where their draws land; that is only sound if draws that land alike
