@@ -236,6 +236,13 @@ constexpr size_t kShortestLayer = 4;
 constexpr double kMostOfTheWindowRedrawn = 0.8;
 // An overlay costs a pass over the whole window to lay over the frame; it must save more than that.
 constexpr size_t kShortestOverlay = 8;
+// That pass, and the window-sized picture the overlay is kept in (8 MB at 1080 x 1920), grow with
+// the window's pixels while the draws it stands in for cost about the same: beyond the default
+// window (half a pixel per canvas unit) an overlay must stand in for this many more draws per
+// default window's worth of pixels. At 1080 x 1920 it takes 80: the Main Menu's and the
+// Expedition screen's panels are kept, the Camp's few buttons drawn each frame cost no more.
+constexpr double kDefaultPixelsPerUnit = 0.5;
+constexpr double kMoreOverlayDrawsPerWindow = 24.0;
 // Canvas units around a draw that filtering and rounding to pixels may still touch.
 constexpr double kBleed = 8.0;
 // How far ahead two frames that part are searched for a draw they share again, in draws.
@@ -636,6 +643,15 @@ void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t
     }
 }
 
+size_t RecordingRenderer::shortest_overlay(const Renderer& target) {
+    const double scale = target.pixels_per_unit(RenderTarget::Window) / kDefaultPixelsPerUnit;
+    const double windows = scale * scale;
+    if (windows <= 1.0) {
+        return kShortestOverlay;
+    }
+    return kShortestOverlay + static_cast<size_t>(kMoreOverlayDrawsPerWindow * (windows - 1.0));
+}
+
 bool RecordingRenderer::draw_over_last(Renderer& target) {
     for (const Box& area : changed_) {
         // Each area begins over what the last frame left; one refused leaves the window to be
@@ -775,7 +791,7 @@ void RecordingRenderer::replay(Renderer& target) {
             window && overlay_cap_rest_ == 0
                 ? same_end(overlay_, overlay_.commands.size(), overlay_.commands.size())
                 : 0;
-        if (still >= kShortestOverlay) {
+        if (still >= shortest_overlay(target)) {
             overlay_cap_ = still;
             overlay_cap_rest_ = kCapFrames;
         } else if (frames_since_overlay_ <= kFramesBeforeGrowing) {
@@ -787,10 +803,11 @@ void RecordingRenderer::replay(Renderer& target) {
     // An overlay grows to take in more of the frame, like the layer, once it has served a while.
     const bool costly = !(fits && !grow);
     const size_t overlay_tail = std::min(tail, overlay_cap_);
+    const size_t shortest = shortest_overlay(target);
     const bool grow_overlay = over > 0 && overlay_tail >= over + kShortestOverlay &&
                               frames_since_overlay_ >= kFramesBeforeGrowing;
     if (window && ((costly && over == 0) || grow_overlay) && overlay_rest_ == 0 &&
-        overlay_tail >= kShortestOverlay && overlay_tail < n && balanced(0, n - overlay_tail)) {
+        overlay_tail >= shortest && overlay_tail < n && balanced(0, n - overlay_tail)) {
         keep_overlay(target, overlay_tail);
         over = overlay_.commands.size();
     }

@@ -145,6 +145,8 @@ class RecordingRenderer final : public Renderer {
     void play_over_last(Renderer& target, const Box& area, size_t from);
     // Draws each changed area over the last frame; false when the target cannot.
     bool draw_over_last(Renderer& target);
+    // The fewest commands worth keeping as an overlay in `target`'s window.
+    static size_t shortest_overlay(const Renderer& target);
     // `split` cut down until this frame may be drawn that way.
     Split fit(Split split) const;
     bool layer_fits() const;

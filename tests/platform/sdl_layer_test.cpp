@@ -257,14 +257,15 @@ int largest_difference(const Image& a, const Image& b) {
 
 // Scenery that scrolls every frame under translucent panels, soft pictures and clipped text that
 // stay put: the panels are laid over the scenery as one kept picture.
-void draw_panels_over_scrolling_scenery(Renderer& r, const Scene& scene, int frame) {
+void draw_panels_over_scrolling_scenery(Renderer& r, const Scene& scene, int frame,
+                                        int panels = 4) {
     r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
     r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{-2.0 * frame, 0}, {1080, 1920}}, {}, Color{},
                  Filter::Nearest);
     r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{1080 - 2.0 * frame, 0}, {1080, 1920}}, {},
                  Color{}, Filter::Nearest);
-    for (int i = 0; i < 4; ++i) {
-        double y = 100.0 + 420.0 * i;
+    for (int i = 0; i < panels; ++i) {
+        double y = 100.0 + 1680.0 / panels * i;
         r.fill_rect({{60, y + 8}, {960, 360}}, {}, Color{0.0f, 0.0f, 0.0f, 0.35f});
         r.fill_rect({{52, y}, {960, 360}}, {}, Color::rgb8(90, 60, 30));
         r.fill_rect({{58, y + 6}, {948, 348}}, {}, Color{0.2f, 0.15f, 0.1f, 0.85f - 0.2f * i});
@@ -303,6 +304,32 @@ TEST(SdlLayer, PanelsLaidOverMovingSceneryLookAsIfDrawnInFull) {
     EXPECT_GE(figures.frames_with_overlay, 9u);
     EXPECT_GE(figures.frames_with_overlay + figures.frames_on_layer + figures.frames_over_last,
               17u);
+}
+
+// At full size an overlay is a window-sized picture of 8 MB and a pass over 2 million pixels: a
+// few panels are drawn each frame instead, many are still kept, and both look as drawn in full.
+TEST(SdlLayer, AFullSizeWindowKeepsOnlyAnOverlayOfManyPanels) {
+    SdlOptions options;
+    options.window_width = 1080;
+    options.window_height = 1920;
+    auto platform = make_headless_sdl(options);
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    for (auto [panels, overlays] : {std::pair{4, 0u}, {16, 1u}}) {
+        SCOPED_TRACE(panels);
+        RecordingRenderer frame;
+        int largest = 0;
+        for (int f = 0; f < 20; ++f) {
+            SCOPED_TRACE(f);
+            auto [laid, full] = replayed_and_drawn(sdl, frame, [&](Renderer& r) {
+                draw_panels_over_scrolling_scenery(r, scene, f, panels);
+            });
+            largest = std::max(largest, largest_difference(laid, full));
+        }
+        EXPECT_LE(largest, 3);
+        EXPECT_EQ(frame.replay_figures().overlays_built, overlays);
+    }
 }
 
 // The same with a portrait on the first panel that turns every few frames: the panels after it
