@@ -6,25 +6,20 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
 #include "engine/time/manual_clock.h"
-#include "engine/ui/gui_router.h"
-#include "engine/world/world.h"
-#include "game/art/art_registry.h"
 #include "game/camp/tap_manager.h"
 #include "game/camp/tapper_menu.h"
 #include "game/core/master_node.h"
-#include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
-#include "game/screens/game_screens.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -56,18 +51,13 @@ void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const RenderTarget target = state.range(0) >= 2 ? RenderTarget::Window : RenderTarget::Canvas;
     const int frames_per_mode = static_cast<int>(state.range(1)) * 60;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     SdlOptions options;
-    options.headless = true;
     if (state.range(0) == 3) {
         options.window_width = 1080;
         options.window_height = 1920;
     }
-    std::string error;
-    auto platform = SdlPlatform::create(options, error);
+    auto platform = headless_platform(state, options);
     if (!platform) {
-        state.SkipWithError(("SDL could not start: " + error).c_str());
         return;
     }
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "gleamore-camp-bench";
@@ -84,19 +74,10 @@ void BM_CampTapStorm(benchmark::State& state) {
 
     StormFigures gold, experience;
     for (auto _ : state) {
-        ArtRegistry art;
-        World world;
-        world.set_clock(std::make_unique<ManualClock>());
-        world.set_fonts(platform->fonts());
-        world.set_image_provider([&art](std::string_view name) { return art.get(name); });
-        world.set_data_dir(dir.string());
-        world.random().fix_seed(5);
-        SceneTree tree(world);
-        CanvasDrawer drawer(platform->renderer(), platform->fonts());
-        GuiRouter router(drawer.text());
-        tree.set_input_router(&router);
-        install_services(tree.root());
-        auto* root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
+        BenchGame game(*platform, dir);
+        SceneTree& tree = game.tree;
+        CanvasDrawer& drawer = game.drawer;
+        MasterNode* root = game.root;
         RecordingRenderer recorded;
         recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
@@ -104,8 +85,7 @@ void BM_CampTapStorm(benchmark::State& state) {
         double last_logic_ms = 0.0;
         auto frame = [&] {
             auto start = std::chrono::steady_clock::now();
-            world.manual_clock()->advance(kStep);
-            tree.frame(kStep);
+            game.step(kStep);
             last_logic_ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();

@@ -4,24 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "engine/draw/canvas_drawer.h"
-#include "engine/scene_tree.h"
-#include "engine/ui/gui_router.h"
-#include "engine/world/world.h"
-#include "game/art/art_registry.h"
+#include "bench/bench_game.h"
+#include "engine/time/manual_clock.h"
 #include "game/core/master_node.h"
-#include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
 #include "game/expedition/expedition_manager.h"
 #include "game/expedition/expedition_menu.h"
 #include "game/expedition/expedition_random.h"
-#include "game/screens/game_screens.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
 namespace {
@@ -48,44 +41,6 @@ PlayerData running_expedition(int64_t minutes) {
     return record;
 }
 
-struct Game {
-    explicit Game(SdlPlatform& platform, const std::filesystem::path& dir)
-        : tree(world), drawer(platform.renderer(), platform.fonts()), router(drawer.text()) {
-        world.set_clock(std::make_unique<ManualClock>());
-        world.set_fonts(platform.fonts());
-        world.set_image_provider([this](std::string_view name) { return art.get(name); });
-        world.set_data_dir(dir.string());
-        world.random().fix_seed(5);
-        tree.set_input_router(&router);
-        install_services(tree.root());
-        root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
-    }
-    void frame() {
-        world.manual_clock()->advance(kStep);
-        tree.frame(kStep);
-    }
-
-    ArtRegistry art;
-    World world;
-    SceneTree tree;
-    CanvasDrawer drawer;
-    GuiRouter router;
-    MasterNode* root = nullptr;
-};
-
-std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.headless = true;
-    std::string error;
-    auto platform = SdlPlatform::create(options, error);
-    if (!platform) {
-        state.SkipWithError(("SDL could not start: " + error).c_str());
-    }
-    return platform;
-}
-
 std::filesystem::path data_folder(const PlayerData& record) {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "gleamore-expedition-bench";
@@ -105,9 +60,9 @@ void BM_ExpeditionMinuteRebuild(benchmark::State& state) {
     }
     const PlayerData record = running_expedition(78);
     const std::filesystem::path dir = data_folder(record);
-    Game game(*platform, dir);
+    BenchGame game(*platform, dir);
     for (int i = 0; i < 90; ++i) {
-        game.frame();
+        game.step(kStep);
     }
     auto* screen = dynamic_cast<ExpeditionMenu*>(game.root->instancedMenu());
     if (!screen) {
@@ -117,7 +72,7 @@ void BM_ExpeditionMinuteRebuild(benchmark::State& state) {
     double elapsed = 0.0;
     for (auto _ : state) {
         screen->prefill_log(1);
-        game.frame();
+        game.step(kStep);
         if (draw) {
             game.drawer.draw(game.tree, RenderTarget::Window, elapsed);
             platform->present();
@@ -143,10 +98,10 @@ void BM_ExpeditionWatchedHour(benchmark::State& state) {
     for (auto _ : state) {
         const PlayerData record = running_expedition(60);
         const std::filesystem::path dir = data_folder(record);
-        Game game(*platform, dir);
+        BenchGame game(*platform, dir);
         const int frames = static_cast<int>((record.actual_time_left + 3) * 60);
         for (int i = 0; i < frames; ++i) {
-            game.frame();
+            game.step(kStep);
         }
         if (!game.root->player_data.rewarded) {
             state.SkipWithError("the expedition was not paid");

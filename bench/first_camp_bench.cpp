@@ -6,24 +6,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
 #include "engine/time/manual_clock.h"
 #include "engine/ui/control.h"
-#include "engine/ui/gui_router.h"
-#include "engine/world/world.h"
-#include "game/art/art_registry.h"
 #include "game/camp/tapper_menu.h"
 #include "game/core/master_node.h"
-#include "game/core/services.h"
 #include "game/data/save_codec.h"
 #include "game/data/save_file.h"
-#include "game/screens/game_screens.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
@@ -32,8 +27,6 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 void BM_FirstCampFrameAndTap(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "gleamore-first-camp-bench";
     for (auto _ : state) {
@@ -49,28 +42,14 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
         write_file_atomically(main_save_path(dir), encode_player_data(record));
         state.ResumeTiming();
 
-        SdlOptions options;
-        options.headless = true;
-        std::string error;
-        auto platform = SdlPlatform::create(options, error);
+        auto platform = headless_platform(state);
         if (!platform) {
-            state.SkipWithError(("SDL could not start: " + error).c_str());
             return;
         }
-        ArtRegistry art;
-        World world;
-        world.set_clock(std::make_unique<ManualClock>());
-        world.set_audio(platform->audio());
-        world.set_fonts(platform->fonts());
-        world.set_image_provider([&art](std::string_view name) { return art.get(name); });
-        world.set_data_dir(dir.string());
-        world.random().fix_seed(5);
-        SceneTree tree(world);
-        CanvasDrawer drawer(platform->renderer(), platform->fonts());
-        GuiRouter router(drawer.text());
-        tree.set_input_router(&router);
-        install_services(tree.root());
-        auto* root = tree.root().add_child(std::make_unique<MasterNode>(game_screens()));
+        BenchGame game(*platform, dir, true);
+        SceneTree& tree = game.tree;
+        CanvasDrawer& drawer = game.drawer;
+        MasterNode* root = game.root;
         RecordingRenderer recorded;
         recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
@@ -78,9 +57,8 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
         // One pass of the game's loop: logic, then the frame recorded and, when it changed, drawn.
         auto frame = [&] {
             const auto start = std::chrono::steady_clock::now();
-            world.manual_clock()->advance(kStep);
-            tree.frame(kStep);
-            world.audio().advance(kStep);
+            game.step(kStep);
+            game.world.audio().advance(kStep);
             drawer.draw_into(recorded, tree, RenderTarget::Window, elapsed);
             if (recorded.fingerprint() != shown) {
                 shown = recorded.fingerprint();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_game.h"
 #include "engine/draw/canvas_drawer.h"
 #include "engine/scene_tree.h"
 #include "engine/time/manual_clock.h"
@@ -27,16 +28,11 @@ namespace {
 void BM_CampFrame(benchmark::State& state) {
     const bool use_gl = state.range(0) == 1;
     const RenderTarget target = state.range(1) == 0 ? RenderTarget::Window : RenderTarget::Canvas;
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.headless = true;
-    std::string error;
-    auto platform = SdlPlatform::create(options, error);
+    auto platform = headless_platform(state);
     if (!platform) {
-        state.SkipWithError(("SDL could not start: " + error).c_str());
         return;
     }
+    std::string error;
     std::unique_ptr<testing::EglContext> context;
     std::unique_ptr<GlRenderer> gl;
     if (use_gl) {

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
@@ -55,19 +55,9 @@ struct BusyScene {
     std::vector<ImageRef> labels;
 };
 
-std::unique_ptr<SdlPlatform> headless_platform() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SdlOptions options;
-    options.headless = true;
-    std::string error;
-    return SdlPlatform::create(options, error);
-}
-
 void run_frames(benchmark::State& state, RenderTarget target) {
-    auto platform = headless_platform();
+    auto platform = headless_platform(state);
     if (!platform) {
-        state.SkipWithError("SDL could not start");
         return;
     }
     BusyScene scene(*platform);
@@ -89,9 +79,8 @@ void BM_SdlFrameWindow540x960(benchmark::State& state) {
 BENCHMARK(BM_SdlFrameWindow540x960)->Unit(benchmark::kMillisecond);
 
 void BM_SdlReadCanvas(benchmark::State& state) {
-    auto platform = headless_platform();
+    auto platform = headless_platform(state);
     if (!platform) {
-        state.SkipWithError("SDL could not start");
         return;
     }
     BusyScene(*platform).draw(platform->renderer(), RenderTarget::Canvas);

@@ -153,19 +153,23 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
         return nullptr;
     }
     SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, scaled);
-    // Copied as it is, transparency included, to be blended when it is drawn.
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
-    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    copy_part(entry, from, scaled);
     entry.scaled = scaled;
     std::copy(part, part + 4, entry.scaled_from);
     entry.scaled_w = w;
     entry.scaled_h = h;
     entry.scaled_frame = frame_;
     return scaled;
+}
+
+// Copied as it is, transparency included, to be blended when it is drawn.
+void TextureCache::copy_part(const Entry& entry, const SDL_Rect& from, SDL_Texture* into) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, into);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
+    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
 }
 
 size_t TextureCache::scaled_copies() const {
@@ -203,12 +207,7 @@ SDL_Texture* TextureCache::part_for(const ImageRef& image, const SDL_Rect& from)
     if (!texture) {
         return nullptr;
     }
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, texture);
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, entry.texture, &from, nullptr);
-    SDL_SetTextureBlendMode(entry.texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    copy_part(entry, from, texture);
     SDL_SetTextureBlendMode(texture, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(
         texture, entry.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);

@@ -91,6 +91,8 @@ class TextureCache {
     static void drop_scaled(Entry& entry);
     void drop_scaled_not_drawn_this_frame();
     static bool stretches_as_kept(const Entry& entry);
+    // The `from` texels of `entry`'s texture drawn to fill `into`.
+    void copy_part(const Entry& entry, const SDL_Rect& from, SDL_Texture* into);
     void use_filter(Entry& entry, Filter filter);
     SDL_Texture* upload(const Image& image, Filter filter);
     int enlargement(const Image& image, Filter filter) const;

@@ -372,6 +372,23 @@ TEST(SdlLayer, APanelPartThatChangesNowAndThenStaysOutOfTheOverlay) {
     EXPECT_GE(frame.replay_figures().frames_with_overlay, 100u);
 }
 
+// Each frame replayed over the last one, then drawn afresh on a window cleared to another colour,
+// so a pixel that drawing only where the frame changed left wrong shows up; the window then holds
+// the frame drawn in full, and the next change goes over it.
+void expect_drawn_over_last_as_in_full(SdlRenderer& sdl, RecordingRenderer& frame, int frames,
+                                       const std::function<void(Renderer&, int)>& draw) {
+    for (int f = 0; f < frames; ++f) {
+        SCOPED_TRACE(f);
+        draw(frame, f);
+        frame.replay(sdl);
+        Image over_last = sdl.read_window();
+        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
+        sdl.end_frame();
+        draw(sdl, f);
+        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
+    }
+}
+
 // A label that fades and a sprite that steps, next to a stretched picture, clipped text and a
 // line: each frame changes a small part of the window, which is drawn alone over the last frame.
 void draw_small_changes(Renderer& r, const Scene& scene, int frame) {
@@ -402,19 +419,8 @@ TEST(SdlLayer, SmallChangesDrawnOverTheLastFrameMatchFramesDrawnInFull) {
     Scene scene;
     RecordingRenderer frame;
     frame.compare_on(&sdl);
-    for (int f = 0; f < 24; ++f) {
-        SCOPED_TRACE(f);
-        draw_small_changes(frame, scene, f);
-        frame.replay(sdl);
-        Image over_last = sdl.read_window();
-        // Drawn afresh on a window cleared to another colour, so a pixel the small change left
-        // alone shows up unless it was right already.
-        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
-        sdl.end_frame();
-        draw_small_changes(sdl, scene, f);
-        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
-        // The window now holds the frame drawn in full: the next small change goes over it.
-    }
+    expect_drawn_over_last_as_in_full(sdl, frame, 24,
+                                      [&](Renderer& r, int f) { draw_small_changes(r, scene, f); });
     EXPECT_GE(frame.replay_figures().frames_over_last, 18u);
 }
 
@@ -453,16 +459,8 @@ TEST(SdlLayer, PopUpsComingAndGoingAreDrawnWhereTheyAreAlone) {
     Scene scene;
     RecordingRenderer frame;
     frame.compare_on(&sdl);
-    for (int f = 0; f < 16; ++f) {
-        SCOPED_TRACE(f);
-        draw_pop_ups(frame, scene, f);
-        frame.replay(sdl);
-        Image over_last = sdl.read_window();
-        sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
-        sdl.end_frame();
-        draw_pop_ups(sdl, scene, f);
-        ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
-    }
+    expect_drawn_over_last_as_in_full(sdl, frame, 16,
+                                      [&](Renderer& r, int f) { draw_pop_ups(r, scene, f); });
     const auto& figures = frame.replay_figures();
     ASSERT_GE(figures.frames_over_last, 14u);
     EXPECT_LT(figures.area_over_last / static_cast<double>(figures.frames_over_last),
@@ -543,16 +541,8 @@ TEST(SdlLayer, AChangeOnASolidFillIsDrawnAloneAndMatchesFramesDrawnInFull) {
         Scene scene;
         RecordingRenderer frame;
         frame.compare_on(&sdl);
-        for (int f = 0; f < 12; ++f) {
-            SCOPED_TRACE(f);
-            draw_portrait_on_panel(frame, scene, f);
-            frame.replay(sdl);
-            Image over_last = sdl.read_window();
-            sdl.begin_frame(RenderTarget::Window, Color::rgb8(200, 0, 200));
-            sdl.end_frame();
-            draw_portrait_on_panel(sdl, scene, f);
-            ASSERT_EQ(over_last.rgba, sdl.read_window().rgba);
-        }
+        expect_drawn_over_last_as_in_full(
+            sdl, frame, 12, [&](Renderer& r, int f) { draw_portrait_on_panel(r, scene, f); });
         EXPECT_GE(frame.replay_figures().frames_over_last, 10u);
     }
 }

@@ -1,0 +1,39 @@
+// What the benchmarks that run the game share: a headless SDL platform, and the game's tree on a
+// manual clock built as the app builds it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/draw/canvas_drawer.h"
+#include "engine/scene_tree.h"
+#include "engine/ui/gui_router.h"
+#include "engine/world/world.h"
+#include "game/art/art_registry.h"
+#include "game/core/master_node.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace gleam {
+
+// A headless SDL platform on SDL's dummy video and sound drivers; null, with the benchmark
+// skipped, when SDL cannot start.
+std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state, SdlOptions options = {});
+
+// The game on `platform`, its data in `dir`, its clock manual and its random draws seeded.
+// `with_sound` hands it the platform's sound, so sounds are made as the player hears them.
+struct BenchGame {
+    BenchGame(SdlPlatform& platform, const std::filesystem::path& dir, bool with_sound = false);
+    // One step of the game's logic, the clock advanced by as much.
+    void step(double seconds);
+
+    ArtRegistry art;
+    World world;
+    SceneTree tree;
+    CanvasDrawer drawer;
+    GuiRouter router;
+    MasterNode* root = nullptr;
+};
+
+}  // namespace gleam
