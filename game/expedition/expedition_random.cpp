@@ -17,6 +17,11 @@ double ExpeditionRandom::unit() {
 }
 
 int64_t ExpeditionRandom::ones_among(int64_t count) {
+    // Up to a few words the bits themselves are the cheapest exact draw.
+    constexpr int64_t kMostCountedBits = 1024;
+    if (count > kMostCountedBits) {
+        return binomial(count, 0.5);
+    }
     int64_t ones = 0;
     for (; count >= 64; count -= 64) {
         ones += std::popcount(next_bits());
@@ -25,6 +30,70 @@ int64_t ExpeditionRandom::ones_among(int64_t count) {
         ones += std::popcount(next_bits() >> (64 - count));
     }
     return ones;
+}
+
+int64_t ExpeditionRandom::binomial(int64_t count, double chance) {
+    if (count <= 0 || chance <= 0.0) {
+        return 0;
+    }
+    if (chance >= 1.0) {
+        return count;
+    }
+    // Successes at `chance` are the failures at 1 - chance, which is exact in doubles from one
+    // half up; below one half the expected count is the smaller one.
+    if (chance > 0.5) {
+        return count - binomial(count, 1.0 - chance);
+    }
+    constexpr double kMostExpectedToWalk = 16.0;
+    const double expected = static_cast<double>(count) * chance;
+    if (expected < kMostExpectedToWalk) {
+        return few_successes(count, chance);
+    }
+    // Let each trial be a uniform real in [0, 1) that succeeds below `chance`, and take the
+    // `rank`-th smallest of them, which follows Beta(rank, count + 1 - rank): one Beta draw,
+    // made of two Gamma draws. Given it, the rank - 1 below it are uniform below it and the rest
+    // uniform above it, each independently. If it lies at or above `chance`, only those below
+    // it can succeed, each with chance / it; otherwise it and all below it succeed and those
+    // above it succeed with (chance - it) / (1 - it). Either way the rest is again a binomial,
+    // so the draw stays exact. With the rank at the expected count the split lands near
+    // `chance`, and the binomial left over expects only about the square root of the count's
+    // successes or failures: a few splits reach a count small enough to walk.
+    const int64_t rank = std::min(static_cast<int64_t>(expected) + 1, count);
+    const double below = gamma(static_cast<double>(rank));
+    const double above = gamma(static_cast<double>(count + 1 - rank));
+    const double split = below / (below + above);
+    if (split >= chance) {
+        return binomial(rank - 1, chance / split);
+    }
+    return rank + binomial(count - rank, (chance - split) / (1.0 - split));
+}
+
+int64_t ExpeditionRandom::few_successes(int64_t count, double chance) {
+    // Inversion: one uniform walks the probabilities of 0, 1, 2, ... successes, each found from
+    // the last. `chance` is at most one half and count * chance small, so the walk is short and
+    // the chance of none, (1 - chance)^count, is far from underflowing. It is raised by
+    // squaring, not by std::pow, so every library gives the same walk. The walk ends at `count`
+    // or where the probabilities have rounded away to nothing.
+    const double miss = 1.0 - chance;
+    double none = 1.0;
+    double power = miss;
+    for (int64_t left = count; left > 0; left >>= 1) {
+        if ((left & 1) != 0) {
+            none *= power;
+        }
+        power *= power;
+    }
+    const double odds = chance / miss;
+    double left_over = unit();
+    double probability = none;
+    int64_t successes = 0;
+    while (successes < count && probability > 0.0 && left_over >= probability) {
+        left_over -= probability;
+        probability *=
+            odds * static_cast<double>(count - successes) / static_cast<double>(successes + 1);
+        ++successes;
+    }
+    return successes;
 }
 
 int64_t ExpeditionRandom::kth_smallest(int64_t count, int64_t k, int64_t low, int64_t high) {

@@ -20,13 +20,17 @@ class ExpeditionRandom {
     // Uniform real in [0, 1).
     double unit();
     bool fair_bit() { return (next_bits() >> 63) != 0; }
-    // How many ones `count` fair bits hold: a binomial draw at 64 bits per step.
+    // How many ones `count` fair bits hold: Binomial(count, 1/2).
     int64_t ones_among(int64_t count);
+    // How many of `count` trials succeed, each with chance `chance` in [0, 1]: Binomial(count,
+    // chance), in a handful of draws however large `count` is.
+    int64_t binomial(int64_t count, double chance);
     // The k-th smallest (from 0) of `count` uniform whole numbers in [low, high], without
     // drawing and sorting them all; needs 0 <= k < count and low <= high.
     int64_t kth_smallest(int64_t count, int64_t k, int64_t low, int64_t high);
 
   private:
+    int64_t few_successes(int64_t count, double chance);
     double normal();
     double gamma(double shape);  // shape at least 1
 };
