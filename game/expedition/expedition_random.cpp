@@ -44,7 +44,7 @@ int64_t ExpeditionRandom::binomial(int64_t count, double chance) {
     if (chance > 0.5) {
         return count - binomial(count, 1.0 - chance);
     }
-    constexpr double kMostExpectedToWalk = 16.0;
+    constexpr double kMostExpectedToWalk = 64.0;
     const double expected = static_cast<double>(count) * chance;
     if (expected < kMostExpectedToWalk) {
         return few_successes(count, chance);
@@ -55,9 +55,9 @@ int64_t ExpeditionRandom::binomial(int64_t count, double chance) {
     // uniform above it, each independently. If it lies at or above `chance`, only those below
     // it can succeed, each with chance / it; otherwise it and all below it succeed and those
     // above it succeed with (chance - it) / (1 - it). Either way the rest is again a binomial,
-    // so the draw stays exact. With the rank at the expected count the split lands near
-    // `chance`, and the binomial left over expects only about the square root of the count's
-    // successes or failures: a few splits reach a count small enough to walk.
+    // so the draw stays exact whatever the rank. At the expected count the split lands near
+    // `chance`, and the binomial left over expects only about the square root of `expected`
+    // successes or failures: two or three splits reach one small enough to walk.
     const int64_t rank = std::min(static_cast<int64_t>(expected) + 1, count);
     const double below = gamma(static_cast<double>(rank));
     const double above = gamma(static_cast<double>(count + 1 - rank));
@@ -70,10 +70,10 @@ int64_t ExpeditionRandom::binomial(int64_t count, double chance) {
 
 int64_t ExpeditionRandom::few_successes(int64_t count, double chance) {
     // Inversion: one uniform walks the probabilities of 0, 1, 2, ... successes, each found from
-    // the last. `chance` is at most one half and count * chance small, so the walk is short and
-    // the chance of none, (1 - chance)^count, is far from underflowing. It is raised by
-    // squaring, not by std::pow, so every library gives the same walk. The walk ends at `count`
-    // or where the probabilities have rounded away to nothing.
+    // the last. `chance` is at most one half and count * chance below 64, so the walk is short
+    // and the chance of none, (1 - chance)^count, is above 2^-128, far from underflowing. It is
+    // raised by squaring, not by std::pow, so every library gives the same walk. The walk ends
+    // at `count` or where the probabilities have rounded away to nothing.
     const double miss = 1.0 - chance;
     double none = 1.0;
     double power = miss;

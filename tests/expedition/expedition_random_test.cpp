@@ -48,8 +48,8 @@ TEST(ExpeditionRandomTest, BinomialDrawsFollowTheBinomialDistribution) {
         double chance;  // one half draws through ones_among
     };
     const std::vector<Case> cases = {
-        {1, 0.5},      {63, 0.5},     {64, 0.5},     {65, 0.5},  {1000, 0.5},
-        {1025, 0.5},   {100000, 0.5}, {40, 0.3},     {200, 0.3}, {30, 0.75},
+        {1, 0.5},      {63, 0.5},     {64, 0.5},     {65, 0.5},   {1000, 0.5},
+        {1025, 0.5},   {100000, 0.5}, {40, 0.3},     {1000, 0.3}, {30, 0.75},
         {5000, 0.002}, {3000, 0.97},  {100000, 0.9},
     };
     SeededExpeditionRandom random(2027);
