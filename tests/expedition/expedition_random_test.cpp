@@ -11,7 +11,7 @@
 namespace gleam {
 namespace {
 
-constexpr int kDraws = 20000;
+constexpr int kDrawsPerCase = 20000;
 
 double binomial_probability(int64_t count, int64_t successes, double chance) {
     const auto n = static_cast<double>(count);
@@ -29,7 +29,7 @@ std::pair<double, double> chi_square(const std::vector<int64_t>& tally, int64_t 
     double expected = 0.0;
     double seen = 0.0;
     for (int64_t k = 0; k <= count; ++k) {
-        expected += kDraws * binomial_probability(count, k, chance);
+        expected += kDrawsPerCase * binomial_probability(count, k, chance);
         seen += static_cast<double>(tally[static_cast<size_t>(k)]);
         const bool last = k == count;
         if (expected >= 20.0 || last) {
@@ -60,7 +60,7 @@ TEST(ExpeditionRandomTest, BinomialDrawsFollowTheBinomialDistribution) {
         double sum = 0.0;
         double squares = 0.0;
         int outside = 0;
-        for (int i = 0; i < kDraws; ++i) {
+        for (int i = 0; i < kDrawsPerCase; ++i) {
             const int64_t draw =
                 c.chance == 0.5 ? random.ones_among(c.count) : random.binomial(c.count, c.chance);
             if (draw < 0 || draw > c.count) {
@@ -76,17 +76,17 @@ TEST(ExpeditionRandomTest, BinomialDrawsFollowTheBinomialDistribution) {
         const double n = static_cast<double>(c.count);
         const double mean = n * c.chance;
         const double variance = mean * (1.0 - c.chance);
-        const double sample_mean = sum / kDraws;
+        const double sample_mean = sum / kDrawsPerCase;
         const double sample_variance =
-            (squares - kDraws * sample_mean * sample_mean) / (kDraws - 1);
+            (squares - kDrawsPerCase * sample_mean * sample_mean) / (kDrawsPerCase - 1);
         // Six standard errors of each estimate (and, for the variance, its bias at one trial,
         // where the error vanishes): a fair draw lands outside less than once in a hundred
         // million.
         const double fourth = 3.0 * variance * variance + variance * (1.0 - 6.0 * variance / n);
-        EXPECT_NEAR(sample_mean, mean, 6.0 * std::sqrt(variance / kDraws)) << what;
-        EXPECT_NEAR(
-            sample_variance, variance,
-            6.0 * std::sqrt((fourth - variance * variance) / kDraws) + 40.0 * variance / kDraws)
+        EXPECT_NEAR(sample_mean, mean, 6.0 * std::sqrt(variance / kDrawsPerCase)) << what;
+        EXPECT_NEAR(sample_variance, variance,
+                    6.0 * std::sqrt((fourth - variance * variance) / kDrawsPerCase) +
+                        40.0 * variance / kDrawsPerCase)
             << what;
         const auto [statistic, freedom] = chi_square(tally, c.count, c.chance);
         EXPECT_LT(statistic, freedom + 8.0 * std::sqrt(2.0 * freedom) + 10.0) << what;
