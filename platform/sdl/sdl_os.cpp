@@ -23,7 +23,7 @@ bool SdlOs::open_url(const std::string& url) {
 
 bool SdlOs::set_clipboard_text(const std::string& text) {
     if (clipboard_ == Clipboard::in_memory) {
-        kept_text_ = text;
+        keep_text(text);
         return true;
     }
     if (SDL_SetClipboardText(text.c_str()) != 0) {
@@ -35,7 +35,7 @@ bool SdlOs::set_clipboard_text(const std::string& text) {
 
 std::string SdlOs::clipboard_text() const {
     if (clipboard_ == Clipboard::in_memory) {
-        return kept_text_;
+        return kept_text();
     }
     // SDL hands back an empty string, never null, when there is no text; it is ours to free.
     char* text = SDL_GetClipboardText();

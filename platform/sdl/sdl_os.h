@@ -4,10 +4,11 @@
 
 #include "engine/world/world.h"
 #include "platform/common/openable_url.h"
+#include "platform/common/platform_os.h"
 
 namespace gleam {
 
-class SdlOs final : public OsServices {
+class SdlOs final : public PlatformOs {
   public:
     // Whether web pages really open, or are only printed ("Opening https://…") so that a
     // scripted run can be checked without a browser popping up.
@@ -19,20 +20,14 @@ class SdlOs final : public OsServices {
 
     explicit SdlOs(std::string platform_name, Links links = Links::open,
                    Clipboard clipboard = Clipboard::system)
-        : platform_(std::move(platform_name)), links_(links), clipboard_(clipboard) {}
-    std::string platform_name() const override { return platform_; }
+        : PlatformOs(std::move(platform_name)), links_(links), clipboard_(clipboard) {}
     bool open_url(const std::string& url) override;
     bool set_clipboard_text(const std::string& text) override;
     std::string clipboard_text() const override;
-    void quit() override { quit_ = true; }
-    bool quit_requested() const override { return quit_; }
 
   private:
-    std::string platform_;
     Links links_;
     Clipboard clipboard_;
-    std::string kept_text_;
-    bool quit_ = false;
 };
 
 }  // namespace gleam

@@ -30,7 +30,7 @@ bool WebOs::open_url(const std::string& url) {
 
 bool WebOs::set_clipboard_text(const std::string& text) {
     if (headless_) {
-        kept_text_ = text;
+        keep_text(text);
         return true;
     }
     return gleam_web_set_clipboard(text.c_str()) != 0;
@@ -38,7 +38,7 @@ bool WebOs::set_clipboard_text(const std::string& text) {
 
 std::string WebOs::clipboard_text() const {
     if (headless_) {
-        return kept_text_;
+        return kept_text();
     }
     std::unique_ptr<char, decltype(&std::free)> text(gleam_web_clipboard_text(), &std::free);
     return text ? std::string(text.get()) : std::string();

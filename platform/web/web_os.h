@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/os/os_services.h"
+#include "platform/common/platform_os.h"
 
 namespace gleam {
 
@@ -10,22 +10,16 @@ namespace gleam {
 // on the page to paste into or copy from where the browser keeps it to itself. A scripted run
 // (`headless`) prints the links it is asked to open and keeps its clipboard in the game, as the
 // desktop's scripted runs do.
-class WebOs final : public OsServices {
+class WebOs final : public PlatformOs {
   public:
     WebOs(std::string platform_name, bool headless)
-        : platform_(std::move(platform_name)), headless_(headless) {}
-    std::string platform_name() const override { return platform_; }
+        : PlatformOs(std::move(platform_name)), headless_(headless) {}
     bool open_url(const std::string& url) override;
     bool set_clipboard_text(const std::string& text) override;
     std::string clipboard_text() const override;
-    void quit() override { quit_ = true; }
-    bool quit_requested() const override { return quit_; }
 
   private:
-    std::string platform_;
     bool headless_;
-    std::string kept_text_;
-    bool quit_ = false;
 };
 
 // The phone the page runs on, as the game's platform names go: "iOS" on an iPhone or iPad, and

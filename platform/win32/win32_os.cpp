@@ -54,7 +54,7 @@ bool Win32Os::open_url(const std::string& url) {
 
 bool Win32Os::set_clipboard_text(const std::string& text) {
     if (mode_ == Mode::headless) {
-        kept_text_ = text;
+        keep_text(text);
         return true;
     }
     const std::wstring wide = widen(text);
@@ -79,7 +79,7 @@ bool Win32Os::set_clipboard_text(const std::string& text) {
 
 std::string Win32Os::clipboard_text() const {
     if (mode_ == Mode::headless) {
-        return kept_text_;
+        return kept_text();
     }
     OpenClipboardScope clipboard(window_);
     if (!clipboard.open()) {
