@@ -75,9 +75,6 @@ void BM_CampTapStorm(benchmark::State& state) {
     StormFigures gold, experience;
     for (auto _ : state) {
         BenchGame game(*platform, dir);
-        SceneTree& tree = game.tree;
-        CanvasDrawer& drawer = game.drawer;
-        MasterNode* root = game.root;
         RecordingRenderer recorded;
         recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
@@ -90,10 +87,10 @@ void BM_CampTapStorm(benchmark::State& state) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                     .count();
             if (draw && target == RenderTarget::Canvas) {
-                drawer.draw(tree, target, elapsed);
+                game.drawer.draw(game.tree, target, elapsed);
                 platform->present();
             } else if (draw) {
-                drawer.draw_into(recorded, tree, target, elapsed);
+                game.drawer.draw_into(recorded, game.tree, target, elapsed);
                 if (recorded.fingerprint() != shown) {
                     shown = recorded.fingerprint();
                     recorded.replay(platform->renderer());
@@ -105,7 +102,7 @@ void BM_CampTapStorm(benchmark::State& state) {
         for (int i = 0; i < 90; ++i) {
             frame();
         }
-        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu());
+        auto* camp = dynamic_cast<TapperMenu*>(game.root->instancedMenu());
         if (!camp || !camp->tapper()) {
             state.SkipWithError("the Camp did not open");
             return;
@@ -114,28 +111,28 @@ void BM_CampTapStorm(benchmark::State& state) {
             for (int f = 0; f < frames_per_mode; ++f) {
                 if (f % kFramesPerTap == 0) {
                     Vec2 at{400.0 + (f * 37) % 300, 760.0 + (f * 53) % 300};
-                    tree.push_input(InputEvent::mouse_button(at, true));
-                    tree.push_input(InputEvent::mouse_button(at, false));
+                    game.tree.push_input(InputEvent::mouse_button(at, true));
+                    game.tree.push_input(InputEvent::mouse_button(at, false));
                 }
-                const int64_t autosaves_before = root->autosave_writes();
+                const int64_t autosaves_before = game.root->autosave_writes();
                 auto start = std::chrono::steady_clock::now();
                 frame();
                 auto end = std::chrono::steady_clock::now();
                 out.frame_ms.push_back(
                     std::chrono::duration<double, std::milli>(end - start).count());
-                if (root->autosave_writes() != autosaves_before && out.frame_ms.size() >= 2) {
+                if (game.root->autosave_writes() != autosaves_before && out.frame_ms.size() >= 2) {
                     out.autosave_ms.push_back(out.frame_ms[out.frame_ms.size() - 2]);
                     out.autosave_ms.push_back(out.frame_ms.back());
                 }
                 out.logic_ms.push_back(last_logic_ms);
-                out.most_nodes = std::max(out.most_nodes, tree.node_count());
+                out.most_nodes = std::max(out.most_nodes, game.tree.node_count());
             }
         };
         storm(gold);
         camp->tapper()->_on_toggle_exp_button_pressed();
         storm(experience);
-        state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
-        state.counters["text_cache_kib"] = static_cast<double>(drawer.text().bytes()) / 1024.0;
+        state.counters["taps"] = static_cast<double>(game.root->player_data.total_camp_tap_count);
+        state.counters["text_cache_kib"] = static_cast<double>(game.drawer.text().bytes()) / 1024.0;
         if (auto* sdl = dynamic_cast<SdlRenderer*>(&platform->renderer())) {
             state.counters["textures"] = static_cast<double>(sdl->cached_textures());
         }

@@ -47,9 +47,6 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
             return;
         }
         BenchGame game(*platform, dir, true);
-        SceneTree& tree = game.tree;
-        CanvasDrawer& drawer = game.drawer;
-        MasterNode* root = game.root;
         RecordingRenderer recorded;
         recorded.compare_on(&platform->renderer());
         uint64_t shown = 0;
@@ -59,7 +56,7 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             game.step(kStep);
             game.world.audio().advance(kStep);
-            drawer.draw_into(recorded, tree, RenderTarget::Window, elapsed);
+            game.drawer.draw_into(recorded, game.tree, RenderTarget::Window, elapsed);
             if (recorded.fingerprint() != shown) {
                 shown = recorded.fingerprint();
                 recorded.replay(platform->renderer());
@@ -71,14 +68,14 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
                 .count();
         };
         auto press = [&](Vec2 at) {
-            tree.push_input(InputEvent::mouse_button(at, true));
-            tree.push_input(InputEvent::mouse_button(at, false));
+            game.tree.push_input(InputEvent::mouse_button(at, true));
+            game.tree.push_input(InputEvent::mouse_button(at, false));
         };
         double slowest_menu_ms = 0.0;
         for (int i = 0; i < 180; ++i) {
             slowest_menu_ms = std::max(slowest_menu_ms, frame());
         }
-        Screen* menu = root->instancedMenu();
+        Screen* menu = game.root->instancedMenu();
         auto* button = menu ? menu->find_as<Control>("StatusPanel/TapScreenButton") : nullptr;
         if (!button) {
             state.SkipWithError("the Main Menu has no Camp button");
@@ -88,14 +85,14 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
         double camp_frame_ms = 0.0;
         double slowest_change_ms = 0.0;
         for (int i = 0; i < 120; ++i) {
-            const bool before = dynamic_cast<TapperMenu*>(root->instancedMenu()) != nullptr;
+            const bool before = dynamic_cast<TapperMenu*>(game.root->instancedMenu()) != nullptr;
             const double ms = frame();
             slowest_change_ms = std::max(slowest_change_ms, ms);
-            if (!before && dynamic_cast<TapperMenu*>(root->instancedMenu())) {
+            if (!before && dynamic_cast<TapperMenu*>(game.root->instancedMenu())) {
                 camp_frame_ms = ms;
             }
         }
-        auto* camp = dynamic_cast<TapperMenu*>(root->instancedMenu());
+        auto* camp = dynamic_cast<TapperMenu*>(game.root->instancedMenu());
         if (!camp || !camp->tapper()) {
             state.SkipWithError("the Camp did not open");
             return;
@@ -111,7 +108,7 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
         state.counters["slowest_change_ms"] = slowest_change_ms;
         state.counters["tap_frame_ms"] = tap_frame_ms;
         state.counters["slowest_after_tap_ms"] = slowest_after_tap_ms;
-        state.counters["taps"] = static_cast<double>(root->player_data.total_camp_tap_count);
+        state.counters["taps"] = static_cast<double>(game.root->player_data.total_camp_tap_count);
     }
     std::filesystem::remove_all(dir);
 }
