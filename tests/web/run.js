@@ -31,6 +31,17 @@ function savedInIndexedDb(page, file = '/data/save/PlayerData.json') {
   }), file);
 }
 
+// Writes files into the game's data folder and flushes them to IndexedDB, as a save would.
+function writeSaved(page, files) {
+  return page.evaluate((files) => new Promise((resolve, reject) => {
+    for (const [file, text] of Object.entries(files)) {
+      FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      FS.writeFile(file, text);
+    }
+    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+  }), files);
+}
+
 // Runs a script of tests/web/scripts in the page and returns what it printed, up to "script exit".
 async function script(page, port, name, query = '') {
   page.lines.length = 0;
@@ -94,11 +105,7 @@ test('a scripted play saves what the Linux build saves, in IndexedDB, and a relo
   const page = await h.open(context, h.kPhone);
   // Both builds start from the same record.
   assert.strictEqual((await script(page, port, 'nothing.txt')).exit, 0);
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    FS.mkdirTree('/data/save');
-    FS.writeFile('/data/save/PlayerData.json', text);
-    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
-  }), fixture);
+  await writeSaved(page, {'/data/save/PlayerData.json': fixture});
   const played = await script(page, port, 'camp_play.txt', `&clock=${kClock}&seed=${kSeed}&platform=Android`);
   assert.strictEqual(played.exit, 0, played.printed.join('\n'));
   const web = await savedInIndexedDb(page);
@@ -121,10 +128,7 @@ test('a scripted play saves what the Linux build saves, in IndexedDB, and a relo
   assert.strictEqual(shown.printed.join('\n'), linux.replace(/\n$/, ''));
 
   // The game without a script finds the same record after a reload.
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    FS.writeFile('/data/save/PlayerData.json', text);
-    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
-  }), linux);
+  await writeSaved(page, {'/data/save/PlayerData.json': linux});
   page.lines.length = 0;
   await page.goto(`http://127.0.0.1:${port}/index.html`);
   await waitForFirstFrame(page);
@@ -193,11 +197,7 @@ test('the web build exports the text the Linux build exports, and imports one th
   const context = await browser.createBrowserContext();
   const page = await h.open(context, h.kPhone);
   assert.strictEqual((await script(page, port, 'nothing.txt')).exit, 0);
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    FS.mkdirTree('/data/save');
-    FS.writeFile('/data/save/PlayerData.json', text);
-    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
-  }), fixture);
+  await writeSaved(page, {'/data/save/PlayerData.json': fixture});
   assert.strictEqual((await script(page, port, 'export.txt', `&clock=${kClock}&seed=${kSeed}&platform=Android`)).exit, 0);
   assert.strictEqual(await savedInIndexedDb(page, '/data/save/' + exports[0]), linuxText);
   await context.close();
@@ -245,12 +245,10 @@ test('a damaged save in IndexedDB is kept aside and the backup restored, said on
   const context = await browser.createBrowserContext();
   const page = await h.open(context, h.kPhone);
   assert.strictEqual((await script(page, port, 'nothing.txt')).exit, 0);
-  await page.evaluate((text) => new Promise((resolve, reject) => {
-    FS.mkdirTree('/data/save/backup');
-    FS.writeFile('/data/save/PlayerData.json', '{"format_version": 1, "gold": ');
-    FS.writeFile('/data/save/backup/PlayerData.json', text);
-    FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
-  }), fixture);
+  await writeSaved(page, {
+    '/data/save/PlayerData.json': '{"format_version": 1, "gold": ',
+    '/data/save/backup/PlayerData.json': fixture,
+  });
   page.lines.length = 0;
   await page.goto(`http://127.0.0.1:${port}/index.html`);
   await waitForFirstFrame(page);
