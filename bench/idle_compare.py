@@ -75,13 +75,17 @@ int main(int argc, char** argv) {
 }
 """
 
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
+    # The scheduler's own count of each thread's run time, in nanoseconds: /proc/PID/stat counts
+    # whole 10 ms ticks, 0.125 % over 8 s, too coarse for a process that idles below 1 %.
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # a thread that ended between the listing and the read
+    return total / 1e9
 
 
 def peak_kib(pid):
