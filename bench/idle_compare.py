@@ -5,9 +5,10 @@ Both use SDL's software renderer in a 540 x 960 window on a virtual display (Xvf
 start-up to the first frame, a whole headless start-run-close, peak memory over 12 s of the Main
 Menu and over some minutes of tapping in the Camp, and idle CPU over 20 s in each screen: the Main
 Menu, the Camp, the Camp with a shop open over the auto-tapper, the Expedition screen, a challenge
-run, the Main Menu with nothing on it moving (scenery off; with its music and muted) and the Camp in
-a full-size 1080 x 1920 window (with its peak memory). Prints min / median /
-max of each figure and of the ratio over the runs.
+run, the Main Menu with nothing on it moving (scenery off; with its music and muted), then in a
+full-size 1080 x 1920 window the peak memory and idle CPU of the Camp, the Main Menu, the shop, the
+Expedition screen and the challenge (those beyond the Camp without the bare program beside them).
+Prints min / median / max of each figure and of the ratio over the runs.
 
     bench/idle_compare.py [--game build/release/app/gleamore] [--runs 3] [--camp-seconds 300]
 
@@ -197,6 +198,14 @@ def camp_save(game, data_dir, screen=-1, settings=None):
 SHOP_OPEN = "wait 2\npress AutoClickerButton\nwait 1\npress ShopsButton\n"
 CHALLENGE_RUN = "wait 1\npress ChallengeModeButton\nwait 0.6\npress YesBtn\n"
 
+# A 1080p display's window, where each window-sized picture the game keeps takes 8 MB.
+FULL_SIZE = (1080, 1920)
+# The screens measured in it besides the Camp, as screen_idle's arguments.
+FULL_SIZE_SCREENS = (("menu", dict(screen=0)),
+                     ("shop", dict(script=SHOP_OPEN)),
+                     ("exped", dict(screen=1)),
+                     ("chal", dict(script=CHALLENGE_RUN, seconds=3.0, settle=5.0)))
+
 
 def screen_idle(args, game_env, workdir, screen=-1, script=None, window=None, seconds=None, settle=9.0,
                 settings=None):
@@ -283,11 +292,16 @@ def one_run(args, bare, display, workdir):
                         ("expedition_idle_cpu", dict(screen=1)),
                         # A challenge run lasts a few seconds: measured while it runs.
                         ("challenge_cpu", dict(script=CHALLENGE_RUN, seconds=3.0, settle=5.0)),
-                        ("full_idle_cpu", dict(window=(1080, 1920)))):
+                        ("full_idle_cpu", dict(window=FULL_SIZE))):
         cpu, peak = screen_idle(args, game_env, workdir, **kwargs)
         fig[key] = (cpu, idle_cpu(b.pid, kwargs.get("seconds", args.idle_seconds)))
         if key == "full_idle_cpu":
             fig["full_peak_mib"] = (peak, peak_kib(b.pid) / 1024)
+    # The other screens in the full-size window: each one's peak memory beside its idle CPU.
+    for name, kwargs in FULL_SIZE_SCREENS:
+        cpu, peak = screen_idle(args, game_env, workdir, window=FULL_SIZE, **kwargs)
+        fig[f"full_{name}_cpu"] = (cpu, None)
+        fig[f"full_{name}_mib"] = (peak, None)
     stop(b)
     return fig
 
@@ -322,11 +336,13 @@ def main():
     for key in ("startup_ms", "headless_s", "menu_peak_mib", "camp_peak_mib", "full_peak_mib",
                 "camp_idle_cpu", "menu_idle_cpu", "still_idle_cpu", "mute_idle_cpu", "shop_idle_cpu",
                 "expedition_idle_cpu",
-                "challenge_cpu", "full_idle_cpu"):
+                "challenge_cpu", "full_idle_cpu",
+                *(f"full_{name}_{what}" for name, _ in FULL_SIZE_SCREENS for what in ("mib", "cpu"))):
         game = [r[key][0] for r in runs if r[key][0] is not None]
         bare_v = [r[key][1] for r in runs if r[key][1] is not None]
         ratios = [r[key][0] / r[key][1] for r in runs if r[key][0] and r[key][1]]
-        print(f"{key:<16} {spread(game)}   {spread(bare_v)}   {spread(ratios) if ratios else '-':>26}")
+        bare_text = spread(bare_v) if bare_v else f"{'-':>26}"
+        print(f"{key:<16} {spread(game)}   {bare_text}   {spread(ratios) if ratios else '-':>26}")
     print(f"camp tap storm lasted {statistics.median(r['camp_storm_s'][0] for r in runs):.0f} s a run")
 
 
