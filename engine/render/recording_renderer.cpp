@@ -88,6 +88,22 @@ bool opaque_throughout(const Image& image, Rect2 src) {
     return true;
 }
 
+// The panels drawn last are often many small rows, which would fill the few places before the
+// large panels under them (a shop's backdrop, a dialogue box) were reached: the largest are kept.
+void keep_larger_cover(std::vector<Landing>& covers, const Landing& cover) {
+    if (covers.size() < kMostCovers) {
+        covers.push_back(cover);
+        return;
+    }
+    auto area = [](const Landing& l) { return static_cast<int64_t>(l.w) * l.h; };
+    auto smallest =
+        std::min_element(covers.begin(), covers.end(),
+                         [&](const Landing& a, const Landing& b) { return area(a) < area(b); });
+    if (area(cover) > area(*smallest)) {
+        *smallest = cover;
+    }
+}
+
 bool landing_inside(const Landing& a, const Landing& b) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
@@ -143,8 +159,8 @@ void RecordingRenderer::drop_covered_draws() {
                 continue;
             }
         }
-        if (depth == 0 && covers.size() < kMostCovers && covers_its_landing(c)) {
-            covers.push_back(*c.landing);
+        if (depth == 0 && covers_its_landing(c)) {
+            keep_larger_cover(covers, *c.landing);
         }
     }
     if (!any_hidden) {

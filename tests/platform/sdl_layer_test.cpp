@@ -686,5 +686,38 @@ TEST(SdlLayer, DrawsHiddenUnderAnOpaquePanelAreNoChange) {
     EXPECT_NE(glass_frame({400, 500}), glass_frame({600, 900}));
 }
 
+// A shop's backdrop with many opaque rows drawn over it: the rows, drawn last, are more covers than
+// are looked at, yet what moves under the backdrop beside them stays hidden.
+TEST(SdlLayer, DrawsUnderALargePanelStayHiddenBehindManySmallerOnes) {
+    auto platform = make_headless_sdl();
+    ASSERT_NE(platform, nullptr);
+    auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+    Scene scene;
+    RecordingRenderer frame;
+    frame.compare_on(&sdl);
+    auto draw = [&](Renderer& r, Vec2 hero_at) {
+        r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+        r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, {}, Color{},
+                     Filter::Nearest);
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {hero_at, {64, 64}}, {}, Color{},
+                     Filter::Nearest);
+        r.fill_rect({{40, 200}, {1000, 1500}}, {}, Color::rgb8(30, 20, 40));
+        for (int row = 0; row < 12; ++row) {
+            r.fill_rect({{60, 1000.0 + 50.0 * row}, {900, 40}}, {}, Color::rgb8(80, 50, 30));
+        }
+        r.end_frame();
+    };
+    draw(frame, {600, 300});
+    const uint64_t hidden = frame.fingerprint();
+    draw(frame, {700, 500});
+    EXPECT_EQ(frame.fingerprint(), hidden);
+    draw(frame, {0, 100});
+    EXPECT_NE(frame.fingerprint(), hidden) << "out from under the panel";
+    auto [replayed, drawn] = replayed_and_drawn(sdl, frame, [&](Renderer& r) {
+        draw(r, {700, 500});
+    });
+    EXPECT_EQ(replayed.rgba, drawn.rgba);
+}
+
 }  // namespace
 }  // namespace gleam
