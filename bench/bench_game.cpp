@@ -1,10 +1,15 @@
 #include "bench/bench_game.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "engine/time/manual_clock.h"
 #include "game/core/services.h"
+#include "game/data/player_data.h"
+#include "game/data/save_codec.h"
+#include "game/data/save_file.h"
 #include "game/screens/game_screens.h"
 
 namespace gleam {
@@ -19,6 +24,22 @@ std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state, SdlOptio
         state.SkipWithError(("SDL could not start: " + error).c_str());
     }
     return platform;
+}
+
+void write_returning_player(const std::filesystem::path& dir, int default_screen) {
+    std::filesystem::remove_all(dir);
+    PlayerData record;
+    record.default_screen = default_screen;
+    record.first_time_opened = false;
+    record.last_seen =
+        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
+    std::filesystem::create_directories(dir / "save");
+    write_file_atomically(main_save_path(dir), encode_player_data(record));
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
 BenchGame::BenchGame(SdlPlatform& platform, const std::filesystem::path& dir, bool with_sound)

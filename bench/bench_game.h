@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/draw/canvas_drawer.h"
 #include "engine/scene_tree.h"
@@ -20,6 +21,14 @@ namespace gleam {
 // A headless SDL platform on SDL's dummy video and sound drivers; null, with the benchmark
 // skipped, when SDL cannot start.
 std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state, SdlOptions options = {});
+
+// Writes into `dir` the save of a player who has played before and opens on `default_screen`
+// (-1 the Camp, 0 the Main Menu), last seen a year after the manual clock's start, so no away
+// panel covers the first screen. The folder is emptied first.
+void write_returning_player(const std::filesystem::path& dir, int default_screen);
+
+// The `p` quantile (0 to 1) of `values`, taken at the nearest rank below.
+double percentile(std::vector<double> values, double p);
 
 // The game on `platform`, its data in `dir`, its clock manual and its random draws seeded.
 // `with_sound` hands it the platform's sound, so sounds are made as the player hears them.

@@ -14,12 +14,9 @@
 #include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
-#include "engine/time/manual_clock.h"
 #include "game/camp/tap_manager.h"
 #include "game/camp/tapper_menu.h"
 #include "game/core/master_node.h"
-#include "game/data/save_codec.h"
-#include "game/data/save_file.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_renderer.h"
 
@@ -37,11 +34,6 @@ struct StormFigures {
     std::vector<double> autosave_ms;
     size_t most_nodes = 0;
 };
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
 
 // state.range(0): 0 measures the logic alone; 1 draws every frame into the full 1080 x 1920
 // canvas (as screenshots do); 2 and 3 draw as the game draws its window, 540 x 960 and
@@ -61,16 +53,8 @@ void BM_CampTapStorm(benchmark::State& state) {
         return;
     }
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "gleamore-camp-bench";
-    std::filesystem::remove_all(dir);
-    PlayerData record;
-    record.default_screen = -1;
-    record.first_time_opened = false;
-    // Seen a year after the simulated clock's start: no away panel covers the target, so the
-    // storm's presses are taps.
-    record.last_seen =
-        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
-    std::filesystem::create_directories(dir / "save");
-    write_file_atomically(main_save_path(dir), encode_player_data(record));
+    // No away panel covers the target, so the storm's presses are taps.
+    write_returning_player(dir, -1);
 
     StormFigures gold, experience;
     for (auto _ : state) {

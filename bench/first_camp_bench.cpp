@@ -13,12 +13,9 @@
 #include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
-#include "engine/time/manual_clock.h"
 #include "engine/ui/control.h"
 #include "game/camp/tapper_menu.h"
 #include "game/core/master_node.h"
-#include "game/data/save_codec.h"
-#include "game/data/save_file.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
@@ -31,15 +28,7 @@ void BM_FirstCampFrameAndTap(benchmark::State& state) {
         std::filesystem::temp_directory_path() / "gleamore-first-camp-bench";
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(dir);
-        PlayerData record;
-        record.default_screen = 0;
-        record.first_time_opened = false;
-        // Seen after the clock's start: no away panel covers the Main Menu or the Camp.
-        record.last_seen =
-            std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
-        std::filesystem::create_directories(dir / "save");
-        write_file_atomically(main_save_path(dir), encode_player_data(record));
+        write_returning_player(dir, 0);
         state.ResumeTiming();
 
         auto platform = headless_platform(state);

@@ -14,8 +14,6 @@
 #include "game/art/art_registry.h"
 #include "game/core/master_node.h"
 #include "game/core/services.h"
-#include "game/data/save_codec.h"
-#include "game/data/save_file.h"
 #include "game/screens/game_screens.h"
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/sdl_platform.h"
@@ -47,14 +45,7 @@ void BM_CampFrame(benchmark::State& state) {
     Renderer& renderer = use_gl ? static_cast<Renderer&>(*gl) : platform->renderer();
 
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "gleamore-gl-bench";
-    std::filesystem::remove_all(dir);
-    PlayerData record;
-    record.default_screen = -1;
-    record.first_time_opened = false;
-    record.last_seen =
-        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
-    std::filesystem::create_directories(dir / "save");
-    write_file_atomically(main_save_path(dir), encode_player_data(record));
+    write_returning_player(dir, -1);
 
     ArtRegistry art;
     World world;

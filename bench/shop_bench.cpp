@@ -4,7 +4,6 @@
 // 1080 x 1920.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -14,25 +13,17 @@
 #include "engine/draw/canvas_drawer.h"
 #include "engine/render/recording_renderer.h"
 #include "engine/scene_tree.h"
-#include "engine/time/manual_clock.h"
 #include "engine/ui/control.h"
 #include "game/camp/camp_session.h"
 #include "game/camp/tap_manager.h"
 #include "game/camp/tapper_menu.h"
 #include "game/core/master_node.h"
-#include "game/data/save_codec.h"
-#include "game/data/save_file.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace gleam {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-
-double percentile(std::vector<double> v, double p) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
-}
 
 // state.range(0): 2 for the 540 x 960 window, 3 for 1080 x 1920; state.range(1): seconds measured.
 void BM_ShopOpenIdle(benchmark::State& state) {
@@ -47,14 +38,7 @@ void BM_ShopOpenIdle(benchmark::State& state) {
     }
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / "gleamore-shop-bench";
-    std::filesystem::remove_all(dir);
-    PlayerData record;
-    record.default_screen = -1;
-    record.first_time_opened = false;
-    record.last_seen =
-        std::to_string(static_cast<int64_t>(ManualClock().unix_time()) + 365 * 86400);
-    std::filesystem::create_directories(dir / "save");
-    write_file_atomically(main_save_path(dir), encode_player_data(record));
+    write_returning_player(dir, -1);
 
     const int frames = static_cast<int>(state.range(1)) * 60;
     std::vector<double> pass_ms;
