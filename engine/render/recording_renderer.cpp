@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gleam {
 
@@ -108,6 +109,45 @@ bool landing_inside(const Landing& a, const Landing& b) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
+// Whether `parts` together cover every pixel of `area`: cut at every side of a part into
+// columns, each must be covered from top to bottom.
+bool landings_cover(const std::vector<Landing>& parts, const Landing& area) {
+    if (area.w <= 0 || area.h <= 0) {
+        return false;
+    }
+    std::vector<int> cuts{area.x, area.x + area.w};
+    for (const Landing& p : parts) {
+        for (int x : {p.x, p.x + p.w}) {
+            if (x > area.x && x < area.x + area.w) {
+                cuts.push_back(x);
+            }
+        }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    std::vector<std::pair<int, int>> spans;
+    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        spans.clear();
+        for (const Landing& p : parts) {
+            if (p.x <= cuts[i] && p.x + p.w >= cuts[i + 1]) {
+                spans.emplace_back(p.y, p.y + p.h);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        int reached = area.y;
+        for (const auto& [top, bottom] : spans) {
+            if (top > reached) {
+                break;
+            }
+            reached = std::max(reached, bottom);
+        }
+        if (reached < area.y + area.h) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RecordingRenderer::covers_its_landing(const Command& c) {
@@ -178,6 +218,27 @@ void RecordingRenderer::drop_covered_draws() {
     for (const Command& c : commands_) {
         mix(&c.hash, sizeof c.hash);
     }
+}
+
+bool RecordingRenderer::first_draws_cover_canvas() {
+    if (!screen_ || target_ != RenderTarget::Window) {
+        return false;
+    }
+    const std::optional<Landing> canvas =
+        screen_->rect_landing({{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}}, {}, Color{});
+    if (!canvas) {
+        return false;
+    }
+    std::vector<Landing> covers;
+    for (size_t i = 0;
+         i < commands_.size() && covers.size() < kMostCovers && covers_its_landing(commands_[i]);
+         ++i) {
+        covers.push_back(*commands_[i].landing);
+        if (landings_cover(covers, *canvas)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RecordingRenderer::end_frame() {
@@ -668,11 +729,15 @@ size_t RecordingRenderer::shortest_overlay(const Renderer& target) {
     return kShortestOverlay + static_cast<size_t>(kMoreOverlayDrawsPerWindow * (windows - 1.0));
 }
 
-bool RecordingRenderer::draw_over_last(Renderer& target) {
+bool RecordingRenderer::draw_over_last(Renderer& target, bool covered) {
+    // An area redrawn from a fill on (a backdrop) leaves out the draws that cover the canvas.
+    covered = covered && changed_from_ == 0;
     for (const Box& area : changed_) {
         // Each area begins over what the last frame left; one refused leaves the window to be
         // drawn in full.
-        if (!target.begin_frame_over_last({area.lo, area.hi - area.lo}, clear_)) {
+        const Rect2 canvas_area{area.lo, area.hi - area.lo};
+        if (!(covered ? target.begin_covered_frame_over_last(canvas_area, clear_)
+                      : target.begin_frame_over_last(canvas_area, clear_))) {
             return false;
         }
         play_over_last(target, area, changed_from_);
@@ -774,13 +839,14 @@ void RecordingRenderer::replay(Renderer& target) {
         }
     }
 
+    const bool covered = first_draws_cover_canvas();
     // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
     // alone over the frame on screen, each area by itself.
     if (window) {
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
         double redrawn = 0.0;
         if (changed_areas(stable_first, same_last, changed_, changed_from_, redrawn) &&
-            draw_over_last(target)) {
+            draw_over_last(target, covered)) {
             ++figures_.frames_over_last;
             figures_.area_over_last += redrawn;
             shown_.commands = commands_;
@@ -856,7 +922,11 @@ void RecordingRenderer::replay(Renderer& target) {
         target.drop_layer();
         layer_ = {};
         layer_split_ = {};
-        target.begin_frame(target_, clear_);
+        if (covered) {
+            target.begin_covered_frame(clear_);
+        } else {
+            target.begin_frame(target_, clear_);
+        }
         play_top(target, 0, over);
     }
     target.end_frame();

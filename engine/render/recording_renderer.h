@@ -114,6 +114,9 @@ class RecordingRenderer final : public Renderer {
     // Whether the draw paints every pixel of its landing with an opaque colour.
     bool covers_its_landing(const Command& c);
     void drop_covered_draws();
+    // Whether the frame's first draws paint every pixel of the canvas opaque, where the screen
+    // puts it: the canvas then needs no clear under them.
+    bool first_draws_cover_canvas();
     static bool same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
                      const std::vector<Vec2>& b_points);
     // How many of this frame's first (last) commands equal `other`'s from `other_from` on (up to
@@ -143,8 +146,9 @@ class RecordingRenderer final : public Renderer {
     // `area` is that clip and `from` the fill.
     bool on_backdrop(size_t before, const Box& changed, Box& area, size_t& from) const;
     void play_over_last(Renderer& target, const Box& area, size_t from);
-    // Draws each changed area over the last frame; false when the target cannot.
-    bool draw_over_last(Renderer& target);
+    // Draws each changed area over the last frame; false when the target cannot. `covered`: the
+    // frame's first draws cover the canvas.
+    bool draw_over_last(Renderer& target, bool covered);
     // The fewest commands worth keeping as an overlay in `target`'s window.
     static size_t shortest_overlay(const Renderer& target);
     // `split` cut down until this frame may be drawn that way.

@@ -106,6 +106,14 @@ class Renderer {
     // the canvas shown meanwhile): the frame must then be drawn another way.
     virtual bool begin_frame_over_last(Rect2 /*canvas_area*/, Color /*clear*/) { return false; }
 
+    // The same as begin_frame on the window and begin_frame_over_last, for a frame whose first
+    // draws paint every pixel of the canvas opaque (scenery that fills it), as rect_landing puts
+    // the whole canvas: the canvas need not be cleared under them, only the bars beside it.
+    virtual void begin_covered_frame(Color clear) { begin_frame(RenderTarget::Window, clear); }
+    virtual bool begin_covered_frame_over_last(Rect2 canvas_area, Color clear) {
+        return begin_frame_over_last(canvas_area, clear);
+    }
+
     // A renderer that puts upright pictures and rectangles on whole window pixels tells where
     // each would land in a window frame. Two draws that land alike look alike, so a recording of
     // frames may take one for the other: a label bobbing by fractions of a pixel then costs no

@@ -237,7 +237,7 @@ bool SdlRenderer::begin_layer(Color clear) {
     // Drawn with the window's letterbox mapping, so the layer is the window's picture.
     SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    clear_around_canvas(clear);
+    clear_around_canvas(clear, CanvasClear::Whole);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
     return true;
@@ -372,6 +372,14 @@ void SdlRenderer::window_drawn() {
 }
 
 bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
+    return begin_over_last(canvas_area, clear, CanvasClear::Whole);
+}
+
+bool SdlRenderer::begin_covered_frame_over_last(Rect2 canvas_area, Color clear) {
+    return begin_over_last(canvas_area, clear, CanvasClear::EdgesOnly);
+}
+
+bool SdlRenderer::begin_over_last(Rect2 canvas_area, Color clear, CanvasClear canvas_clear) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0;
     int h = 0;
@@ -386,7 +394,7 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
     apply_clip();
     // Cleared as a whole frame is, bars and canvas alike, within the redrawn area.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    clear_around_canvas(clear);
+    clear_around_canvas(clear, canvas_clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return true;
 }
@@ -421,6 +429,14 @@ SDL_Texture* SdlRenderer::canvas() {
 }
 
 void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
+    begin(target, clear, CanvasClear::Whole);
+}
+
+void SdlRenderer::begin_covered_frame(Color clear) {
+    begin(RenderTarget::Window, clear, CanvasClear::EdgesOnly);
+}
+
+void SdlRenderer::begin(RenderTarget target, Color clear, CanvasClear canvas_clear) {
     frame_begins_for_textures();
     target_ = target;
     draw_calls_ = 0;
@@ -440,14 +456,15 @@ void SdlRenderer::begin_frame(RenderTarget target, Color clear) {
     } else {
         start_window_frame();
         window_drawn();
-        clear_around_canvas(clear);
+        clear_around_canvas(clear, canvas_clear);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     apply_clip();
 }
 
-void SdlRenderer::clear_around_canvas(Color clear) {
+void SdlRenderer::clear_around_canvas(Color clear, CanvasClear canvas_clear) {
     const SDL_FRect area = to_frect(mapping_.viewport());
+    const Landing v = software_landing(area, {}, true);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (software_) {
         // The canvas's fill below covers its truncated pixels: only the bars beside them are
@@ -455,7 +472,6 @@ void SdlRenderer::clear_around_canvas(Color clear) {
         int w = 0;
         int h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        const Landing v = software_landing(area, {}, true);
         const SDL_Rect bars[4] = {{0, 0, w, v.y},
                                   {0, v.y + v.h, w, h - v.y - v.h},
                                   {0, 0, v.x, h},
@@ -470,7 +486,15 @@ void SdlRenderer::clear_around_canvas(Color clear) {
     }
     const SDL_Color c = to_sdl(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &area);
+    if (canvas_clear == CanvasClear::Whole || !software_) {
+        SDL_RenderFillRectF(renderer_, &area);
+        return;
+    }
+    const SDL_Rect edges[4] = {{v.x, v.y, v.w, 1},
+                               {v.x, v.y + v.h - 1, v.w, 1},
+                               {v.x, v.y, 1, v.h},
+                               {v.x + v.w - 1, v.y, 1, v.h}};
+    SDL_RenderFillRects(renderer_, edges, 4);
 }
 
 void SdlRenderer::end_frame() {

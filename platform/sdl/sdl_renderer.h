@@ -55,6 +55,8 @@ class SdlRenderer final : public Renderer {
     std::optional<Landing> image_landing(const ImageRef& image, Rect2 src, Rect2 dst,
                                          const Transform2D& xform, Color modulate) const override;
     bool begin_frame_over_last(Rect2 canvas_area, Color clear) override;
+    void begin_covered_frame(Color clear) override;
+    bool begin_covered_frame_over_last(Rect2 canvas_area, Color clear) override;
     std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
                                         Color color) const override;
 
@@ -74,9 +76,16 @@ class SdlRenderer final : public Renderer {
     SDL_Texture* layer();
     // Whether `count` pictures of w x h window pixels fit in what the kept ones may take.
     static bool keeps_window_pictures(int w, int h, int count);
+    // How much of the canvas a window frame's clear paints: all of it, or only its outermost
+    // pixels when the frame's first draws cover it.
+    enum class CanvasClear { Whole, EdgesOnly };
+    void begin(RenderTarget target, Color clear, CanvasClear canvas_clear);
+    bool begin_over_last(Rect2 canvas_area, Color clear, CanvasClear canvas_clear);
     void start_window_frame();
-    // Black bars beside the canvas, and the canvas in `clear`, in the current target.
-    void clear_around_canvas(Color clear);
+    // Black bars beside the canvas, and the canvas in `clear`, in the current target. The edges
+    // are cleared even under draws that cover the canvas: the frame's clip rounds the canvas's
+    // edges where a fill truncates them, so such a draw may leave a row or column of them out.
+    void clear_around_canvas(Color clear, CanvasClear canvas_clear);
     // A window frame begins: the window will hold it, at today's size.
     void window_drawn();
     // Whether `image` drawn from `src` onto `at` is copied texel for texel (or from its kept
