@@ -220,14 +220,14 @@ void RecordingRenderer::drop_covered_draws() {
     }
 }
 
-bool RecordingRenderer::first_draws_cover_canvas() {
+size_t RecordingRenderer::canvas_covers() {
     if (!screen_ || target_ != RenderTarget::Window) {
-        return false;
+        return 0;
     }
     const std::optional<Landing> canvas =
         screen_->rect_landing({{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}}, {}, Color{});
     if (!canvas) {
-        return false;
+        return 0;
     }
     std::vector<Landing> covers;
     for (size_t i = 0;
@@ -235,10 +235,93 @@ bool RecordingRenderer::first_draws_cover_canvas() {
          ++i) {
         covers.push_back(*commands_[i].landing);
         if (landings_cover(covers, *canvas)) {
-            return true;
+            return i + 1;
         }
     }
-    return false;
+    return 0;
+}
+
+void RecordingRenderer::find_shown_pieces(size_t covering, size_t to) {
+    pieces_.assign(1, Box{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}});
+    if (!screen_) {
+        return;
+    }
+    // A cover's pixels reach within two pixels of its canvas rectangle's sides, and a clip's
+    // edges round to the nearest pixel: a hidden part kept three pixels inside is hidden for sure.
+    const double margin = 3.0 / screen_->pixels_per_unit(RenderTarget::Window);
+    std::vector<Box> hidden;
+    int depth = 0;
+    for (size_t i = covering; i < to && hidden.size() < kMostCovers; ++i) {
+        const Command& c = commands_[i];
+        depth += c.kind == Kind::PushClip ? 1 : c.kind == Kind::PopClip ? -1 : 0;
+        if (depth != 0 || !covers_its_landing(c)) {
+            continue;
+        }
+        const Box drawn = drawn_box(c, points_);
+        const Box h{{std::max(drawn.lo.x + margin, 0.0), std::max(drawn.lo.y + margin, 0.0)},
+                    {std::min(drawn.hi.x - margin, kCanvasWidth),
+                     std::min(drawn.hi.y - margin, kCanvasHeight)}};
+        if (h.lo.x < h.hi.x && h.lo.y < h.hi.y) {
+            hidden.push_back(h);
+        }
+    }
+    if (hidden.empty()) {
+        return;
+    }
+    // Columns between the hidden parts' sides; in each, the rows no hidden part spans. A piece
+    // goes on into the next column while its rows stay the same.
+    std::vector<double> cuts{0.0, kCanvasWidth};
+    for (const Box& h : hidden) {
+        cuts.push_back(h.lo.x);
+        cuts.push_back(h.hi.x);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    pieces_.clear();
+    std::vector<std::pair<double, double>> spans;
+    std::vector<size_t> open;  // the pieces that reached the last column's right side
+    std::vector<size_t> reaching;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const double x0 = cuts[k];
+        const double x1 = cuts[k + 1];
+        spans.clear();
+        for (const Box& h : hidden) {
+            if (h.lo.x <= x0 && h.hi.x >= x1) {
+                spans.emplace_back(h.lo.y, h.hi.y);
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        spans.emplace_back(kCanvasHeight, kCanvasHeight);
+        reaching.clear();
+        double y = 0.0;
+        for (const auto& [top, bottom] : spans) {
+            if (top > y) {
+                auto same_rows = [&](size_t p) {
+                    return pieces_[p].lo.y == y && pieces_[p].hi.y == top;
+                };
+                auto it = std::find_if(open.begin(), open.end(), same_rows);
+                if (it != open.end()) {
+                    pieces_[*it].hi.x = x1;
+                    reaching.push_back(*it);
+                } else {
+                    reaching.push_back(pieces_.size());
+                    pieces_.push_back(Box{{x0, y}, {x1, top}});
+                }
+            }
+            y = std::max(y, bottom);
+        }
+        open.swap(reaching);
+    }
+}
+
+void RecordingRenderer::play_shown_pieces(Renderer& target, size_t covering, const Box& area) {
+    for (const Box& piece : pieces_) {
+        if (piece.meets(area)) {
+            target.push_clip({piece.lo, piece.hi - piece.lo});
+            play(target, 0, covering, false);
+            target.pop_clip();
+        }
+    }
 }
 
 void RecordingRenderer::end_frame() {
@@ -711,7 +794,12 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     return redrawn > 0.0 && redrawn <= kCanvasWidth * kCanvasHeight * kMostOfTheWindowRedrawn;
 }
 
-void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t from) {
+void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t from,
+                                       size_t covering) {
+    if (from == 0 && covering > 0) {
+        play_shown_pieces(target, covering, area);
+        from = covering;
+    }
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (is_clip(c) || bounds(c).meets(area)) {
@@ -729,9 +817,12 @@ size_t RecordingRenderer::shortest_overlay(const Renderer& target) {
     return kShortestOverlay + static_cast<size_t>(kMoreOverlayDrawsPerWindow * (windows - 1.0));
 }
 
-bool RecordingRenderer::draw_over_last(Renderer& target, bool covered) {
+bool RecordingRenderer::draw_over_last(Renderer& target, size_t covering) {
     // An area redrawn from a fill on (a backdrop) leaves out the draws that cover the canvas.
-    covered = covered && changed_from_ == 0;
+    const bool covered = covering > 0 && changed_from_ == 0;
+    if (covered) {
+        find_shown_pieces(covering, commands_.size());
+    }
     for (const Box& area : changed_) {
         // Each area begins over what the last frame left; one refused leaves the window to be
         // drawn in full.
@@ -740,7 +831,7 @@ bool RecordingRenderer::draw_over_last(Renderer& target, bool covered) {
                       : target.begin_frame_over_last(canvas_area, clear_))) {
             return false;
         }
-        play_over_last(target, area, changed_from_);
+        play_over_last(target, area, changed_from_, covered ? covering : 0);
         target.end_frame();
     }
     return true;
@@ -839,14 +930,14 @@ void RecordingRenderer::replay(Renderer& target) {
         }
     }
 
-    const bool covered = first_draws_cover_canvas();
+    const size_t covering = canvas_covers();
     // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
     // alone over the frame on screen, each area by itself.
     if (window) {
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
         double redrawn = 0.0;
         if (changed_areas(stable_first, same_last, changed_, changed_from_, redrawn) &&
-            draw_over_last(target, covered)) {
+            draw_over_last(target, covering)) {
             ++figures_.frames_over_last;
             figures_.area_over_last += redrawn;
             shown_.commands = commands_;
@@ -922,12 +1013,19 @@ void RecordingRenderer::replay(Renderer& target) {
         target.drop_layer();
         layer_ = {};
         layer_split_ = {};
-        if (covered) {
+        if (covering > 0) {
             target.begin_covered_frame(clear_);
         } else {
             target.begin_frame(target_, clear_);
         }
-        play_top(target, 0, over);
+        // The scenery is drawn only where the opaque panels over it leave it to be seen.
+        size_t from = 0;
+        if (covering > 0 && covering <= n - over) {
+            find_shown_pieces(covering, n - over);
+            play_shown_pieces(target, covering, Box{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}});
+            from = covering;
+        }
+        play_top(target, from, over);
     }
     target.end_frame();
     shown_.commands = commands_;

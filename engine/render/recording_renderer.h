@@ -114,9 +114,14 @@ class RecordingRenderer final : public Renderer {
     // Whether the draw paints every pixel of its landing with an opaque colour.
     bool covers_its_landing(const Command& c);
     void drop_covered_draws();
-    // Whether the frame's first draws paint every pixel of the canvas opaque, where the screen
-    // puts it: the canvas then needs no clear under them.
-    bool first_draws_cover_canvas();
+    // How many of the frame's first draws together paint every pixel of the canvas opaque,
+    // where the screen puts it (the canvas then needs no clear under them); 0 when they do not.
+    size_t canvas_covers();
+    // Sets pieces_ to where the frame's first `covering` draws may show: the canvas less what
+    // opaque draws among commands [covering, to) hide, with a few pixels to spare.
+    void find_shown_pieces(size_t covering, size_t to);
+    // Plays the first `covering` commands clipped to each of pieces_ that meets `area`.
+    void play_shown_pieces(Renderer& target, size_t covering, const Box& area);
     static bool same(const Command& a, const std::vector<Vec2>& a_points, const Command& b,
                      const std::vector<Vec2>& b_points);
     // How many of this frame's first (last) commands equal `other`'s from `other_from` on (up to
@@ -145,10 +150,10 @@ class RecordingRenderer final : public Renderer {
     // clip, with nothing drawn after the fill that a clip just inside it would alter; then
     // `area` is that clip and `from` the fill.
     bool on_backdrop(size_t before, const Box& changed, Box& area, size_t& from) const;
-    void play_over_last(Renderer& target, const Box& area, size_t from);
-    // Draws each changed area over the last frame; false when the target cannot. `covered`: the
-    // frame's first draws cover the canvas.
-    bool draw_over_last(Renderer& target, bool covered);
+    // `covering`: how many of the first commands cover the canvas, drawn only in pieces_.
+    void play_over_last(Renderer& target, const Box& area, size_t from, size_t covering);
+    // Draws each changed area over the last frame; false when the target cannot.
+    bool draw_over_last(Renderer& target, size_t covering);
     // The fewest commands worth keeping as an overlay in `target`'s window.
     static size_t shortest_overlay(const Renderer& target);
     // `split` cut down until this frame may be drawn that way.
@@ -189,6 +194,7 @@ class RecordingRenderer final : public Renderer {
     size_t overlay_cap_rest_ = 0;
     mutable ReplayFigures figures_;
     std::vector<Box> changed_;  // kept from frame to frame for its storage
+    std::vector<Box> pieces_;   // where the draws that cover the canvas show
     size_t changed_from_ = 0;   // the first command that can show in changed_
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.

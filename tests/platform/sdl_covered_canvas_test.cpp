@@ -42,8 +42,11 @@ struct Scene {
     ImageRef opaque = picture(35, 96, Color::rgb8(40, 90, 60), false);
     ImageRef soft = picture(35, 96, Color::rgb8(40, 90, 60), true);
     ImageRef hero = picture(8, 8, Color::rgb8(250, 40, 40), false);
+    ImageRef panel = picture(20, 20, Color::rgb8(120, 100, 60), false);
 
-    // A sprite that crosses the gap and the strip at the bottom, and a fill that moves on.
+    // A sprite that crosses the gap and the strip at the bottom and peeks out under a panel,
+    // and fills that move on, one across a panel's edge. Opaque panels, a fill and a picture,
+    // hide the scenery where they lie; a see-through one and one cut by a clip hide nothing.
     void draw(Renderer& r, const Scenery& s, int frame) const {
         r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
         for (double x : {-200.0, s.second_x}) {
@@ -54,6 +57,14 @@ struct Scene {
                      {{420.0 + 20.0 * frame, 1760.0 + 10.0 * (frame % 4)}, {120, 120}}, {}, Color{},
                      Filter::Nearest);
         r.fill_rect({{100.0 + 30.0 * frame, 300}, {80, 80}}, {}, Color{0.9f, 0.3f, 0.1f, 0.7f});
+        r.fill_rect({{300.0 + 25.0 * frame, 160}, {90, 90}}, {}, Color{0.2f, 0.8f, 0.9f, 0.8f});
+        r.fill_rect({{0, 0}, {1080, 200}}, {}, Color::rgb8(30, 20, 40));
+        r.draw_image(panel, {{0, 0}, {20, 20}}, {{150, 1500}, {700, 330}}, {}, Color{},
+                     Filter::Nearest);
+        r.fill_rect({{600, 900}, {400, 300}}, {}, Color{0.1f, 0.1f, 0.3f, 0.6f});
+        r.push_clip({{0, 1000}, {1080, 100}});
+        r.fill_rect({{200, 950}, {600, 300}}, {}, Color::rgb8(90, 60, 20));
+        r.pop_clip();
         r.end_frame();
     }
 };
@@ -67,8 +78,9 @@ void fill_window(SdlRenderer& sdl, Color c) {
 // the canvas's clip rounds its first row where its fill truncates it; and the default window.
 constexpr int kWindows[][2] = {{300, 701}, {540, 960}};
 
-// A frame whose scenery covers the canvas skips the canvas's clear; drawn over a window left in
-// another colour, every frame, covered or not, must still look as drawn in full.
+// A frame whose scenery covers the canvas skips the canvas's clear, and draws the scenery only
+// where no opaque panel hides it; drawn over a window left in another colour, every frame,
+// covered or not, must still look as drawn in full.
 TEST(SdlCoveredCanvas, FramesOverSceneryLookDrawnInFull) {
     const Scene scene;
     for (const auto& size : kWindows) {
@@ -97,7 +109,7 @@ TEST(SdlCoveredCanvas, FramesOverSceneryLookDrawnInFull) {
 }
 
 // The same for the changes drawn alone over the last frame: each area is cleared unless the
-// scenery covers it.
+// scenery covers it, and gets the scenery where no panel hides it.
 TEST(SdlCoveredCanvas, ChangesOverSceneryDrawnOverTheLastFrameLookDrawnInFull) {
     const Scene scene;
     for (const auto& size : kWindows) {
