@@ -388,7 +388,10 @@ bool SdlRenderer::begin_over_last(Rect2 canvas_area, Color clear, CanvasClear ca
         h != last_frame_height_) {
         return false;
     }
-    frame_begins_for_textures();
+    // The areas of one frame, and the frames drawn over the last, go on with the frame drawn
+    // before them as far as the kept drawn-size copies go: a copy made in one area must not take
+    // away the scenery's that another area drew, only to be made again.
+    textures_.sweep(monotonic_now());
     start_window_frame();
     frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();

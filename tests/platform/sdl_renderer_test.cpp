@@ -266,6 +266,49 @@ TEST_F(SdlRendererTest, OnlyTheSceneryOfTheLatestFrameKeepsItsDrawnSizeCopy) {
     EXPECT_EQ(at(window, 100, 100), kRedPixel);
 }
 
+// Changes drawn over the last frame, each area by itself, go on with the frame they change: a
+// copy made in one area leaves those of the pictures the frame drew elsewhere.
+TEST_F(SdlRendererTest, AreasDrawnOverTheLastFrameKeepTheFramesCopies) {
+    auto solid = [](int w, int h, Color c) {
+        auto image = std::make_shared<Image>(w, h);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                image->set_pixel(x, y, c);
+            }
+        }
+        return image;
+    };
+    const ImageRef scenery = solid(54, 96, kRed);
+    const ImageRef sprite = solid(20, 20, kGreen);
+    auto draw = [&](double sprite_side) {
+        r().draw_image(scenery, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, Transform2D{}, Color{},
+                       Filter::Nearest);
+        r().draw_image(sprite, {{0, 0}, {20, 20}}, {{100, 100}, {sprite_side, sprite_side}},
+                       Transform2D{}, Color{}, Filter::Nearest);
+    };
+    r().begin_frame(RenderTarget::Window, kBackground);
+    draw(600.0);
+    r().end_frame();
+    ASSERT_EQ(sdl().scaled_copies(), 2u);
+    // The sprite grows in an area of its own, which the scenery is not drawn in.
+    ASSERT_TRUE(r().begin_frame_over_last({{0, 0}, {800, 800}}, kBackground));
+    r().draw_image(sprite, {{0, 0}, {20, 20}}, {{100, 100}, {640, 640}}, Transform2D{}, Color{},
+                   Filter::Nearest);
+    r().end_frame();
+    EXPECT_EQ(sdl().scaled_copies(), 2u);
+    const Image window = sdl().read_window();
+    EXPECT_EQ(at(window, 250, 250), kGreenPixel);
+    EXPECT_EQ(at(window, 450, 350), kRedPixel);
+    // A frame drawn in full without the sprite lets its copy go with the next one made.
+    r().begin_frame(RenderTarget::Window, kBackground);
+    r().draw_image(scenery, {{0, 0}, {54, 96}}, {{0, 0}, {1080, 1920}}, Transform2D{}, Color{},
+                   Filter::Nearest);
+    r().draw_image(solid(30, 30, kGreen), {{0, 0}, {30, 30}}, {{100, 100}, {600, 600}},
+                   Transform2D{}, Color{}, Filter::Nearest);
+    r().end_frame();
+    EXPECT_EQ(sdl().scaled_copies(), 2u);
+}
+
 TEST_F(SdlRendererTest, WindowFramesLeaveNoCanvasToRead) {
     r().begin_frame(RenderTarget::Window, kBackground);
     r().fill_rect({{0, 0}, {1080, 1920}}, Transform2D::make({10, 10}, 0.3, {0.5, 0.5}), kRed);
