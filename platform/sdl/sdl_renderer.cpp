@@ -115,6 +115,9 @@ bool blends_bytewise(uint32_t format) {
 
 // Pictures stretched over at least this many window pixels are kept at their drawn size.
 constexpr int kPrescaledArea = 256 * 256;
+// Smaller stretched text is kept at its drawn size too, from this many window pixels (a pop-up's
+// number), where no clip cuts it.
+constexpr int kKeptStretchArea = 64 * 64;
 
 // What the window-sized pictures kept to save drawing may take together: the scenery's
 // drawn-size copy, the overlay and the kept layer, 2 MB each in the default 540 x 960 window and
@@ -564,14 +567,24 @@ void SdlRenderer::apply_clip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
+    const SDL_Rect pixels = clip_pixels();
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+SDL_Rect SdlRenderer::clip_pixels() const {
     Rect2 r = clips_.empty() ? frame_clip_ : clips_.back();
     Vec2 lo = mapping_.to_output(r.position);
     Vec2 hi = mapping_.to_output(r.end());
     auto x0 = static_cast<int>(std::lround(lo.x));
     auto y0 = static_cast<int>(std::lround(lo.y));
-    SDL_Rect pixels{x0, y0, std::max(0, static_cast<int>(std::lround(hi.x)) - x0),
-                    std::max(0, static_cast<int>(std::lround(hi.y)) - y0)};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    return {x0, y0, std::max(0, static_cast<int>(std::lround(hi.x)) - x0),
+            std::max(0, static_cast<int>(std::lround(hi.y)) - y0)};
+}
+
+bool SdlRenderer::inside_clip(const Landing& at) const {
+    const SDL_Rect clip = clip_pixels();
+    return at.x >= clip.x && at.y >= clip.y && at.x + at.w <= clip.x + clip.w &&
+           at.y + at.h <= clip.y + clip.h;
 }
 
 bool SdlRenderer::clipped_away() const {
@@ -642,10 +655,14 @@ void SdlRenderer::copy_upright(SDL_Texture* texture, const ImageRef& image_ref, 
     SDL_Rect from = texels.from;
     SDL_FRect to = upright_area(mapping_, dst, xform);
     const Landing at = software_landing(to, {}, false);
-    if (target_ == RenderTarget::Window && at.w * at.h >= kPrescaledArea &&
-        (at.w != from.w || at.h != from.h)) {
-        if (SDL_Texture* scaled =
-                textures_.scaled_for(image_ref, from, at.w, at.h, window_format())) {
+    if (target_ == RenderTarget::Window && (at.w != from.w || at.h != from.h)) {
+        SDL_Texture* scaled = nullptr;
+        if (at.w * at.h >= kPrescaledArea) {
+            scaled = textures_.scaled_for(image_ref, from, at.w, at.h, window_format());
+        } else if (at.w * at.h >= kKeptStretchArea && inside_clip(at)) {
+            scaled = textures_.stretched_for(image_ref, from, at.w, at.h);
+        }
+        if (scaled) {
             // Making it switched the render target, which forgets the clip.
             apply_clip();
             texture = scaled;

@@ -11,6 +11,7 @@
 
 struct SDL_Color;
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -95,6 +96,9 @@ class SdlRenderer final : public Renderer {
     // The mapping a window frame drawn now would use.
     Letterbox window_mapping() const;
     void apply_clip();
+    // The window pixels the current clip keeps; whether a draw that lands on `at` keeps all.
+    SDL_Rect clip_pixels() const;
+    bool inside_clip(const Landing& at) const;
     bool clipped_away() const;
     void copy_upright(SDL_Texture* texture, const ImageRef& image, Rect2 src, Rect2 dst,
                       const Transform2D& xform, Color modulate);

@@ -138,6 +138,34 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     if (!stretches_as_kept(entry)) {
         return nullptr;
     }
+    return keep_copy(entry, from, w, h,
+                     entry.opaque ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888), true);
+}
+
+SDL_Texture* TextureCache::stretched_for(const ImageRef& image, const SDL_Rect& from, int w,
+                                         int h) {
+    auto it = image ? entries_.find(image->id) : entries_.end();
+    if (it == entries_.end() || w <= 0 || h <= 0 || from.w <= 0 || from.h <= 0) {
+        return nullptr;
+    }
+    Entry& entry = it->second;
+    if (stretches_as_kept(entry)) {
+        return nullptr;
+    }
+    const int wanted[6] = {from.x, from.y, from.w, from.h, w, h};
+    const bool kept = entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
+                      std::equal(wanted, wanted + 4, entry.scaled_from);
+    if (!kept && !std::equal(wanted, wanted + 6, entry.last_stretch)) {
+        std::copy(wanted, wanted + 6, entry.last_stretch);
+        return nullptr;
+    }
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_QueryTexture(entry.texture, &format, nullptr, nullptr, nullptr);
+    return keep_copy(entry, from, w, h, format, false);
+}
+
+SDL_Texture* TextureCache::keep_copy(Entry& entry, const SDL_Rect& from, int w, int h,
+                                     uint32_t format, bool frees_others) {
     const int part[4] = {from.x, from.y, from.w, from.h};
     if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
         std::equal(part, part + 4, entry.scaled_from)) {
@@ -145,10 +173,10 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
         return entry.scaled;
     }
     drop_scaled(entry);
-    drop_scaled_not_drawn_this_frame();
-    SDL_Texture* scaled = SDL_CreateTexture(
-        renderer_, entry.opaque ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888),
-        SDL_TEXTUREACCESS_TARGET, w, h);
+    if (frees_others) {
+        drop_scaled_not_drawn_this_frame();
+    }
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) {
         return nullptr;
     }

@@ -46,6 +46,13 @@ class TextureCache {
     // yet, one that keeps_scaled refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
+    // The same for a linearly filtered picture with transparency (text), which SDL stretches
+    // into a picture of its own format before it blends that: a copy kept in that format blends
+    // to the same pixels, where no clip cuts the draw (a cut one SDL stretches otherwise). Made
+    // when the same part and size are asked for a second time, as a label that grows every frame
+    // would be stretched twice for nothing; null until then, and for other pictures. Being
+    // small, it leaves the copies of other pictures.
+    SDL_Texture* stretched_for(const ImageRef& image, const SDL_Rect& from, int w, int h);
     // A frame begins.
     void next_frame() { ++frame_; }
     // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
@@ -80,6 +87,7 @@ class TextureCache {
         int scaled_w = 0;
         int scaled_h = 0;
         uint64_t scaled_frame = 0;  // the last frame that drew the copy
+        int last_stretch[6] = {};   // the part and size stretched_for was last asked for
         std::vector<Part> parts = {};
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.
@@ -91,6 +99,10 @@ class TextureCache {
     static void drop_scaled(Entry& entry);
     void drop_scaled_not_drawn_this_frame();
     static bool stretches_as_kept(const Entry& entry);
+    // `entry`'s copy of `from` at w x h in `format`, made unless it is the one kept; making one
+    // that `frees_others` drops the copies of pictures not drawn this frame.
+    SDL_Texture* keep_copy(Entry& entry, const SDL_Rect& from, int w, int h, uint32_t format,
+                           bool frees_others);
     // The `from` texels of `entry`'s texture drawn to fill `into`.
     void copy_part(const Entry& entry, const SDL_Rect& from, SDL_Texture* into);
     void use_filter(Entry& entry, Filter filter);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
 #include "engine/png.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -307,6 +308,61 @@ TEST_F(SdlRendererTest, AreasDrawnOverTheLastFrameKeepTheFramesCopies) {
                    Transform2D{}, Color{}, Filter::Nearest);
     r().end_frame();
     EXPECT_EQ(sdl().scaled_copies(), 2u);
+}
+
+// Text is stretched by SDL into a picture of its own format and blended from there; a copy of
+// that picture kept from the second draw at one size on must blend to the very same pixels, for
+// plain, faded and tinted text. A draw that a clip cuts is stretched as before.
+TEST_F(SdlRendererTest, StretchedTextDrawnFromItsKeptCopyLeavesTheSamePixels) {
+    // A label of its own for each case, all alive to the end: each case's copies are its own.
+    std::vector<ImageRef> labels;
+    auto new_label = [&] {
+        auto label = std::make_shared<Image>(60, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                label->set_pixel(x, y,
+                                 Color::rgb8((x * 37) % 256, (y * 53) % 256, (x * y) % 256,
+                                             (x + y) % 7 == 0 ? 0 : (x * 11 + y * 5) % 256));
+            }
+        }
+        labels.push_back(label);
+        return label;
+    };
+    struct Case {
+        const char* name;
+        Color modulate;
+        bool clipped;
+        size_t copies_made;
+    };
+    const Case cases[] = {
+        {"plain", Color{}, false, 1},
+        {"faded", Color{1.0f, 1.0f, 1.0f, 0.55f}, false, 1},
+        {"a shadow", Color{0.0f, 0.0f, 0.0f, 0.55f}, false, 1},
+        {"tinted", Color{0.8f, 0.5f, 1.0f, 1.0f}, false, 1},
+        {"cut by a clip", Color{1.0f, 1.0f, 1.0f, 0.8f}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImageRef label = new_label();
+        const size_t copies = sdl().scaled_copies();
+        auto frame = [&] {
+            r().begin_frame(RenderTarget::Window, kBackground);
+            if (c.clipped) {
+                r().push_clip({{0, 0}, {1080, 330}});
+            }
+            r().draw_image(label, {{0, 0}, {60, 40}}, {{101, 203}, {331, 197}}, Transform2D{},
+                           c.modulate, Filter::Linear);
+            if (c.clipped) {
+                r().pop_clip();
+            }
+            r().end_frame();
+            return sdl().read_window();
+        };
+        const Image stretched = frame();
+        EXPECT_EQ(frame().rgba, stretched.rgba) << "drawn from the copy made";
+        EXPECT_EQ(frame().rgba, stretched.rgba) << "drawn from the copy kept";
+        EXPECT_EQ(sdl().scaled_copies(), copies + c.copies_made);
+    }
 }
 
 TEST_F(SdlRendererTest, WindowFramesLeaveNoCanvasToRead) {
