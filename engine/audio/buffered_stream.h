@@ -11,8 +11,8 @@
 
 namespace gleam {
 
-// Reads a source ahead of the audio callback on a thread of its own, into a ring a few tenths of a
-// second long, so that making the samples never holds the callback up: the callback takes what is
+// Reads a source ahead of the audio callback on a thread of its own, into a ring a second and a
+// half long, so that making the samples never holds the callback up: the callback takes what is
 // ready, without waiting or locking, and plays silence when nothing is (while the reader skips to
 // its starting place, or if the thread is starved of time).
 //
@@ -22,7 +22,9 @@ class BufferedStream {
   public:
     enum class Reading { on_own_thread, on_demand };
 
-    static constexpr size_t kCapacity = 16384;          // frames, 0.37 s at 44.1 kHz
+    // Long enough that the thread wakes about once a second and makes its frames in one go: a few
+    // short bursts cost more than one long one, on a core that idles at a low clock. 256 KiB.
+    static constexpr size_t kCapacity = 65536;          // frames, 1.49 s at 44.1 kHz
     static constexpr size_t kChunk = 2048;              // frames read or skipped at a time
     static constexpr size_t kWakeRoom = kCapacity / 2;  // free frames that wake the thread
     static_assert(kCapacity % kChunk == 0 && kWakeRoom >= kChunk);
