@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,15 @@ class BufferedStream {
     int16_t sample(size_t frame, int channel) const {
         uint64_t at = consumed_.load(std::memory_order_relaxed) + frame;
         return ring_[2 * static_cast<size_t>(at % kCapacity) + static_cast<size_t>(channel)];
+    }
+    // The ready frames from `frame` on (counted as in sample()) that lie in one piece of the ring,
+    // interleaved, and how many of them there are, at most `most`: a copy walks the ring in at
+    // most two such pieces instead of finding each sample's place.
+    const int16_t* piece(size_t frame, size_t most, size_t& count) const {
+        const auto at =
+            static_cast<size_t>((consumed_.load(std::memory_order_relaxed) + frame) % kCapacity);
+        count = std::min(most, kCapacity - at);
+        return ring_.data() + 2 * at;
     }
     // Gives back the first `frames` ready frames to be read over.
     void consume(size_t frames);

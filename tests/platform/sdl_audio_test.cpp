@@ -180,6 +180,26 @@ TEST(SdlAudioMixer, AStreamedClipInWholeBuffersSoundsLikeTheSameFramesHeld) {
     }
 }
 
+// The music alone is copied from its stream's ring in pieces: buffers that straddle the ring's
+// end and the loop's end, over both several times, sound as the same frames held do.
+TEST(SdlAudioMixer, MusicAloneCopiedRoundTheRingSoundsLikeTheSameFramesHeld) {
+    const size_t loop = 50'000;  // neither a whole number of buffers nor of the ring
+    AudioMixer from_stream(44100, BufferedStream::Reading::on_demand);
+    AudioMixer from_held(44100);
+    from_stream.play_music(streamed_clip(std::make_shared<CountingSource>(loop)), 0.5, true);
+    from_held.play_music(counted_clip(loop), 0.5, true);
+    std::vector<float> streamed_out(2 * 1000);
+    std::vector<float> held_out(2 * 1000);
+    for (size_t heard = 0; heard < 3 * BufferedStream::kCapacity; heard += 1000) {
+        from_stream.mix(streamed_out.data(), 1000);
+        from_held.mix(held_out.data(), 1000);
+        ASSERT_EQ(streamed_out, held_out) << heard;
+        ASSERT_EQ(from_stream.music_position(), from_held.music_position()) << heard;
+    }
+    EXPECT_EQ(from_stream.music_end_count(), from_held.music_end_count());
+    EXPECT_GE(from_stream.music_end_count(), 3u);
+}
+
 TEST(SdlAudioMixer, AStreamStillOnItsWayHoldsItsPlaceWhileTheMusicBeforeItPlaysOn) {
     // Five chunks to skip at 40 ms each: a fifth of a second before the first frame.
     const size_t from = 5 * BufferedStream::kChunk;
