@@ -13,25 +13,72 @@ NoteCursor::NoteCursor(const Instrument& instrument, double midi, double held_se
       vibrato_(instrument.vibrato, sample_rate),
       base_step_(midi_to_hz(midi) / sample_rate) {}
 
-template <typename Oscillator>
-void NoteCursor::render_with(Oscillator oscillator, float* out, size_t count) {
-    // Walked in copies of its own: the compiler keeps them in registers, where the members would
-    // be stored and loaded again for every sample, since `out` might overlap them.
-    EnvelopeCursor envelope = envelope_;
-    VibratoCursor vibrato = vibrato_;
-    double phase = phase_;
-    const double base_step = base_step_;
-    for (size_t i = 0; i < count; ++i) {
-        double phase_step = base_step * vibrato.next();
-        out[i] = static_cast<float>(oscillator(phase, phase_step) * envelope.next());
-        phase += phase_step;
-        if (phase >= 1.0) {
-            phase -= 1.0;
+namespace {
+
+// A note's changing state, walked in copies of its own: the compiler keeps them in registers,
+// where the members would be stored and loaded again for every sample, since `out` might
+// overlap them.
+struct Walk {
+    EnvelopeCursor envelope;
+    VibratoCursor vibrato;
+    double phase;
+    double base_step;
+
+    // One stage's run of samples. Without vibrato the step is the base step times exactly 1.
+    template <EnvelopeCursor::Stage S, bool kVibrato, typename Oscillator>
+    void run(const Oscillator& oscillator, float* out, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const double phase_step = kVibrato ? base_step * vibrato.next() : base_step;
+            out[i] =
+                static_cast<float>(oscillator(phase, phase_step) * envelope.template next_in<S>());
+            phase += phase_step;
+            if (phase >= 1.0) {
+                phase -= 1.0;
+            }
         }
     }
-    envelope_ = envelope;
-    vibrato_ = vibrato;
-    phase_ = phase;
+
+    template <bool kVibrato, typename Oscillator>
+    void render(const Oscillator& oscillator, float* out, size_t count) {
+        using Stage = EnvelopeCursor::Stage;
+        while (count > 0) {
+            int64_t frames = 0;
+            const Stage stage = envelope.stage(static_cast<int64_t>(count), frames);
+            const auto n = static_cast<size_t>(frames);
+            switch (stage) {
+                case Stage::Attack:
+                    run<Stage::Attack, kVibrato>(oscillator, out, n);
+                    break;
+                case Stage::Decay:
+                    run<Stage::Decay, kVibrato>(oscillator, out, n);
+                    break;
+                case Stage::Release:
+                    run<Stage::Release, kVibrato>(oscillator, out, n);
+                    break;
+                case Stage::Silent:
+                    run<Stage::Silent, kVibrato>(oscillator, out, n);
+                    break;
+            }
+            envelope.end_run(stage);
+            out += n;
+            count -= n;
+        }
+    }
+};
+
+}  // namespace
+
+template <typename Oscillator>
+void NoteCursor::render_with(Oscillator oscillator, float* out, size_t count) {
+    Walk walk{envelope_, vibrato_, phase_, base_step_};
+    if (vibrato_.still()) {
+        walk.render<false>(oscillator, out, count);
+    } else {
+        walk.render<true>(oscillator, out, count);
+    }
+    envelope_ = walk.envelope;
+    vibrato_ = walk.vibrato;
+    phase_ = walk.phase;
 }
 
 void NoteCursor::render(float* out, size_t count) {
