@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/audio/oscillators.h"
@@ -33,9 +34,9 @@ std::vector<float> walked(const Instrument& instrument, double midi, double held
     return out;
 }
 
-// Blocks of any size, which start and end anywhere in the envelope's stages, give the very
-// samples of the note walked a sample at a time.
-TEST(NoteCursor, BlocksOfAnySizeGiveTheSamplesOfTheNoteWalkedSampleBySample) {
+// Blocks of any size, which start and end anywhere in the envelope's stages, alone or side by
+// side with another note, give the very samples of the note walked a sample at a time.
+TEST(NoteCursor, BlocksOfAnySizeAloneOrInPairsGiveTheSamplesOfTheNoteWalkedSampleBySample) {
     struct Case {
         const char* what;
         Waveform waveform;
@@ -66,6 +67,26 @@ TEST(NoteCursor, BlocksOfAnySizeGiveTheSamplesOfTheNoteWalkedSampleBySample) {
             }
             ASSERT_EQ(out, expected);
         }
+        // Side by side with a note of another length, waveform and pitch, made in blocks that
+        // give the two different counts, each still gives its own samples.
+        Instrument other;
+        other.waveform = c.waveform == Waveform::Pulse ? Waveform::Triangle : Waveform::Pulse;
+        other.envelope = {0.003, 0.020, 0.7, 0.010};
+        const std::vector<float> other_expected = walked(other, 81.0, 0.060);
+        NoteCursor note(instrument, 93.0, c.held_seconds, kRate);
+        NoteCursor beside(other, 81.0, 0.060, kRate);
+        std::vector<float> out(expected.size());
+        std::vector<float> other_out(other_expected.size());
+        for (size_t at = 0, other_at = 0; at < out.size() || other_at < other_out.size();) {
+            const size_t n = std::min<size_t>(5, out.size() - at);
+            const size_t other_n = std::min<size_t>(9, other_out.size() - other_at);
+            NoteCursor::render_pair(note, out.data() + at, n, beside, other_out.data() + other_at,
+                                    other_n);
+            at += n;
+            other_at += other_n;
+        }
+        ASSERT_EQ(out, expected);
+        ASSERT_EQ(other_out, other_expected);
     }
 }
 
