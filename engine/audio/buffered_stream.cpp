@@ -33,8 +33,8 @@ void BufferedStream::consume(size_t frames) {
         fill(*reader_, made_on_demand_);
         return;
     }
-    // Woken only once half the ring is free, the thread makes several chunks a time and sleeps
-    // longer: a quarter of the wake-ups, with a fifth of a second still ready when it is woken.
+    // Woken only once half the ring is free, the thread makes many chunks a time and sleeps
+    // longer, with three quarters of a second still ready when it is woken.
     if (kCapacity - (made_.load(std::memory_order_acquire) - consumed) >= kWakeRoom) {
         wake_.fetch_add(1, std::memory_order_release);
         wake_.notify_one();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +12,8 @@
 
 namespace gleam {
 
-// Reads a source ahead of the audio callback on a thread of its own, into a ring a few tenths of a
-// second long, so that making the samples never holds the callback up: the callback takes what is
+// Reads a source ahead of the audio callback on a thread of its own, into a ring a second and a
+// half long, so that making the samples never holds the callback up: the callback takes what is
 // ready, without waiting or locking, and plays silence when nothing is (while the reader skips to
 // its starting place, or if the thread is starved of time).
 //
@@ -22,7 +23,9 @@ class BufferedStream {
   public:
     enum class Reading { on_own_thread, on_demand };
 
-    static constexpr size_t kCapacity = 16384;          // frames, 0.37 s at 44.1 kHz
+    // Long enough that the thread wakes about once a second and makes its frames in one go: a few
+    // short bursts cost more than one long one, on a core that idles at a low clock. 256 KiB.
+    static constexpr size_t kCapacity = 65536;          // frames, 1.49 s at 44.1 kHz
     static constexpr size_t kChunk = 2048;              // frames read or skipped at a time
     static constexpr size_t kWakeRoom = kCapacity / 2;  // free frames that wake the thread
     static_assert(kCapacity % kChunk == 0 && kWakeRoom >= kChunk);
@@ -45,6 +48,15 @@ class BufferedStream {
     int16_t sample(size_t frame, int channel) const {
         uint64_t at = consumed_.load(std::memory_order_relaxed) + frame;
         return ring_[2 * static_cast<size_t>(at % kCapacity) + static_cast<size_t>(channel)];
+    }
+    // The ready frames from `frame` on (counted as in sample()) that lie in one piece of the ring,
+    // interleaved, and how many of them there are, at most `most`: a copy walks the ring in at
+    // most two such pieces instead of finding each sample's place.
+    const int16_t* piece(size_t frame, size_t most, size_t& count) const {
+        const auto at =
+            static_cast<size_t>((consumed_.load(std::memory_order_relaxed) + frame) % kCapacity);
+        count = std::min(most, kCapacity - at);
+        return ring_.data() + 2 * at;
     }
     // Gives back the first `frames` ready frames to be read over.
     void consume(size_t frames);

@@ -10,8 +10,7 @@ SongStream::SongStream(const SongLayout& layout, const EchoLine& echo, const Ech
       echo_(echo),
       left_(kBlock),
       right_(kBlock),
-      send_(kBlock),
-      note_(kBlock) {}
+      send_(kBlock) {}
 
 SongStream::Sounding SongStream::make_sounding(uint32_t placement, size_t done,
                                                size_t delay) const {
@@ -68,16 +67,47 @@ void SongStream::start_sounds(size_t frames, bool dry) {
     }
 }
 
+size_t SongStream::count_in(const Sounding& sound, size_t frames) const {
+    return std::min(frames - sound.delay,
+                    layout_.placements()[sound.placement].length - sound.done);
+}
+
+void SongStream::render_notes(size_t frames) {
+    size_t slots = 0;
+    for (Sounding& sound : sounding_) {
+        if (sound.note) {
+            sound.slot = slots++;
+        }
+    }
+    if (notes_.size() < slots * kBlock) {
+        notes_.resize(slots * kBlock);
+    }
+    auto out = [this](const Sounding& sound) { return notes_.data() + sound.slot * kBlock; };
+    Sounding* waiting = nullptr;
+    for (Sounding& sound : sounding_) {
+        if (!sound.note) {
+            continue;
+        }
+        if (sound.note->has_vibrato()) {
+            sound.note->render(out(sound), count_in(sound, frames));
+        } else if (!waiting) {
+            waiting = &sound;
+        } else {
+            NoteCursor::render_pair(*waiting->note, out(*waiting), count_in(*waiting, frames),
+                                    *sound.note, out(sound), count_in(sound, frames));
+            waiting = nullptr;
+        }
+    }
+    if (waiting) {
+        waiting->note->render(out(*waiting), count_in(*waiting, frames));
+    }
+}
+
 void SongStream::add(Sounding& sound, size_t frames, bool dry) {
     const Placement& p = layout_.placements()[sound.placement];
-    const size_t count = std::min(frames - sound.delay, p.length - sound.done);
-    const float* samples = nullptr;
-    if (p.take) {
-        samples = p.take->data() + sound.done;
-    } else {
-        sound.note->render(note_.data(), count);
-        samples = note_.data();
-    }
+    const size_t count = count_in(sound, frames);
+    const float* samples =
+        p.take ? p.take->data() + sound.done : notes_.data() + sound.slot * kBlock;
     if (dry) {
         float* left = left_.data() + sound.delay;
         float* right = right_.data() + sound.delay;
@@ -117,6 +147,7 @@ size_t SongStream::mix(size_t most, bool dry) {
         std::fill_n(right_.begin(), frames, 0.0f);
     }
     std::fill_n(send_.begin(), frames, 0.0f);
+    render_notes(frames);
     for (Sounding& sound : sounding_) {
         add(sound, frames, dry);
     }

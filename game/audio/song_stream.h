@@ -38,12 +38,18 @@ class SongStream {
         size_t done;   // samples of it already mixed
         size_t delay;  // frames into the block before it begins
         std::optional<NoteCursor> note;
+        size_t slot = 0;  // where in notes_ a note's samples for this block are made
     };
     enum class Tracked { Nothing, EchoedOnly, Everything };
 
     // Starts again from what rings at the current frame, after a time that only fed the echo.
     void find_sounding(bool dry);
     void start_sounds(size_t frames, bool dry);
+    // The samples of `sound` this block of `frames` holds.
+    size_t count_in(const Sounding& sound, size_t frames) const;
+    // Makes every note's samples for the block, each into a slot of notes_; notes without
+    // vibrato two at a time.
+    void render_notes(size_t frames);
     void add(Sounding& sound, size_t frames, bool dry);
     Sounding make_sounding(uint32_t placement, size_t done, size_t delay) const;
 
@@ -57,7 +63,7 @@ class SongStream {
     std::vector<float> left_;
     std::vector<float> right_;
     std::vector<float> send_;
-    std::vector<float> note_;
+    std::vector<float> notes_;  // kBlock samples per sounding note
 };
 
 }  // namespace gleam::synth

@@ -19,6 +19,8 @@ class VibratoCursor {
           delay_frames_(static_cast<int64_t>(vibrato.delay * sample_rate)),
           fade_step_(1.0 / (0.25 * sample_rate)) {}
 
+    // Whether next() is always exactly 1.
+    bool still() const { return depth_ratio_ == 0.0; }
     // Multiplier for the oscillator's frequency at the next sample.
     double next() {
         if (depth_ratio_ == 0.0 || frame_++ < delay_frames_) {

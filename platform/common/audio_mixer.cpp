@@ -148,12 +148,14 @@ size_t AudioMixer::copy_music(float* out, size_t frames) {
     }
     const auto to_end = static_cast<size_t>(static_cast<double>(v.clip->frames()) - v.cursor);
     const size_t n = std::min({frames, ready - v.stream_used - 1, to_end});
-    for (size_t f = 0; f < n; ++f) {
-        for (int channel = 0; channel < 2; ++channel) {
-            const float sample =
-                static_cast<float>(stream.sample(v.stream_used + f, channel)) / kPcm16Scale;
-            out[f * 2 + static_cast<size_t>(channel)] = std::clamp(sample, -1.0f, 1.0f);
+    for (size_t done = 0; done < n;) {
+        size_t count = 0;
+        const int16_t* from = stream.piece(v.stream_used + done, n - done, count);
+        float* to = out + 2 * done;
+        for (size_t i = 0; i < 2 * count; ++i) {
+            to[i] = std::clamp(static_cast<float>(from[i]) / kPcm16Scale, -1.0f, 1.0f);
         }
+        done += count;
     }
     v.stream_used += n;
     v.heard = v.heard || n > 0;

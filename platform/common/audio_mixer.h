@@ -39,6 +39,8 @@ class AudioMixer {
     // When all voices are busy the oldest effect gives way.
     void play_effect(const AudioClipRef& clip);
     size_t effects_playing() const { return effects_.size(); }
+    // Nothing to play: mixing gives silence until something is started.
+    bool silent() const { return !music_.clip && !outgoing_.clip && effects_.empty(); }
 
     // Overwrites `frames` stereo frames of `out`.
     void mix(float* out, size_t frames);

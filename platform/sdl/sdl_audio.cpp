@@ -57,6 +57,17 @@ bool SdlAudio::start_device(std::string& error) {
         error = std::string("audio could not start: ") + SDL_GetError();
         return false;
     }
+    if (!open_device(error)) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    subsystem_ = true;
+    const char* name = SDL_GetCurrentAudioDriver();
+    driver_ = name ? name : "unknown";
+    return true;
+}
+
+bool SdlAudio::open_device(std::string& error) {
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_F32SYS;
@@ -70,19 +81,34 @@ bool SdlAudio::start_device(std::string& error) {
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device == 0) {
         error = std::string("no sound device: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    subsystem_ = true;
     device_ = device;
-    const char* name = SDL_GetCurrentAudioDriver();
-    driver_ = name ? name : "unknown";
+    quiet_seconds_ = 0.0;
     mixer_.set_output_rate(have.freq);
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
+void SdlAudio::wake_device() {
+    quiet_seconds_ = 0.0;
+    if (!resting_) {
+        return;
+    }
+    resting_ = false;
+    // SDL's list of open devices is not safe to change from two threads at once.
+    closing_.join();
+    std::string error;
+    // Should the device have gone meanwhile, the game plays on in silence, keeping time.
+    if (!open_device(error)) {
+        std::cerr << "Sound: " << error << "; playing silently\n";
+    }
+}
+
 SdlAudio::~SdlAudio() {
+    if (closing_.joinable()) {
+        closing_.join();
+    }
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
     }
@@ -98,11 +124,15 @@ void SdlAudio::fill(void* self, uint8_t* stream, int bytes) {
 }
 
 void SdlAudio::play_music(const AudioClipRef& clip, double from_seconds, bool loop) {
+    wake_device();
     Lock lock(*this);
     mixer_.play_music(clip, from_seconds, loop);
 }
 
 void SdlAudio::stop_music() {
+    if (resting_) {
+        return;  // nothing plays
+    }
     Lock lock(*this);
     mixer_.stop_music();
 }
@@ -123,13 +153,36 @@ uint64_t SdlAudio::music_end_count() const {
 }
 
 void SdlAudio::play_effect(const AudioClipRef& clip) {
+    wake_device();
     Lock lock(*this);
     mixer_.play_effect(clip);
 }
 
 void SdlAudio::advance(double seconds) {
+    if (resting_) {
+        return;  // nothing plays, so nothing moves
+    }
     if (device_ == 0) {
         mixer_.skip_seconds(seconds);
+        return;
+    }
+    quiet_seconds_ += seconds;
+    if (quiet_seconds_ < kRestAfterSeconds) {
+        return;
+    }
+    // Looked at once a while rather than every frame, since it takes the device's lock.
+    quiet_seconds_ = 0.0;
+    bool silent = false;
+    {
+        Lock lock(*this);
+        silent = mixer_.silent();
+    }
+    if (silent) {
+        // Until it is closed its thread may still mix, but only silence: whatever would change
+        // the mixer first waits for the close to end.
+        closing_ = std::thread([device = device_] { SDL_CloseAudioDevice(device); });
+        device_ = 0;
+        resting_ = true;
     }
 }
 

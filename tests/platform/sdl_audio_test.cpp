@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -179,6 +180,26 @@ TEST(SdlAudioMixer, AStreamedClipInWholeBuffersSoundsLikeTheSameFramesHeld) {
     }
 }
 
+// The music alone is copied from its stream's ring in pieces: buffers that straddle the ring's
+// end and the loop's end, over both several times, sound as the same frames held do.
+TEST(SdlAudioMixer, MusicAloneCopiedRoundTheRingSoundsLikeTheSameFramesHeld) {
+    const size_t loop = 50'000;  // neither a whole number of buffers nor of the ring
+    AudioMixer from_stream(44100, BufferedStream::Reading::on_demand);
+    AudioMixer from_held(44100);
+    from_stream.play_music(streamed_clip(std::make_shared<CountingSource>(loop)), 0.5, true);
+    from_held.play_music(counted_clip(loop), 0.5, true);
+    std::vector<float> streamed_out(2 * 1000);
+    std::vector<float> held_out(2 * 1000);
+    for (size_t heard = 0; heard < 3 * BufferedStream::kCapacity; heard += 1000) {
+        from_stream.mix(streamed_out.data(), 1000);
+        from_held.mix(held_out.data(), 1000);
+        ASSERT_EQ(streamed_out, held_out) << heard;
+        ASSERT_EQ(from_stream.music_position(), from_held.music_position()) << heard;
+    }
+    EXPECT_EQ(from_stream.music_end_count(), from_held.music_end_count());
+    EXPECT_GE(from_stream.music_end_count(), 3u);
+}
+
 TEST(SdlAudioMixer, AStreamStillOnItsWayHoldsItsPlaceWhileTheMusicBeforeItPlaysOn) {
     // Five chunks to skip at 40 ms each: a fifth of a second before the first frame.
     const size_t from = 5 * BufferedStream::kChunk;
@@ -239,6 +260,91 @@ TEST(SdlAudio, DummyDeviceMovesTheMusicInRealTime) {
     audio.stop_music();
     EXPECT_FALSE(audio.music_playing());
     EXPECT_EQ(audio.music_position(), 0.0);
+}
+
+// Sets an environment variable for a scope and puts back what was there.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* old = getenv(name);
+        had_ = old != nullptr;
+        old_ = had_ ? old : "";
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            setenv(name_, old_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    bool had_ = false;
+    std::string old_;
+};
+
+// Waits, within reason, for the device to have played the music past `ends` ends.
+bool music_ends_pass(const AudioService& audio, uint64_t ends) {
+    auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (audio.music_end_count() <= ends) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(SdlAudio, ADeviceWithNothingToPlayRestsAndOpensAgainForTheNextSound) {
+    // A driver that is heard (as far as the game can tell) and plays in real time.
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv file("SDL_DISKAUDIOFILE", "/dev/null");
+    auto device = SdlAudio::open(false);
+    ASSERT_EQ(device->driver(), "disk");
+    AudioService& audio = *device;
+    const double a_while = SdlAudio::kRestAfterSeconds + 0.1;
+
+    // Music or an effect still sounding keeps it awake however long the game runs.
+    audio.play_music(constant_clip(0.02, 0.0f), 0.0, true);
+    audio.advance(a_while);
+    audio.advance(a_while);
+    EXPECT_TRUE(device->has_device());
+    ASSERT_TRUE(music_ends_pass(audio, 0));
+    audio.stop_music();
+    audio.play_effect(constant_clip(30.0, 0.0f));
+    audio.advance(a_while);
+    EXPECT_TRUE(device->has_device()) << "an effect still sounding";
+
+    // Quiet for a while after its last sound ended: it rests, and the game still counts it as
+    // heard.
+    device.reset();
+    device = SdlAudio::open(false);
+    AudioService& fresh = *device;
+    fresh.play_effect(constant_clip(0.001, 0.0f));
+    std::this_thread::sleep_for(100ms);
+    fresh.advance(SdlAudio::kRestAfterSeconds / 2);
+    EXPECT_TRUE(device->has_device()) << "not quiet for long enough yet";
+    fresh.advance(SdlAudio::kRestAfterSeconds / 2 + 0.01);
+    EXPECT_FALSE(device->has_device());
+    EXPECT_TRUE(fresh.audible());
+    fresh.advance(a_while);
+    EXPECT_FALSE(fresh.music_playing());
+    EXPECT_EQ(fresh.music_position(), 0.0);
+
+    // The next sound opens it again, and the music plays from where it was asked to.
+    fresh.play_music(constant_clip(0.05, 0.0f), 0.04, true);
+    EXPECT_TRUE(device->has_device());
+    EXPECT_NEAR(fresh.music_position(), 0.04, 1e-9);
+    EXPECT_TRUE(music_ends_pass(fresh, 0)) << "the music moves in real time again";
+    fresh.stop_music();
+    fresh.advance(a_while);
+    ASSERT_FALSE(device->has_device());
+    fresh.play_effect(constant_clip(0.01, 0.0f));
+    EXPECT_TRUE(device->has_device());
 }
 
 TEST(SdlAudio, SilentFallbackKeepsTimeThroughAdvance) {
