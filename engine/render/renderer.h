@@ -119,6 +119,11 @@ class Renderer {
                                                 Color /*color*/) const {
         return std::nullopt;
     }
+    // The canvas rectangle whose clip in a window frame keeps exactly a landing's pixels: what
+    // lies beside a landing can then be redrawn up to its edge and not a pixel into it.
+    virtual std::optional<Rect2> landed_area(const Landing& /*landing*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace gleam
