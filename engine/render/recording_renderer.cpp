@@ -756,8 +756,14 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     if (on_backdrop(same_first, drawn, backdrop, from)) {
         areas.assign(1, backdrop);
     } else {
-        // Scenery that moves under panels shows only around them.
+        // Scenery that moves under panels shows only around them. A change hidden throughout
+        // is still drawn where it was, as that also tells whether the window holds the last
+        // frame.
+        std::vector<Box> hidden = areas;
         uncover(areas, next, unpaired);
+        if (areas.empty()) {
+            areas.swap(hidden);
+        }
         join_where_worth_it(areas);
         grow_to_whole_draws(areas);
     }
