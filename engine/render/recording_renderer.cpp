@@ -605,11 +605,12 @@ void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
                 }
             }
         }
-        for (const Command& c : commands_) {
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const Command& c = commands_[i];
             if (is_clip(c) || (c.landing && c.landing->exact_when_clipped)) {
                 continue;
             }
-            const Box b = reach(c);
+            const Box& b = reach_[i];
             for (Box& area : areas) {
                 if (!area.holds(b) && b.meets(area)) {
                     area.add(b);
@@ -787,7 +788,7 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
 void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t from) {
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        if (is_clip(c) || reach(c).meets(area)) {
+        if (is_clip(c) || reach_[i].meets(area)) {
             play(target, i, i + 1, false);
         }
     }
@@ -911,6 +912,10 @@ void RecordingRenderer::replay(Renderer& target) {
     // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
     // alone over the frame on screen, each area by itself.
     if (window) {
+        reach_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            reach_[i] = reach(commands_[i]);
+        }
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
         double redrawn = 0.0;
         if (changed_areas(stable_first, same_last, changed_, changed_from_, redrawn) &&
