@@ -380,7 +380,10 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
         h != last_frame_height_) {
         return false;
     }
-    frame_begins_for_textures();
+    // The rest of the window still shows the pictures the last frames drew: their drawn-size
+    // copies stay, as if this were part of the frame that drew them, rather than being made
+    // again and again as the areas of frames like this take them in and leave them out.
+    textures_.sweep(monotonic_now());
     start_window_frame();
     frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();

@@ -46,7 +46,7 @@ class TextureCache {
     // yet, one that keeps_scaled refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
-    // A frame begins.
+    // A frame drawn in full begins.
     void next_frame() { ++frame_; }
     // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
     // the format SDL itself cuts a part into before it turns it: a turned frame then skips that
