@@ -23,6 +23,8 @@ bool is_opaque(const Image& image) {
 constexpr int kSharpSide = 64;
 // A sheet's frames drawn turned; more than this and the kept ones are made again as needed.
 constexpr size_t kMostPartsPerImage = 16;
+// Drawn-size copies kept per image drawn in one frame: a panel's picture at a size or two.
+constexpr size_t kMostScaledPerImage = 4;
 constexpr int kLargestEnlargedSide = 1024;
 
 std::vector<uint8_t> enlarged(const Image& image, int factor) {
@@ -57,17 +59,21 @@ void TextureCache::destroy(Entry& entry) {
 }
 
 void TextureCache::drop_scaled(Entry& entry) {
-    if (entry.scaled) {
-        SDL_DestroyTexture(entry.scaled);
-        entry.scaled = nullptr;
+    for (const Scaled& copy : entry.scaled) {
+        SDL_DestroyTexture(copy.texture);
     }
+    entry.scaled.clear();
 }
 
 void TextureCache::drop_scaled_not_drawn_this_frame() {
     for (auto& [id, entry] : entries_) {
-        if (entry.scaled_frame != frame_) {
-            drop_scaled(entry);
-        }
+        std::erase_if(entry.scaled, [this](const Scaled& copy) {
+            if (copy.frame == frame_) {
+                return false;
+            }
+            SDL_DestroyTexture(copy.texture);
+            return true;
+        });
     }
 }
 
@@ -139,13 +145,16 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
         return nullptr;
     }
     const int part[4] = {from.x, from.y, from.w, from.h};
-    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
-        std::equal(part, part + 4, entry.scaled_from)) {
-        entry.scaled_frame = frame_;
-        return entry.scaled;
+    for (Scaled& copy : entry.scaled) {
+        if (copy.w == w && copy.h == h && std::equal(part, part + 4, copy.from)) {
+            copy.frame = frame_;
+            return copy.texture;
+        }
     }
-    drop_scaled(entry);
     drop_scaled_not_drawn_this_frame();
+    if (entry.scaled.size() >= kMostScaledPerImage) {
+        drop_scaled(entry);
+    }
     SDL_Texture* scaled = SDL_CreateTexture(
         renderer_, entry.opaque ? format : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888),
         SDL_TEXTUREACCESS_TARGET, w, h);
@@ -154,11 +163,9 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     }
     SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy_part(entry, from, scaled);
-    entry.scaled = scaled;
-    std::copy(part, part + 4, entry.scaled_from);
-    entry.scaled_w = w;
-    entry.scaled_h = h;
-    entry.scaled_frame = frame_;
+    Scaled copy{{}, w, h, scaled, frame_};
+    std::copy(part, part + 4, copy.from);
+    entry.scaled.push_back(copy);
     return scaled;
 }
 
@@ -173,8 +180,11 @@ void TextureCache::copy_part(const Entry& entry, const SDL_Rect& from, SDL_Textu
 }
 
 size_t TextureCache::scaled_copies() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return e.second.scaled; }));
+    size_t copies = 0;
+    for (const auto& [id, entry] : entries_) {
+        copies += entry.scaled.size();
+    }
+    return copies;
 }
 
 SDL_Texture* TextureCache::part_for(const ImageRef& image, const SDL_Rect& from) {

@@ -39,11 +39,12 @@ class TextureCache {
     // The `from` texels of `image`'s texture as texture_for gave it, already drawn at w x h:
     // full-window scenery and large stretched pictures are then copied rather than stretched,
     // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
-    // picture is kept in `format`, one with transparency as ARGB8888 to blend. One part and
-    // size is kept per image, and making a copy drops those of pictures not drawn since
-    // next_frame(): a scenery's copy is as big as the window, and the scenery that was left
-    // (another mode, another screen) may never come back. Null for a picture without a texture
-    // yet, one that keeps_scaled refuses, or when the copy cannot be made.
+    // picture is kept in `format`, one with transparency as ARGB8888 to blend. A few parts and
+    // sizes are kept per image (a panel's picture drawn at two sizes in a frame), and making a
+    // copy drops those not drawn since next_frame(): a scenery's copy is as big as the window,
+    // and the scenery that was left (another mode, another screen) may never come back. Null for
+    // a picture without a texture yet, one that keeps_scaled refuses, or when the copy cannot be
+    // made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
     // A frame drawn in full begins.
@@ -71,15 +72,18 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
     };
+    struct Scaled {
+        int from[4] = {};  // x, y, w, h in texels of the entry's texture
+        int w = 0;
+        int h = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t frame = 0;  // the last frame that drew the copy
+    };
     struct Entry {
         std::weak_ptr<const Image> owner;
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
-        SDL_Texture* scaled = nullptr;
-        int scaled_from[4] = {};  // x, y, w, h in texels of `texture`
-        int scaled_w = 0;
-        int scaled_h = 0;
-        uint64_t scaled_frame = 0;  // the last frame that drew the copy
+        std::vector<Scaled> scaled = {};
         std::vector<Part> parts = {};
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.

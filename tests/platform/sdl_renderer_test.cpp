@@ -304,6 +304,14 @@ TEST_F(SdlRendererTest, PicturesStillOnScreenKeepTheirCopiesThroughFramesDrawnOv
     draw(counter, 650, 500);
     r().end_frame();
     EXPECT_EQ(sdl().scaled_copies(), 2u);
+    // One picture drawn at two sizes in each frame (a panel's middle in two panels) keeps both.
+    for (int f = 0; f < 2; ++f) {
+        r().begin_frame(RenderTarget::Window, kBackground);
+        draw(top, 0, 300);
+        draw(top, 400, 1200);
+        r().end_frame();
+        EXPECT_EQ(sdl().scaled_copies(), 2u);
+    }
 }
 
 TEST_F(SdlRendererTest, WindowFramesLeaveNoCanvasToRead) {
