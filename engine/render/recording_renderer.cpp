@@ -536,16 +536,13 @@ RecordingRenderer::Box RecordingRenderer::drawn_box(const Command& c,
 }
 
 std::optional<RecordingRenderer::Box> RecordingRenderer::landed_box(const Command& c) const {
-    if (!c.landing || !screen_) {
+    if (!c.landing || !grid_) {
         return std::nullopt;
     }
-    const std::optional<Rect2> area = screen_->landed_area(*c.landing);
-    if (!area) {
-        return std::nullopt;
-    }
+    const Landing& l = *c.landing;
     Box box;
-    box.add(area->position);
-    box.add(area->end());
+    box.add(grid_->to_canvas({static_cast<double>(l.x), static_cast<double>(l.y)}));
+    box.add(grid_->to_canvas({static_cast<double>(l.x + l.w), static_cast<double>(l.y + l.h)}));
     return box;
 }
 
@@ -912,6 +909,7 @@ void RecordingRenderer::replay(Renderer& target) {
     // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
     // alone over the frame on screen, each area by itself.
     if (window) {
+        grid_ = screen_ ? screen_->window_pixel_grid() : std::nullopt;
         reach_.resize(n);
         for (size_t i = 0; i < n; ++i) {
             reach_[i] = reach(commands_[i]);

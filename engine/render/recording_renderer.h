@@ -199,9 +199,10 @@ class RecordingRenderer final : public Renderer {
     size_t overlay_cap_ = 0;   // the most commands an overlay may hold, while overlay_cap_rest_
     size_t overlay_cap_rest_ = 0;
     mutable ReplayFigures figures_;
-    std::vector<Box> reach_;    // each command's reach, while a frame is replayed
-    std::vector<Box> changed_;  // kept from frame to frame for its storage
-    size_t changed_from_ = 0;   // the first command that can show in changed_
+    std::vector<Box> reach_;         // each command's reach, while a frame is replayed
+    std::optional<PixelGrid> grid_;  // the screen's pixels, while a frame is replayed
+    std::vector<Box> changed_;       // kept from frame to frame for its storage
+    size_t changed_from_ = 0;        // the first command that can show in changed_
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.
     struct OpaqueRegion {

@@ -788,16 +788,12 @@ std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& 
 
 // apply_clip rounds a clip's edges to the nearest pixel: an edge put on a pixel's edge stays
 // there.
-std::optional<Rect2> SdlRenderer::landed_area(const Landing& landing) const {
+std::optional<PixelGrid> SdlRenderer::window_pixel_grid() const {
     const Letterbox mapping = window_mapping();
     if (!software_ || mapping.scale <= 0.0) {
         return std::nullopt;
     }
-    const Vec2 lo =
-        mapping.to_canvas({static_cast<double>(landing.x), static_cast<double>(landing.y)});
-    const Vec2 hi = mapping.to_canvas(
-        {static_cast<double>(landing.x + landing.w), static_cast<double>(landing.y + landing.h)});
-    return Rect2{lo, hi - lo};
+    return PixelGrid{mapping.offset, mapping.scale};
 }
 
 void SdlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {
