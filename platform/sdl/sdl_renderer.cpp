@@ -384,6 +384,7 @@ bool SdlRenderer::begin_frame_over_last(Rect2 canvas_area, Color clear) {
     // copies stay, as if this were part of the frame that drew them, rather than being made
     // again and again as the areas of frames like this take them in and leave them out.
     textures_.sweep(monotonic_now());
+    textures_.next_pass();
     start_window_frame();
     frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();

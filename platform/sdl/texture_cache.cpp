@@ -148,10 +148,20 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     for (Scaled& copy : entry.scaled) {
         if (copy.w == w && copy.h == h && std::equal(part, part + 4, copy.from)) {
             copy.frame = frame_;
+            copy.pass = pass_;
             return copy.texture;
         }
     }
     drop_scaled_not_drawn_this_frame();
+    // The picture's own copies not drawn in this pass were of it as it was (a frame of a sheet
+    // before this one, a size it no longer has), whatever is left of them on screen.
+    std::erase_if(entry.scaled, [this](const Scaled& copy) {
+        if (copy.pass == pass_) {
+            return false;
+        }
+        SDL_DestroyTexture(copy.texture);
+        return true;
+    });
     if (entry.scaled.size() >= kMostScaledPerImage) {
         drop_scaled(entry);
     }
@@ -163,7 +173,7 @@ SDL_Texture* TextureCache::scaled_for(const ImageRef& image, const SDL_Rect& fro
     }
     SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy_part(entry, from, scaled);
-    Scaled copy{{}, w, h, scaled, frame_};
+    Scaled copy{{}, w, h, scaled, frame_, pass_};
     std::copy(part, part + 4, copy.from);
     entry.scaled.push_back(copy);
     return scaled;

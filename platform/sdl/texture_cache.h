@@ -41,14 +41,19 @@ class TextureCache {
     // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
     // picture is kept in `format`, one with transparency as ARGB8888 to blend. A few parts and
     // sizes are kept per image (a panel's picture drawn at two sizes in a frame), and making a
-    // copy drops those not drawn since next_frame(): a scenery's copy is as big as the window,
-    // and the scenery that was left (another mode, another screen) may never come back. Null for
-    // a picture without a texture yet, one that keeps_scaled refuses, or when the copy cannot be
-    // made.
+    // copy drops the image's own copies not drawn since next_pass() and those of other images
+    // not drawn since next_frame(): a scenery's copy is as big as the window, and the scenery
+    // that was left (another mode, another screen) may never come back. Null for a picture
+    // without a texture yet, one that keeps_scaled refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
     // A frame drawn in full begins.
-    void next_frame() { ++frame_; }
+    void next_frame() {
+        ++frame_;
+        ++pass_;
+    }
+    // A frame drawn over the last one, or one of its areas, begins.
+    void next_pass() { ++pass_; }
     // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
     // the format SDL itself cuts a part into before it turns it: a turned frame then skips that
     // cut, and is the same pixels. A few parts are kept per image. Null for a picture without a
@@ -78,6 +83,7 @@ class TextureCache {
         int h = 0;
         SDL_Texture* texture = nullptr;
         uint64_t frame = 0;  // the last frame that drew the copy
+        uint64_t pass = 0;   // and the last pass
     };
     struct Entry {
         std::weak_ptr<const Image> owner;
@@ -106,6 +112,7 @@ class TextureCache {
     std::unordered_map<uint64_t, Entry> entries_;
     size_t uploads_ = 0;
     uint64_t frame_ = 0;
+    uint64_t pass_ = 0;
     double last_sweep_ = 0.0;
     bool swept_once_ = false;
 };

@@ -312,6 +312,14 @@ TEST_F(SdlRendererTest, PicturesStillOnScreenKeepTheirCopiesThroughFramesDrawnOv
         r().end_frame();
         EXPECT_EQ(sdl().scaled_copies(), 2u);
     }
+    // One that changes size in each frame drawn over the last (a pulse) keeps only the copy at
+    // its latest size.
+    for (int f = 0; f < 6; ++f) {
+        ASSERT_TRUE(r().begin_frame_over_last({{0, 0}, {1080, 700}}, kBackground));
+        draw(counter, 0, 500 + 20 * f);
+        r().end_frame();
+    }
+    EXPECT_EQ(sdl().scaled_copies(), 3u);
 }
 
 TEST_F(SdlRendererTest, WindowFramesLeaveNoCanvasToRead) {
