@@ -200,6 +200,7 @@ void RecordingRenderer::drop_covered_draws() {
             }
         }
         if (depth == 0 && covers_its_landing(c)) {
+            commands_[i].covers = true;
             keep_larger_cover(covers, *c.landing);
         }
     }
@@ -408,7 +409,7 @@ constexpr double kBleed = 8.0;
 // How far ahead two frames that part are searched for a draw they share again, in draws.
 constexpr size_t kFurthestRejoin = 48;
 // Beyond this many separate changes, they are drawn as one area around them all.
-constexpr size_t kMostChangedAreas = 12;
+constexpr size_t kMostChangedAreas = 24;
 
 bool same_xform(const Transform2D& a, const Transform2D& b) {
     return a.x == b.x && a.y == b.y && a.origin == b.origin;
@@ -602,7 +603,8 @@ bool RecordingRenderer::is_clip(const Command& c) {
 }
 
 bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
-                                       std::vector<Box>& changed, Box& drawn) const {
+                                       std::vector<Box>& changed, std::vector<size_t>& next,
+                                       std::vector<bool>& unpaired, Box& drawn) const {
     const std::vector<Command>& old = shown_.commands;
     const size_t n_end = commands_.size() - same_last;
     const size_t m_end = old.size() - same_last;
@@ -610,17 +612,22 @@ bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
         return same(commands_[i], points_, old[j], shown_.points);
     };
     bool clip_changed = false;
+    unpaired.assign(commands_.size(), false);
     auto changed_new = [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             clip_changed |= is_clip(commands_[i]);
             changed.push_back(bounds(commands_[i]));
+            next.push_back(i + 1);
+            unpaired[i] = true;
             drawn.add(drawn_box(commands_[i], points_));
         }
     };
-    auto changed_old = [&](size_t from, size_t to) {
+    // Called where this frame has reached draw `before`: the old draws lie before its pair.
+    auto changed_old = [&](size_t from, size_t to, size_t before) {
         for (size_t j = from; j < to; ++j) {
             clip_changed |= is_clip(old[j]);
             changed.push_back(bounds(old[j], shown_.points));
+            next.push_back(before);
             drawn.add(drawn_box(old[j], shown_.points));
         }
     };
@@ -639,7 +646,7 @@ bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
         size_t skip = 1;
         for (; skip <= kFurthestRejoin; ++skip) {
             if (j + skip < m_end && equal(i, j + skip)) {
-                changed_old(j, j + skip);
+                changed_old(j, j + skip, i);
                 j += skip;
                 break;
             }
@@ -651,13 +658,13 @@ bool RecordingRenderer::unpaired_draws(size_t same_first, size_t same_last,
         }
         if (skip > kFurthestRejoin) {
             changed_new(i, i + 1);
-            changed_old(j, j + 1);
+            changed_old(j, j + 1, i);
             ++i;
             ++j;
         }
     }
     changed_new(i, n_end);
-    changed_old(j, m_end);
+    changed_old(j, m_end, i);
     return !clip_changed;
 }
 
@@ -672,13 +679,64 @@ RecordingRenderer::Box RecordingRenderer::drawn_box(const Command& c,
     return box;
 }
 
+std::optional<RecordingRenderer::Box> RecordingRenderer::landed_box(const Command& c) const {
+    if (!c.landing || !grid_) {
+        return std::nullopt;
+    }
+    const Landing& l = *c.landing;
+    Box box;
+    box.add(grid_->to_canvas({static_cast<double>(l.x), static_cast<double>(l.y)}));
+    box.add(grid_->to_canvas({static_cast<double>(l.x + l.w), static_cast<double>(l.y + l.h)}));
+    return box;
+}
+
+RecordingRenderer::Box RecordingRenderer::reach(const Command& c) const {
+    // A clip leaves a draw's pixels as they are unless it cuts through them: a landing says
+    // which they are, closer than the bleed around its bounds.
+    if (std::optional<Box> landed = landed_box(c)) {
+        return *landed;
+    }
+    return bounds(c);
+}
+
+// Two areas are drawn as one where that redraws no more than the two: they overlap, or lie
+// side by side along a whole edge. Joined otherwise, the margins around a panel (an L of
+// strips) would become the whole window.
+bool RecordingRenderer::worth_joining(const Box& a, const Box& b) {
+    if (a.lo.x > b.hi.x || b.lo.x > a.hi.x || a.lo.y > b.hi.y || b.lo.y > a.hi.y) {
+        return false;
+    }
+    Box both = a;
+    both.add(b);
+    return both.area() <= (a.area() + b.area()) * (1.0 + 1e-9);
+}
+
+void RecordingRenderer::join_where_worth_it(std::vector<Box>& areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < areas.size(); ++a) {
+            for (size_t b = a + 1; b < areas.size();) {
+                if (worth_joining(areas[a], areas[b])) {
+                    areas[a].add(areas[b]);
+                    areas[b] = areas.back();
+                    areas.pop_back();
+                    joined = true;
+                } else {
+                    ++b;
+                }
+            }
+        }
+    }
+}
+
 void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
-    // Areas that meet are drawn as one; a draw that a clip would alter is taken in whole.
+    // Each area is redrawn by itself, so two that overlap may stay apart; a draw that a clip
+    // would alter is taken in whole.
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t a = 0; a < areas.size(); ++a) {
             for (size_t b = a + 1; b < areas.size();) {
-                if (areas[a].meets(areas[b])) {
+                if (worth_joining(areas[a], areas[b])) {
                     areas[a].add(areas[b]);
                     areas[b] = areas.back();
                     areas.pop_back();
@@ -688,11 +746,12 @@ void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
                 }
             }
         }
-        for (const Command& c : commands_) {
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const Command& c = commands_[i];
             if (is_clip(c) || (c.landing && c.landing->exact_when_clipped)) {
                 continue;
             }
-            const Box b = bounds(c);
+            const Box& b = reach_[i];
             for (Box& area : areas) {
                 if (!area.holds(b) && b.meets(area)) {
                     area.add(b);
@@ -700,6 +759,57 @@ void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
                 }
             }
         }
+    }
+}
+
+namespace {
+
+// Beyond this many pieces, what is left of the areas is redrawn as it is.
+constexpr size_t kMostUncoveredPieces = 64;
+
+}  // namespace
+
+void RecordingRenderer::uncover(std::vector<Box>& areas, std::vector<size_t>& next,
+                                const std::vector<bool>& unpaired) const {
+    // A pixel under such a draw takes its colour in both frames, and then only what is drawn
+    // over it, which is the same in both or has an area of its own.
+    std::vector<Box> pieces;
+    std::vector<size_t> pieces_next;
+    for (size_t k = 0; k < commands_.size(); ++k) {
+        const Command& c = commands_[k];
+        if (!c.covers || unpaired[k]) {
+            continue;
+        }
+        const std::optional<Box> cover = landed_box(c);
+        if (!cover) {
+            return;
+        }
+        pieces.clear();
+        pieces_next.clear();
+        for (size_t a = 0; a < areas.size(); ++a) {
+            const Box& area = areas[a];
+            auto keep = [&](Vec2 lo, Vec2 hi) {
+                if (lo.x < hi.x && lo.y < hi.y) {
+                    pieces.push_back({lo, hi});
+                    pieces_next.push_back(next[a]);
+                }
+            };
+            if (next[a] > k || !area.meets(*cover)) {
+                keep(area.lo, area.hi);
+                continue;
+            }
+            const double top = std::max(area.lo.y, cover->lo.y);
+            const double bottom = std::min(area.hi.y, cover->hi.y);
+            keep(area.lo, {area.hi.x, top});
+            keep({area.lo.x, bottom}, area.hi);
+            keep({area.lo.x, top}, {cover->lo.x, bottom});
+            keep({cover->hi.x, top}, {area.hi.x, bottom});
+        }
+        if (pieces.size() > kMostUncoveredPieces) {
+            return;
+        }
+        areas.swap(pieces);
+        next.swap(pieces_next);
     }
 }
 
@@ -761,11 +871,24 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     from = 0;
     // Where the changed draws put pixels, old and new.
     Box drawn;
-    if (!unpaired_draws(same_first, same_last, areas, drawn)) {
+    std::vector<size_t> next;
+    std::vector<bool> unpaired;
+    if (!unpaired_draws(same_first, same_last, areas, next, unpaired, drawn)) {
         return false;
     }
-    areas.erase(std::remove_if(areas.begin(), areas.end(), [](const Box& b) { return b.empty(); }),
-                areas.end());
+    // Nothing is drawn outside the canvas.
+    const Box canvas{{0.0, 0.0}, {kCanvasWidth, kCanvasHeight}};
+    size_t kept = 0;
+    for (size_t a = 0; a < areas.size(); ++a) {
+        Box area{{std::max(areas[a].lo.x, canvas.lo.x), std::max(areas[a].lo.y, canvas.lo.y)},
+                 {std::min(areas[a].hi.x, canvas.hi.x), std::min(areas[a].hi.y, canvas.hi.y)}};
+        if (area.lo.x < area.hi.x && area.lo.y < area.hi.y) {
+            areas[kept] = area;
+            next[kept++] = next[a];
+        }
+    }
+    areas.resize(kept);
+    next.resize(kept);
     if (areas.empty()) {
         return false;
     }
@@ -775,6 +898,15 @@ bool RecordingRenderer::changed_areas(size_t same_first, size_t same_last, std::
     if (on_backdrop(same_first, drawn, backdrop, from)) {
         areas.assign(1, backdrop);
     } else {
+        // Scenery that moves under panels shows only around them. A change hidden throughout
+        // is still drawn where it was, as that also tells whether the window holds the last
+        // frame.
+        std::vector<Box> hidden = areas;
+        uncover(areas, next, unpaired);
+        if (areas.empty()) {
+            areas.swap(hidden);
+        }
+        join_where_worth_it(areas);
         grow_to_whole_draws(areas);
     }
     if (areas.size() > kMostChangedAreas) {
@@ -802,7 +934,7 @@ void RecordingRenderer::play_over_last(Renderer& target, const Box& area, size_t
     }
     for (size_t i = from; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
-        if (is_clip(c) || bounds(c).meets(area)) {
+        if (is_clip(c) || reach_[i].meets(area)) {
             play(target, i, i + 1, false);
         }
     }
@@ -934,6 +1066,11 @@ void RecordingRenderer::replay(Renderer& target) {
     // Small changes (a label fading, a sprite stepping, pop-ups coming and going) are drawn
     // alone over the frame on screen, each area by itself.
     if (window) {
+        grid_ = screen_ ? screen_->window_pixel_grid() : std::nullopt;
+        reach_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            reach_[i] = reach(commands_[i]);
+        }
         const size_t same_last = std::min(tail, std::min(n, shown_.commands.size()) - stable_first);
         double redrawn = 0.0;
         if (changed_areas(stable_first, same_last, changed_, changed_from_, redrawn) &&

@@ -70,8 +70,9 @@ class RecordingRenderer final : public Renderer {
         size_t first_point = 0;
         size_t point_count = 0;
         std::optional<Landing> landing =
-            std::nullopt;   // where it lands on the screen, when that says it all
-        uint64_t hash = 0;  // of what makes it this draw: unequal hashes are different draws
+            std::nullopt;     // where it lands on the screen, when that says it all
+        uint64_t hash = 0;    // of what makes it this draw: unequal hashes are different draws
+        bool covers = false;  // paints every pixel of its landing opaque, outside every clip
     };
     // A frame's commands with the points of its polylines.
     struct Drawing {
@@ -107,6 +108,7 @@ class RecordingRenderer final : public Renderer {
             return !empty() && !b.empty() && lo.x < b.hi.x && b.lo.x < hi.x && lo.y < b.hi.y &&
                    b.lo.y < hi.y;
         }
+        double area() const { return empty() ? 0.0 : (hi.x - lo.x) * (hi.y - lo.y); }
     };
     void mix(const void* data, size_t size);
     // Gives `c` its hash and adds it to the frame's.
@@ -138,13 +140,26 @@ class RecordingRenderer final : public Renderer {
     bool changed_areas(size_t same_first, size_t same_last, std::vector<Box>& areas, size_t& from,
                        double& redrawn) const;
     // The draws of this frame and of the one shown that have no equal in the other, taking the
-    // two in order, and `drawn`, where they put pixels; false when a clip is among them.
+    // two in order, and `drawn`, where they put pixels; false when a clip is among them. For each,
+    // `next` is the first of this frame's draws that comes after it in both frames, and
+    // `unpaired` marks this frame's draws among them.
     bool unpaired_draws(size_t same_first, size_t same_last, std::vector<Box>& changed,
-                        Box& drawn) const;
+                        std::vector<size_t>& next, std::vector<bool>& unpaired, Box& drawn) const;
+    // Cuts out of each area what an unchanged opaque draw, coming after every change in the
+    // area, hides alike in both frames.
+    void uncover(std::vector<Box>& areas, std::vector<size_t>& next,
+                 const std::vector<bool>& unpaired) const;
+    // The exact pixels of a draw's landing, where the screen tells them.
+    std::optional<Box> landed_box(const Command& c) const;
+    // What a clip to an area must take in whole for `c` to look as drawn unclipped, and what
+    // an area must meet for `c` to show in it.
+    Box reach(const Command& c) const;
     // The pixels `c` may touch: its landing where it has one, else its bounds.
     static Box drawn_box(const Command& c, const std::vector<Vec2>& points);
+    static bool worth_joining(const Box& a, const Box& b);
+    static void join_where_worth_it(std::vector<Box>& areas);
     // Grows each area to take in whole every draw that a clip to it would alter; areas that meet
-    // become one.
+    // become one where that adds no more than it saves.
     void grow_to_whole_draws(std::vector<Box>& areas) const;
     // Whether `changed` lies on an opaque fill among the first `before` commands, outside every
     // clip, with nothing drawn after the fill that a clip just inside it would alter; then
@@ -193,9 +208,11 @@ class RecordingRenderer final : public Renderer {
     size_t overlay_cap_ = 0;   // the most commands an overlay may hold, while overlay_cap_rest_
     size_t overlay_cap_rest_ = 0;
     mutable ReplayFigures figures_;
-    std::vector<Box> changed_;  // kept from frame to frame for its storage
-    std::vector<Box> pieces_;   // where the draws that cover the canvas show
-    size_t changed_from_ = 0;   // the first command that can show in changed_
+    std::vector<Box> reach_;         // each command's reach, while a frame is replayed
+    std::optional<PixelGrid> grid_;  // the screen's pixels, while a frame is replayed
+    std::vector<Box> changed_;       // kept from frame to frame for its storage
+    std::vector<Box> pieces_;        // where the draws that cover the canvas show
+    size_t changed_from_ = 0;        // the first command that can show in changed_
     // Whether an image region is opaque throughout, by image id and region; cleared when it
     // grows, as rasterised texts come and go.
     struct OpaqueRegion {

@@ -34,6 +34,13 @@ struct Landing {
     bool operator==(const Landing&) const = default;
 };
 
+// Window pixels on the canvas: pixel edge p lies at (p - offset) / scale.
+struct PixelGrid {
+    Vec2 offset;
+    double scale = 1.0;
+    Vec2 to_canvas(Vec2 pixel) const { return (pixel - offset) / scale; }
+};
+
 // What the engine asks of a drawing backend. Coordinates are logical canvas units; transforms
 // map an item's local space onto the canvas. Images are uploaded once and cached by Image::id.
 class Renderer {
@@ -127,6 +134,10 @@ class Renderer {
                                                 Color /*color*/) const {
         return std::nullopt;
     }
+    // Where the window's pixel edges lie on the canvas, for a renderer whose clips keep exactly
+    // the pixels between the edges they are put on: what lies beside a landing can then be
+    // redrawn up to its edge and not a pixel into it.
+    virtual std::optional<PixelGrid> window_pixel_grid() const { return std::nullopt; }
 };
 
 }  // namespace gleam

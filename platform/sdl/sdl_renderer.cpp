@@ -391,10 +391,11 @@ bool SdlRenderer::begin_over_last(Rect2 canvas_area, Color clear, CanvasClear ca
         h != last_frame_height_) {
         return false;
     }
-    // The areas of one frame, and the frames drawn over the last, go on with the frame drawn
-    // before them as far as the kept drawn-size copies go: a copy made in one area must not take
-    // away the scenery's that another area drew, only to be made again.
+    // The rest of the window still shows the pictures the last frames drew: their drawn-size
+    // copies stay, as if this were part of the frame that drew them, rather than being made
+    // again and again as the areas of frames like this take them in and leave them out.
     textures_.sweep(monotonic_now());
+    textures_.next_pass();
     start_window_frame();
     frame_clip_ = overlap_of(kWholeCanvas, canvas_area);
     apply_clip();
@@ -825,6 +826,16 @@ std::optional<Landing> SdlRenderer::rect_landing(Rect2 rect, const Transform2D& 
     Landing at = software_landing(upright_area(window_mapping(), rect, xform), to_sdl(color), true);
     at.exact_when_clipped = true;
     return at;
+}
+
+// apply_clip rounds a clip's edges to the nearest pixel: an edge put on a pixel's edge stays
+// there.
+std::optional<PixelGrid> SdlRenderer::window_pixel_grid() const {
+    const Letterbox mapping = window_mapping();
+    if (!software_ || mapping.scale <= 0.0) {
+        return std::nullopt;
+    }
+    return PixelGrid{mapping.offset, mapping.scale};
 }
 
 void SdlRenderer::fill_gradient(Rect2 rect, const Transform2D& xform, const Color corners[4]) {

@@ -60,6 +60,7 @@ class SdlRenderer final : public Renderer {
     bool begin_covered_frame_over_last(Rect2 canvas_area, Color clear) override;
     std::optional<Landing> rect_landing(Rect2 rect, const Transform2D& xform,
                                         Color color) const override;
+    std::optional<PixelGrid> window_pixel_grid() const override;
 
     // begin_frame sweeps with the monotonic clock; tests call it with a time of their own.
     void sweep_textures(double now_seconds) { textures_.sweep(now_seconds); }

@@ -23,6 +23,8 @@ bool is_opaque(const Image& image) {
 constexpr int kSharpSide = 64;
 // A sheet's frames drawn turned; more than this and the kept ones are made again as needed.
 constexpr size_t kMostPartsPerImage = 16;
+// Drawn-size copies kept per image drawn in one frame: a panel's picture at a size or two.
+constexpr size_t kMostScaledPerImage = 4;
 constexpr int kLargestEnlargedSide = 1024;
 
 std::vector<uint8_t> enlarged(const Image& image, int factor) {
@@ -57,17 +59,21 @@ void TextureCache::destroy(Entry& entry) {
 }
 
 void TextureCache::drop_scaled(Entry& entry) {
-    if (entry.scaled) {
-        SDL_DestroyTexture(entry.scaled);
-        entry.scaled = nullptr;
+    for (const Scaled& copy : entry.scaled) {
+        SDL_DestroyTexture(copy.texture);
     }
+    entry.scaled.clear();
 }
 
 void TextureCache::drop_scaled_not_drawn_this_frame() {
     for (auto& [id, entry] : entries_) {
-        if (entry.scaled_frame != frame_) {
-            drop_scaled(entry);
-        }
+        std::erase_if(entry.scaled, [this](const Scaled& copy) {
+            if (copy.frame == frame_) {
+                return false;
+            }
+            SDL_DestroyTexture(copy.texture);
+            return true;
+        });
     }
 }
 
@@ -153,8 +159,9 @@ SDL_Texture* TextureCache::stretched_for(const ImageRef& image, const SDL_Rect& 
         return nullptr;
     }
     const int wanted[6] = {from.x, from.y, from.w, from.h, w, h};
-    const bool kept = entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
-                      std::equal(wanted, wanted + 4, entry.scaled_from);
+    const bool kept = std::any_of(entry.scaled.begin(), entry.scaled.end(), [&](const Scaled& c) {
+        return c.w == w && c.h == h && std::equal(wanted, wanted + 4, c.from);
+    });
     if (!kept && !std::equal(wanted, wanted + 6, entry.last_stretch)) {
         std::copy(wanted, wanted + 6, entry.last_stretch);
         return nullptr;
@@ -167,14 +174,27 @@ SDL_Texture* TextureCache::stretched_for(const ImageRef& image, const SDL_Rect& 
 SDL_Texture* TextureCache::keep_copy(Entry& entry, const SDL_Rect& from, int w, int h,
                                      uint32_t format, bool frees_others) {
     const int part[4] = {from.x, from.y, from.w, from.h};
-    if (entry.scaled && entry.scaled_w == w && entry.scaled_h == h &&
-        std::equal(part, part + 4, entry.scaled_from)) {
-        entry.scaled_frame = frame_;
-        return entry.scaled;
+    for (Scaled& copy : entry.scaled) {
+        if (copy.w == w && copy.h == h && std::equal(part, part + 4, copy.from)) {
+            copy.frame = frame_;
+            copy.pass = pass_;
+            return copy.texture;
+        }
     }
-    drop_scaled(entry);
     if (frees_others) {
         drop_scaled_not_drawn_this_frame();
+    }
+    // The picture's own copies not drawn in this pass were of it as it was (a frame of a sheet
+    // before this one, a size it no longer has), whatever is left of them on screen.
+    std::erase_if(entry.scaled, [this](const Scaled& copy) {
+        if (copy.pass == pass_) {
+            return false;
+        }
+        SDL_DestroyTexture(copy.texture);
+        return true;
+    });
+    if (entry.scaled.size() >= kMostScaledPerImage) {
+        drop_scaled(entry);
     }
     SDL_Texture* scaled = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) {
@@ -182,11 +202,9 @@ SDL_Texture* TextureCache::keep_copy(Entry& entry, const SDL_Rect& from, int w, 
     }
     SDL_SetTextureBlendMode(scaled, entry.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy_part(entry, from, scaled);
-    entry.scaled = scaled;
-    std::copy(part, part + 4, entry.scaled_from);
-    entry.scaled_w = w;
-    entry.scaled_h = h;
-    entry.scaled_frame = frame_;
+    Scaled copy{{}, w, h, scaled, frame_, pass_};
+    std::copy(part, part + 4, copy.from);
+    entry.scaled.push_back(copy);
     return scaled;
 }
 
@@ -201,8 +219,11 @@ void TextureCache::copy_part(const Entry& entry, const SDL_Rect& from, SDL_Textu
 }
 
 size_t TextureCache::scaled_copies() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                             [](const auto& e) { return e.second.scaled; }));
+    size_t copies = 0;
+    for (const auto& [id, entry] : entries_) {
+        copies += entry.scaled.size();
+    }
+    return copies;
 }
 
 SDL_Texture* TextureCache::part_for(const ImageRef& image, const SDL_Rect& from) {

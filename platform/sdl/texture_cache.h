@@ -39,11 +39,12 @@ class TextureCache {
     // The `from` texels of `image`'s texture as texture_for gave it, already drawn at w x h:
     // full-window scenery and large stretched pictures are then copied rather than stretched,
     // several times cheaper, and the same pixels wherever a frame's clip cuts them. An opaque
-    // picture is kept in `format`, one with transparency as ARGB8888 to blend. One part and
-    // size is kept per image, and making a copy drops those of pictures not drawn since
-    // next_frame(): a scenery's copy is as big as the window, and the scenery that was left
-    // (another mode, another screen) may never come back. Null for a picture without a texture
-    // yet, one that keeps_scaled refuses, or when the copy cannot be made.
+    // picture is kept in `format`, one with transparency as ARGB8888 to blend. A few parts and
+    // sizes are kept per image (a panel's picture drawn at two sizes in a frame), and making a
+    // copy drops the image's own copies not drawn since next_pass() and those of other images
+    // not drawn since next_frame(): a scenery's copy is as big as the window, and the scenery
+    // that was left (another mode, another screen) may never come back. Null for a picture
+    // without a texture yet, one that keeps_scaled refuses, or when the copy cannot be made.
     SDL_Texture* scaled_for(const ImageRef& image, const SDL_Rect& from, int w, int h,
                             uint32_t format);
     // The same for a linearly filtered picture with transparency (text), which SDL stretches
@@ -53,8 +54,13 @@ class TextureCache {
     // would be stretched twice for nothing; null until then, and for other pictures. Being
     // small, it leaves the copies of other pictures.
     SDL_Texture* stretched_for(const ImageRef& image, const SDL_Rect& from, int w, int h);
-    // A frame begins.
-    void next_frame() { ++frame_; }
+    // A frame drawn in full begins.
+    void next_frame() {
+        ++frame_;
+        ++pass_;
+    }
+    // A frame drawn over the last one, or one of its areas, begins.
+    void next_pass() { ++pass_; }
     // The `from` texels of `image`'s texture (a frame of a sheet) as a texture of their own, in
     // the format SDL itself cuts a part into before it turns it: a turned frame then skips that
     // cut, and is the same pixels. A few parts are kept per image. Null for a picture without a
@@ -78,16 +84,20 @@ class TextureCache {
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
     };
+    struct Scaled {
+        int from[4] = {};  // x, y, w, h in texels of the entry's texture
+        int w = 0;
+        int h = 0;
+        SDL_Texture* texture = nullptr;
+        uint64_t frame = 0;  // the last frame that drew the copy
+        uint64_t pass = 0;   // and the last pass
+    };
     struct Entry {
         std::weak_ptr<const Image> owner;
         SDL_Texture* texture = nullptr;
         Filter filter = Filter::Nearest;
-        SDL_Texture* scaled = nullptr;
-        int scaled_from[4] = {};  // x, y, w, h in texels of `texture`
-        int scaled_w = 0;
-        int scaled_h = 0;
-        uint64_t scaled_frame = 0;  // the last frame that drew the copy
-        int last_stretch[6] = {};   // the part and size stretched_for was last asked for
+        std::vector<Scaled> scaled = {};
+        int last_stretch[6] = {};  // the part and size stretched_for was last asked for
         std::vector<Part> parts = {};
         // Of `texture`, asked about for every draw of every frame: kept here rather than asked
         // of SDL.
@@ -99,8 +109,8 @@ class TextureCache {
     static void drop_scaled(Entry& entry);
     void drop_scaled_not_drawn_this_frame();
     static bool stretches_as_kept(const Entry& entry);
-    // `entry`'s copy of `from` at w x h in `format`, made unless it is the one kept; making one
-    // that `frees_others` drops the copies of pictures not drawn this frame.
+    // `entry`'s copy of `from` at w x h in `format`, made unless it is kept; making one that
+    // `frees_others` drops the copies of other pictures not drawn this frame.
     SDL_Texture* keep_copy(Entry& entry, const SDL_Rect& from, int w, int h, uint32_t format,
                            bool frees_others);
     // The `from` texels of `entry`'s texture drawn to fill `into`.
@@ -114,6 +124,7 @@ class TextureCache {
     std::unordered_map<uint64_t, Entry> entries_;
     size_t uploads_ = 0;
     uint64_t frame_ = 0;
+    uint64_t pass_ = 0;
     double last_sweep_ = 0.0;
     bool swept_once_ = false;
 };

@@ -349,9 +349,10 @@ TEST(SdlLayer, APanelPartThatChangesNowAndThenStaysOutOfTheOverlay) {
                      Filter::Nearest);
         r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{x + 1080, 0}, {1080, 1920}}, {}, Color{},
                      Filter::Nearest);
+        // See-through panels: the scenery moves under the whole of them.
         for (int i = 0; i < 6; ++i) {
             double y = 100.0 + 300.0 * i;
-            r.fill_rect({{52, y}, {960, 260}}, {}, Color::rgb8(90, 60, 30));
+            r.fill_rect({{52, y}, {960, 260}}, {}, Color::rgb8(90, 60, 30, 240));
             r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{80, y + 40}, {700, 150}}, {},
                          Color{1.0f, 1.0f, 1.0f, 0.7f}, Filter::Linear);
             if (i == 0) {
@@ -544,6 +545,64 @@ TEST(SdlLayer, AChangeOnASolidFillIsDrawnAloneAndMatchesFramesDrawnInFull) {
         expect_drawn_over_last_as_in_full(
             sdl, frame, 12, [&](Renderer& r, int f) { draw_portrait_on_panel(r, scene, f); });
         EXPECT_GE(frame.replay_figures().frames_over_last, 10u);
+    }
+}
+
+// A shop over moving scenery: the scenery moves, pop-ups come and go under the panel (across two
+// of its opaque pieces), another peeks out beside it and a counter ticks on an opaque bar. The
+// panel's border rows are stretched soft pictures, which a clip would alter, and a box is drawn
+// over the top one. Only the margins around the bar and the panel are scenery to redraw. From
+// frame 12 on, only the pop-ups move, and nothing seen changes.
+void draw_scenery_around_a_shop(Renderer& r, const Scene& scene, const ImageRef& solid, int frame) {
+    r.begin_frame(RenderTarget::Window, Color::rgb8(10, 10, 10));
+    const int moving = std::min(frame, 11);
+    const double x = -6.0 * moving;
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{x, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    r.draw_image(scene.backdrop, {{0, 0}, {54, 96}}, {{x + 1080, 0}, {1080, 1920}}, {}, Color{},
+                 Filter::Nearest);
+    for (int p = 0; p < 3; ++p) {
+        const double rise = 10.0 * ((frame + p) % 5);
+        r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{200.0 + 250.0 * p, 970.0 - rise}, {60, 60}},
+                     {}, Color{1, 1, 1, 0.2f * static_cast<float>(1 + (frame + p) % 4)},
+                     Filter::Nearest);
+    }
+    r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{10.0 + 2.0 * (moving % 4), 900}, {48, 48}}, {},
+                 Color{}, Filter::Nearest);
+    r.fill_rect({{0, 0}, {1080, 200}}, {}, Color::rgb8(30, 30, 60));
+    r.draw_image(scene.hero, {{0, 0}, {8, 8}}, {{500, 60}, {40.0 + 16.0 * (moving % 3), 40}}, {},
+                 Color{}, Filter::Nearest);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{40, 240}, {1000, 24}}, {}, Color{},
+                 Filter::Linear);
+    r.draw_image(solid, {{0, 0}, {20, 20}}, {{40, 264}, {1000, 736}}, {}, Color{}, Filter::Linear);
+    r.draw_image(solid, {{0, 0}, {20, 20}}, {{40, 1000}, {1000, 836}}, {}, Color{}, Filter::Linear);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{40, 1836}, {1000, 24}}, {}, Color{},
+                 Filter::Linear);
+    r.draw_image(scene.panel, {{0, 0}, {30, 10}}, {{100, 250}, {300, 80}}, {},
+                 Color{1.0f, 1.0f, 1.0f, 0.8f}, Filter::Linear);
+    r.end_frame();
+}
+
+TEST(SdlLayer, SceneryMovingAroundOpaquePanelsIsRedrawnOnlyWhereItShows) {
+    for (auto [width, height] : {std::pair{540, 960}, {1080, 1920}}) {
+        SCOPED_TRACE(width);
+        SdlOptions options;
+        options.window_width = width;
+        options.window_height = height;
+        auto platform = make_headless_sdl(options);
+        ASSERT_NE(platform, nullptr);
+        auto& sdl = dynamic_cast<SdlRenderer&>(platform->renderer());
+        Scene scene;
+        const ImageRef solid = picture(20, 20, Color::rgb8(90, 60, 120), false);
+        RecordingRenderer frame;
+        frame.compare_on(&sdl);
+        expect_drawn_over_last_as_in_full(sdl, frame, 16, [&](Renderer& r, int f) {
+            draw_scenery_around_a_shop(r, scene, solid, f);
+        });
+        const auto& figures = frame.replay_figures();
+        ASSERT_GE(figures.frames_over_last, 14u);
+        EXPECT_LT(figures.area_over_last / static_cast<double>(figures.frames_over_last),
+                  0.2 * kCanvasWidth * kCanvasHeight);
     }
 }
 

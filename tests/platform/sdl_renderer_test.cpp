@@ -267,6 +267,62 @@ TEST_F(SdlRendererTest, OnlyTheSceneryOfTheLatestFrameKeepsItsDrawnSizeCopy) {
     EXPECT_EQ(at(window, 100, 100), kRedPixel);
 }
 
+// Frames drawn over the last one only where they changed leave the rest of the window showing
+// what earlier ones drew: the copies of those pictures stay while another is made, however the
+// changed areas take them in and leave them out.
+TEST_F(SdlRendererTest, PicturesStillOnScreenKeepTheirCopiesThroughFramesDrawnOverTheLast) {
+    auto picture = [](Color c) {
+        auto image = std::make_shared<Image>(30, 20);
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                image->set_pixel(x, y, c);
+            }
+        }
+        return image;
+    };
+    const ImageRef top = picture(kRed);
+    const ImageRef bottom = picture(kGreen);
+    const ImageRef counter = picture(Color::rgb8(0, 0, 255));
+    auto draw = [&](const ImageRef& image, double y, double height = 600) {
+        r().draw_image(image, {{0, 0}, {30, 20}}, {{0, y}, {1080, height}}, Transform2D{}, Color{},
+                       Filter::Linear);
+    };
+    r().begin_frame(RenderTarget::Window, kBackground);
+    draw(top, 0);
+    draw(bottom, 1300);
+    r().end_frame();
+    ASSERT_EQ(sdl().scaled_copies(), 2u);
+    ASSERT_TRUE(r().begin_frame_over_last({{0, 0}, {1080, 600}}, kBackground));
+    draw(top, 0);
+    r().end_frame();
+    ASSERT_TRUE(r().begin_frame_over_last({{0, 650}, {1080, 600}}, kBackground));
+    draw(counter, 650);
+    r().end_frame();
+    EXPECT_EQ(sdl().scaled_copies(), 3u);
+    // A frame drawn in full that leaves one out lets its copy go when the next is made.
+    r().begin_frame(RenderTarget::Window, kBackground);
+    draw(top, 0);
+    draw(counter, 650, 500);
+    r().end_frame();
+    EXPECT_EQ(sdl().scaled_copies(), 2u);
+    // One picture drawn at two sizes in each frame (a panel's middle in two panels) keeps both.
+    for (int f = 0; f < 2; ++f) {
+        r().begin_frame(RenderTarget::Window, kBackground);
+        draw(top, 0, 300);
+        draw(top, 400, 1200);
+        r().end_frame();
+        EXPECT_EQ(sdl().scaled_copies(), 2u);
+    }
+    // One that changes size in each frame drawn over the last (a pulse) keeps only the copy at
+    // its latest size.
+    for (int f = 0; f < 6; ++f) {
+        ASSERT_TRUE(r().begin_frame_over_last({{0, 0}, {1080, 700}}, kBackground));
+        draw(counter, 0, 500 + 20 * f);
+        r().end_frame();
+    }
+    EXPECT_EQ(sdl().scaled_copies(), 3u);
+}
+
 // Changes drawn over the last frame, each area by itself, go on with the frame they change: a
 // copy made in one area leaves those of the pictures the frame drew elsewhere.
 TEST_F(SdlRendererTest, AreasDrawnOverTheLastFrameKeepTheFramesCopies) {
