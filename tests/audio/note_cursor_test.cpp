@@ -11,13 +11,13 @@
 namespace gleam::synth {
 namespace {
 
-constexpr int kRate = 1000;  // one frame a millisecond, so the stages are short
+constexpr int kMillisecondRate = 1000;  // one frame a millisecond, so the stages are short
 
 // The note walked one sample at a time by its parts, each asked for every sample.
 std::vector<float> walked(const Instrument& instrument, double midi, double held_seconds) {
-    EnvelopeCursor envelope(instrument.envelope, held_seconds, kRate);
-    VibratoCursor vibrato(instrument.vibrato, kRate);
-    const double base_step = midi_to_hz(midi) / kRate;
+    EnvelopeCursor envelope(instrument.envelope, held_seconds, kMillisecondRate);
+    VibratoCursor vibrato(instrument.vibrato, kMillisecondRate);
+    const double base_step = midi_to_hz(midi) / kMillisecondRate;
     double phase = 0.0;
     std::vector<float> out;
     for (int64_t i = 0; i < envelope.total_frames() + 5; ++i) {
@@ -60,7 +60,7 @@ TEST(NoteCursor, BlocksOfAnySizeAloneOrInPairsGiveTheSamplesOfTheNoteWalkedSampl
         const std::vector<float> expected = walked(instrument, 93.0, c.held_seconds);
         for (size_t block : {1u, 3u, 7u, 64u}) {
             SCOPED_TRACE(block);
-            NoteCursor note(instrument, 93.0, c.held_seconds, kRate);
+            NoteCursor note(instrument, 93.0, c.held_seconds, kMillisecondRate);
             std::vector<float> out(expected.size());
             for (size_t at = 0; at < out.size(); at += block) {
                 note.render(out.data() + at, std::min(block, out.size() - at));
@@ -73,8 +73,8 @@ TEST(NoteCursor, BlocksOfAnySizeAloneOrInPairsGiveTheSamplesOfTheNoteWalkedSampl
         other.waveform = c.waveform == Waveform::Pulse ? Waveform::Triangle : Waveform::Pulse;
         other.envelope = {0.003, 0.020, 0.7, 0.010};
         const std::vector<float> other_expected = walked(other, 81.0, 0.060);
-        NoteCursor note(instrument, 93.0, c.held_seconds, kRate);
-        NoteCursor beside(other, 81.0, 0.060, kRate);
+        NoteCursor note(instrument, 93.0, c.held_seconds, kMillisecondRate);
+        NoteCursor beside(other, 81.0, 0.060, kMillisecondRate);
         std::vector<float> out(expected.size());
         std::vector<float> other_out(other_expected.size());
         for (size_t at = 0, other_at = 0; at < out.size() || other_at < other_out.size();) {
