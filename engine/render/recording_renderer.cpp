@@ -295,7 +295,10 @@ void RecordingRenderer::find_shown_pieces(size_t covering, size_t to) {
         spans.emplace_back(kCanvasHeight, kCanvasHeight);
         reaching.clear();
         double y = 0.0;
-        for (const auto& [top, bottom] : spans) {
+        for (const auto& span : spans) {
+            // Named, not bound: a lambda may not capture a structured binding in every compiler.
+            const double top = span.first;
+            const double bottom = span.second;
             if (top > y) {
                 auto same_rows = [&](size_t p) {
                     return pieces_[p].lo.y == y && pieces_[p].hi.y == top;
