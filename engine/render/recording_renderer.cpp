@@ -714,7 +714,8 @@ bool RecordingRenderer::worth_joining(const Box& a, const Box& b) {
     return both.area() <= (a.area() + b.area()) * (1.0 + 1e-9);
 }
 
-void RecordingRenderer::join_where_worth_it(std::vector<Box>& areas) {
+bool RecordingRenderer::join_where_worth_it(std::vector<Box>& areas) {
+    bool any = false;
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t a = 0; a < areas.size(); ++a) {
@@ -724,31 +725,21 @@ void RecordingRenderer::join_where_worth_it(std::vector<Box>& areas) {
                     areas[b] = areas.back();
                     areas.pop_back();
                     joined = true;
+                    any = true;
                 } else {
                     ++b;
                 }
             }
         }
     }
+    return any;
 }
 
 void RecordingRenderer::grow_to_whole_draws(std::vector<Box>& areas) const {
     // Each area is redrawn by itself, so two that overlap may stay apart; a draw that a clip
     // would alter is taken in whole.
     for (bool grew = true; grew;) {
-        grew = false;
-        for (size_t a = 0; a < areas.size(); ++a) {
-            for (size_t b = a + 1; b < areas.size();) {
-                if (worth_joining(areas[a], areas[b])) {
-                    areas[a].add(areas[b]);
-                    areas[b] = areas.back();
-                    areas.pop_back();
-                    grew = true;
-                } else {
-                    ++b;
-                }
-            }
-        }
+        grew = join_where_worth_it(areas);
         for (size_t i = 0; i < commands_.size(); ++i) {
             const Command& c = commands_[i];
             if (is_clip(c) || (c.landing && c.landing->exact_when_clipped)) {

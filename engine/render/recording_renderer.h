@@ -157,7 +157,8 @@ class RecordingRenderer final : public Renderer {
     // The pixels `c` may touch: its landing where it has one, else its bounds.
     static Box drawn_box(const Command& c, const std::vector<Vec2>& points);
     static bool worth_joining(const Box& a, const Box& b);
-    static void join_where_worth_it(std::vector<Box>& areas);
+    // Whether any were joined.
+    static bool join_where_worth_it(std::vector<Box>& areas);
     // Grows each area to take in whole every draw that a clip to it would alter; areas that meet
     // become one where that adds no more than it saves.
     void grow_to_whole_draws(std::vector<Box>& areas) const;
