@@ -26,6 +26,15 @@ std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state, SdlOptio
     return platform;
 }
 
+SdlOptions window_for(int64_t target) {
+    SdlOptions options;
+    if (target == 3) {
+        options.window_width = 1080;
+        options.window_height = 1920;
+    }
+    return options;
+}
+
 void write_returning_player(const std::filesystem::path& dir, int default_screen) {
     std::filesystem::remove_all(dir);
     PlayerData record;

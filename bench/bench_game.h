@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -21,6 +22,10 @@ namespace gleam {
 // A headless SDL platform on SDL's dummy video and sound drivers; null, with the benchmark
 // skipped, when SDL cannot start.
 std::unique_ptr<SdlPlatform> headless_platform(benchmark::State& state, SdlOptions options = {});
+
+// The window a benchmark's target argument names: 3 is a 1080 x 1920 window (fullscreen on a
+// 1080p display), any other the default one.
+SdlOptions window_for(int64_t target);
 
 // Writes into `dir` the save of a player who has played before and opens on `default_screen`
 // (-1 the Camp, 0 the Main Menu), last seen a year after the manual clock's start, so no away

@@ -43,12 +43,7 @@ void BM_CampTapStorm(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const RenderTarget target = state.range(0) >= 2 ? RenderTarget::Window : RenderTarget::Canvas;
     const int frames_per_mode = static_cast<int>(state.range(1)) * 60;
-    SdlOptions options;
-    if (state.range(0) == 3) {
-        options.window_width = 1080;
-        options.window_height = 1920;
-    }
-    auto platform = headless_platform(state, options);
+    auto platform = headless_platform(state, window_for(state.range(0)));
     if (!platform) {
         return;
     }

@@ -27,12 +27,7 @@ constexpr double kStep = 1.0 / 60.0;
 
 // state.range(0): 2 for the 540 x 960 window, 3 for 1080 x 1920; state.range(1): seconds measured.
 void BM_ShopOpenIdle(benchmark::State& state) {
-    SdlOptions options;
-    if (state.range(0) == 3) {
-        options.window_width = 1080;
-        options.window_height = 1920;
-    }
-    auto platform = headless_platform(state, options);
+    auto platform = headless_platform(state, window_for(state.range(0)));
     if (!platform) {
         return;
     }
